@@ -1,0 +1,23 @@
+#include "sys/CommHander.h"
+
+CommHander *CommHander::_instance = nullptr;
+
+CommHander *CommHander::getInstance(int screenType)
+{
+    if (!_instance)
+        _instance = new CommHander(screenType);
+    return _instance;
+}
+
+CommHander::CommHander(int screenType, QObject *parent)
+    : QObject(parent)
+    , m_screenType(screenType)
+{
+    if (m_screenType == 1) {
+        m_screenWidth = 1024;
+        m_screenHeight = 600;
+    } else {
+        m_screenWidth = 1280;
+        m_screenHeight = 800;
+    }
+}

@@ -1,0 +1,123 @@
+#include "support/TestRoot.h"
+
+#include "ctrl/SysRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/ipc.h>
+#include <sys/msg.h>
+#include <sys/shm.h>
+
+namespace {
+const char *const kTopFolders[] = {"tmp", "ztdisk", "mnt/extsd", "usr/ztinfo", "dev", "sys"};
+
+bool keyInUse(key_t key)
+{
+    return msgget(key, 0) >= 0 || shmget(key, 0, 0) >= 0;
+}
+} // namespace
+
+TestRoot::TestRoot()
+{
+    m_hadRoot = qEnvironmentVariableIsSet("UI_SYSROOT");
+    m_savedRoot = qgetenv("UI_SYSROOT");
+    if (!m_dir.isValid())
+        return;
+    for (const char *f : kTopFolders)
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(f));
+    qputenv("UI_SYSROOT", QFile::encodeName(m_dir.path()));
+}
+
+TestRoot::~TestRoot()
+{
+    removeIpc();
+    if (m_hadRoot)
+        qputenv("UI_SYSROOT", m_savedRoot);
+    else
+        qunsetenv("UI_SYSROOT");
+}
+
+bool TestRoot::isValid() const
+{
+    return m_dir.isValid();
+}
+
+QString TestRoot::root() const
+{
+    return m_dir.path();
+}
+
+QString TestRoot::path(const QString &devicePath) const
+{
+    return SysRoot::path(devicePath);
+}
+
+bool TestRoot::writeFile(const QString &devicePath, const QByteArray &data) const
+{
+    const QString p = path(devicePath);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(data) == data.size();
+}
+
+QByteArray TestRoot::readFile(const QString &devicePath) const
+{
+    QFile f(path(devicePath));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool TestRoot::claimIpcKeys(const QString &keyFileDevicePath, const QList<int> &projIds)
+{
+    const QString keyFile = path(keyFileDevicePath);
+    QDir().mkpath(QFileInfo(keyFile).absolutePath());
+    QStringList spares; // kept until the end so that a new file gets a new inode
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QFile f(keyFile);
+        if (!f.exists()) {
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.close();
+        }
+        const QByteArray native = QFile::encodeName(keyFile);
+        QList<key_t> keys;
+        bool free = true;
+        for (int id : projIds) {
+            const key_t k = ftok(native.constData(), id);
+            if (k == -1)
+                return false;
+            keys << k;
+            if (keyInUse(k))
+                free = false;
+        }
+        if (free) {
+            for (key_t k : keys)
+                if (!m_keys.contains(k))
+                    m_keys << k;
+            for (const QString &s : spares)
+                QFile::remove(s);
+            return true;
+        }
+        const QString spare = keyFile + QStringLiteral(".used%1").arg(attempt);
+        QFile::rename(keyFile, spare);
+        spares << spare;
+    }
+    return false;
+}
+
+void TestRoot::removeIpc()
+{
+    for (key_t k : m_keys) {
+        const int q = msgget(k, 0);
+        if (q >= 0)
+            msgctl(q, IPC_RMID, nullptr);
+        const int s = shmget(k, 0, 0);
+        if (s >= 0)
+            shmctl(s, IPC_RMID, nullptr);
+    }
+}

@@ -1,0 +1,46 @@
+#ifndef TESTROOT_H
+#define TESTROOT_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+// A private stand-in for "/" for one test: sets UI_SYSROOT to a fresh temporary folder with the
+// device's top folders, and on destruction removes the folder, every System V queue and segment
+// keyed under it, and restores the previous UI_SYSROOT.
+class TestRoot
+{
+public:
+    TestRoot();
+    ~TestRoot();
+    TestRoot(const TestRoot &) = delete;
+    TestRoot &operator=(const TestRoot &) = delete;
+
+    bool isValid() const;
+    QString root() const;
+    // The device path under this root.
+    QString path(const QString &devicePath) const;
+    // Writes a file (creating its folders); returns false on failure.
+    bool writeFile(const QString &devicePath, const QByteArray &data) const;
+    QByteArray readFile(const QString &devicePath) const;
+
+    // Creates the ftok key file and makes sure no System V queue or segment uses any of the
+    // keys it yields for the given project ids (ftok keys keep only part of the inode, so two
+    // roots can collide: the key file is made anew until its keys are free). The keys are
+    // remembered and their objects removed when the root goes away.
+    bool claimIpcKeys(const QString &keyFileDevicePath, const QList<int> &projIds);
+    // Removes every queue and segment of the claimed keys now.
+    void removeIpc();
+    QList<key_t> claimedKeys() const { return m_keys; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_savedRoot;
+    bool m_hadRoot = false;
+    QList<key_t> m_keys;
+};
+
+#endif // TESTROOT_H
