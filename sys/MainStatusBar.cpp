@@ -90,6 +90,8 @@ bool MainStatusBar::isShown(const QWidget *icon) const
 
 QSize MainStatusBar::placedSize(const QWidget *widget)
 {
+    // Style sheets decide the hints: apply them even before the bar is first shown.
+    widget->ensurePolished();
     return widget->minimumSizeHint().expandedTo(widget->size());
 }
 
