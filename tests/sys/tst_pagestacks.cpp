@@ -53,6 +53,7 @@ private slots:
     void goHomeOnHide();
     void noDeadlockWhenShowHandlerSwitchesInnerStack();
     void noDeadlockWhenShowHandlerPushesFullScreen();
+    void noDeadlockWhenGuardTimerFiresInsideASwitch();
 
     void fullScreenWindow();
     void fullScreenPushAndPopToRoot();
@@ -359,6 +360,34 @@ void TstPageStacks::noDeadlockWhenShowHandlerPushesFullScreen()
     QCOMPARE(window()->currentWidget(), m_video);
     QCOMPARE(FullScreenWidget::topWidget(), m_video);
     QCOMPARE(stack()->navigationStack(), Pages({m_home, m_a}));
+}
+
+void TstPageStacks::noDeadlockWhenGuardTimerFiresInsideASwitch()
+{
+    // A page that opens a dialog from its show handling runs an event loop inside the switch;
+    // the guard timer of the previous switch fires there.
+    switchTimer()->setInterval(10);
+    QCOMPARE(GlobalStackedWidget::pushWidget(m_b), 0);
+    QVERIFY(switchTimer()->isActive());
+    openGuard();
+    bool timerFiredInside = false;
+    m_a->onShow = [&] {
+        QEventLoop loop;
+        QTimer::singleShot(60, &loop, &QEventLoop::quit);
+        loop.exec();
+        timerFiredInside = !switchTimer()->isActive();
+    };
+    QCOMPARE(GlobalStackedWidget::pushWidget(m_a), 0);
+    QVERIFY(timerFiredInside);
+    QCOMPARE(stack()->currentWidget(), m_a);
+
+    // The switch that was running armed the guard again afterwards.
+    m_a->onShow = nullptr;
+    ignoreLog("Too fast");
+    QCOMPARE(GlobalStackedWidget::popWidget(), -1);
+    QTRY_VERIFY(!switchTimer()->isActive());
+    QCOMPARE(GlobalStackedWidget::popWidget(), 0);
+    QCOMPARE(stack()->currentWidget(), m_b);
 }
 
 void TstPageStacks::fullScreenWindow()
