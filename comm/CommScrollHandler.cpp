@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#define CSAREA_LOG qDebug().noquote() << QStringLiteral("<Qt,CSArea>:%1,%2: ").arg(QLatin1String(__FILE__)).arg(__LINE__)
+#define CSAREA_LOG qDebug().noquote().nospace() << QStringLiteral("<Qt,CSArea>:%1,%2: ").arg(QLatin1String(__FILE__)).arg(__LINE__)
 
 CommScrollHandler::CommScrollHandler()
     : m_samples(SampleCount, 0)
