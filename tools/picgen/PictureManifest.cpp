@@ -177,7 +177,8 @@ bool PictureManifest::parse(const QByteArray &json, QString *error)
         const QJsonArray range = entry.value(QLatin1String("range")).toArray();
         const bool expands = range.size() == 2;
         if (expands != pattern.contains(QLatin1String("%1"))) {
-            *error = QStringLiteral("%1: \"%1\" in a name goes with a \"range\"").arg(pattern);
+            *error = pattern
+                + QStringLiteral(": a numbered name (with %1) needs a \"range\", and a range a numbered name");
             return false;
         }
         const int first = expands ? range.at(0).toInt() : 0;
