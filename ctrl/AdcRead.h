@@ -19,8 +19,8 @@ class AdcRead : public QThread
 public:
     // Size of one event record on the device (32-bit ARM): seconds and microseconds as two
     // 32-bit words, uint16 type, uint16 code, int32 value, little-endian.
-    static const int kRecordSize = 16;
-    static const int kEvMsc = 4;
+    static constexpr int kRecordSize = 16;
+    static constexpr int kEvMsc = 4;
 
     // devicePath is the device's own path ("/dev/input/event2"); it is opened under the path
     // root. Starts the reader unless startNow is false (start() then begins it).

@@ -24,7 +24,7 @@ class FbioDisplay : public QThread
 {
     Q_OBJECT
 public:
-    static const int kPanPeriodMs = 16;
+    static constexpr int kPanPeriodMs = 16;
 
     static FbioDisplay *getInstance();
     // Makes sure the thread runs; the panning itself does not depend on it.
