@@ -1,6 +1,6 @@
 #include "comm/PicIcon.h"
 
-#include "sys/LogTag.h"
+#include "ctrl/LogTag.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

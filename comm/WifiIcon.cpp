@@ -1,6 +1,6 @@
 #include "comm/WifiIcon.h"
 
-#include "sys/LogTag.h"
+#include "ctrl/LogTag.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "ctrl/AdcRead.h"
 
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 
 #include <QMutexLocker>
@@ -14,7 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#define ADC_LOG HW_LOG("AdcRead")
+#define ADC_LOG UI_LOG("AdcRead")
 
 namespace {
 // At the end of a file, or after a failed read, the reader looks again this much later.

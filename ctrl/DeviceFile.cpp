@@ -1,6 +1,6 @@
 #include "ctrl/DeviceFile.h"
 
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 
 #include <cerrno>
@@ -14,7 +14,7 @@ bool DeviceFile::writeText(const QString &devicePath, const QByteArray &text)
     const QByteArray native = SysRoot::nativePath(devicePath);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        HW_LOG("DevFile") << "open" << devicePath << "for writing failed:" << std::strerror(errno);
+        UI_LOG("DevFile") << "open" << devicePath << "for writing failed:" << std::strerror(errno);
         return false;
     }
     int done = 0;
@@ -24,7 +24,7 @@ bool DeviceFile::writeText(const QString &devicePath, const QByteArray &text)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            HW_LOG("DevFile") << "write" << devicePath << "failed:" << std::strerror(errno);
+            UI_LOG("DevFile") << "write" << devicePath << "failed:" << std::strerror(errno);
             ok = false;
             break;
         }
@@ -32,7 +32,7 @@ bool DeviceFile::writeText(const QString &devicePath, const QByteArray &text)
     }
     if (::close(fd) != 0 && ok) {
         // sysfs reports a rejected value on close for some attributes
-        HW_LOG("DevFile") << "close" << devicePath << "failed:" << std::strerror(errno);
+        UI_LOG("DevFile") << "close" << devicePath << "failed:" << std::strerror(errno);
         ok = false;
     }
     return ok;

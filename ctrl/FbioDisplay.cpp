@@ -3,7 +3,7 @@
 #include "ctrl/DeviceFile.h"
 #include "ctrl/FbIoctlBackend.h"
 #include "ctrl/FbStandInBackend.h"
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 
 #include <QMutexLocker>
@@ -14,7 +14,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#define FBIO_LOG HW_LOG("FBIO")
+#define FBIO_LOG UI_LOG("FBIO")
 
 FbioDisplay *FbioDisplay::_instance = nullptr;
 

@@ -1,6 +1,6 @@
 #include "ctrl/GpioFileWatch.h"
 
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,11 +21,11 @@ void GpioFileWatch::attach(int valueFd, const QByteArray &valuePath)
         return; // nothing to watch: only wake() ends the wait
     m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_inotify < 0) {
-        HW_LOG("GpioInt") << "inotify_init1 failed:" << std::strerror(errno);
+        UI_LOG("GpioInt") << "inotify_init1 failed:" << std::strerror(errno);
         return;
     }
     if (::inotify_add_watch(m_inotify, valuePath.constData(), IN_CLOSE_WRITE) < 0) {
-        HW_LOG("GpioInt") << "watch" << QString::fromLocal8Bit(valuePath)
+        UI_LOG("GpioInt") << "watch" << QString::fromLocal8Bit(valuePath)
                           << "failed:" << std::strerror(errno);
         ::close(m_inotify);
         m_inotify = -1;

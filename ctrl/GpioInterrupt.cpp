@@ -3,7 +3,7 @@
 #include "ctrl/DeviceFile.h"
 #include "ctrl/GpioFileWatch.h"
 #include "ctrl/GpioPollWait.h"
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 
 #include <QMutexLocker>
@@ -16,7 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#define GPIO_LOG HW_LOG("GpioInt")
+#define GPIO_LOG UI_LOG("GpioInt")
 
 namespace {
 // A value file holds "0" or "1" and a line feed; longer texts are cut here.

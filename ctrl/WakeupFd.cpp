@@ -1,6 +1,6 @@
 #include "ctrl/WakeupFd.h"
 
-#include "ctrl/HwLog.h"
+#include "ctrl/LogTag.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,7 +18,7 @@ WakeupFd::WakeupFd()
     : m_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (m_fd < 0)
-        HW_LOG("Wakeup") << "eventfd failed:" << std::strerror(errno);
+        UI_LOG("Wakeup") << "eventfd failed:" << std::strerror(errno);
 }
 
 WakeupFd::~WakeupFd()

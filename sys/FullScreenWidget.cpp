@@ -1,7 +1,9 @@
 #include "sys/FullScreenWidget.h"
 
+#include "ctrl/FbioDisplay.h"
+
 #include "sys/CommHander.h"
-#include "sys/LogTag.h"
+#include "ctrl/LogTag.h"
 
 FullScreenWidget *FullScreenWidget::_instance = nullptr;
 
@@ -81,5 +83,7 @@ void FullScreenWidget::fontChangeEvent()
 
 void FullScreenWidget::paintEvent(QPaintEvent *)
 {
-    // Nothing to draw: the window is translucent and its pages paint themselves.
+    // Nothing to draw: the window is translucent and its pages paint themselves. Every paint
+    // (the first one starts the display thread) asks the display thread to pan the new frame.
+    FbioDisplay::requestRefresh();
 }

@@ -1,6 +1,6 @@
 #include "sys/GlobalStackedWidget.h"
 
-#include "sys/LogTag.h"
+#include "ctrl/LogTag.h"
 #include "sys/MainStatusBar.h"
 
 #include <QEvent>
