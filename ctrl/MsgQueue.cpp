@@ -49,7 +49,7 @@ MsgQueue::MsgQueue(const QString &devicePath, quint8 id)
 {
 }
 
-bool MsgQueue::ensureKeyFile(const QByteArray &native) const
+bool MsgQueue::ensureKeyFile(const QByteArray &native)
 {
     if (access(native.constData(), F_OK) == 0)
         return true;

@@ -42,8 +42,9 @@ public:
     QString pathname;
     int qid = -1;
 
-private:
-    bool ensureKeyFile(const QByteArray &native) const;
+    // Makes sure the key file exists: creates it (mode 0600, never through a symbolic link)
+    // when missing. False, logged, when it cannot be created.
+    static bool ensureKeyFile(const QByteArray &nativePath);
 };
 
 #endif // MSGQUEUE_H
