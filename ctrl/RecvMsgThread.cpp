@@ -1,0 +1,89 @@
+#include "ctrl/RecvMsgThread.h"
+
+#include "ctrl/MsgFrame.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/ipc.h>
+#include <sys/msg.h>
+
+RecvMsgThread::RecvMsgThread(quint8 projId, const QString &keyFile, QObject *parent)
+    : QThread(parent)
+    , m_queue(keyFile, projId)
+{
+    setObjectName(QStringLiteral("RecvMsgThread"));
+    m_queue.open();
+}
+
+RecvMsgThread::~RecvMsgThread() = default;
+
+bool RecvMsgThread::takeFirst(STR_MSG_DATA &rec)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_list.empty())
+        return false;
+    rec = m_list.front();
+    m_list.pop_front();
+    return true;
+}
+
+void RecvMsgThread::clearList()
+{
+    QMutexLocker lock(&m_mutex);
+    m_list.clear();
+}
+
+int RecvMsgThread::listSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_list.size());
+}
+
+void RecvMsgThread::sleepUnlessStopped(int ms)
+{
+    for (int slept = 0; slept < ms && !m_stop.load(); slept += kPollMs)
+        QThread::usleep(static_cast<unsigned long>(qMin(kPollMs, ms - slept)) * 1000);
+}
+
+void RecvMsgThread::run()
+{
+    int lastErrno = 0;
+    STR_MSG_BUF buf;
+    STR_MSG_DATA rec;
+    while (!m_stop.load()) {
+        if (!m_queue.isOpen()) {
+            sleepUnlessStopped(kPassMs);
+            continue;
+        }
+        std::memset(&buf, 0, sizeof(buf));
+        const ssize_t n = m_queue.receive(buf, MSG_TYPE, IPC_NOWAIT);
+        if (n < 0) {
+            const int err = errno;
+            if (err == ENOMSG || err == EAGAIN || err == EINTR) {
+                sleepUnlessStopped(kPollMs);
+                continue;
+            }
+            // A lasting failure (a removed queue) is reported once, not on every pass.
+            if (err != lastErrno) {
+                std::printf("%s: msg[%d] recv err! errno[%d](%s)\n", __FILE__, m_queue.qid, err,
+                            std::strerror(err));
+                std::fflush(stdout);
+            }
+            lastErrno = err;
+            sleepUnlessStopped(kPassMs);
+            continue;
+        }
+        lastErrno = 0;
+        if (MsgFrame::parse(buf, n, rec)) {
+            {
+                QMutexLocker lock(&m_mutex);
+                m_list.push_back(rec);
+            }
+            emit sigFinishRecvData(rec.cmd);
+        }
+        sleepUnlessStopped(kPassMs);
+    }
+    m_stop.store(false);
+}

@@ -1,0 +1,53 @@
+#ifndef RECVMSGTHREAD_H
+#define RECVMSGTHREAD_H
+
+#include "ctrl/MsgQueue.h"
+
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+#include <deque>
+
+// Takes the controller's messages off its queue, checks each frame and appends the accepted
+// ones to its list, one sigFinishRecvData per record. It polls the queue without blocking so
+// that a stop request is seen within a few milliseconds.
+class RecvMsgThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int kPassMs = 50;
+    static constexpr int kPollMs = 10;
+
+    explicit RecvMsgThread(quint8 projId = 15, const QString &keyFile = QStringLiteral("/tmp/ui_cmd"),
+                           QObject *parent = nullptr);
+    ~RecvMsgThread() override;
+
+    // Takes the oldest record; false (and nothing changed) when the list is empty.
+    bool takeFirst(STR_MSG_DATA &rec);
+    void clearList();
+    int listSize() const;
+
+    void requestStop() { m_stop.store(true); }
+    void clearStop() { m_stop.store(false); }
+    bool stopRequested() const { return m_stop.load(); }
+
+    MsgQueue &queue() { return m_queue; }
+
+signals:
+    void sigFinishRecvData(uint cmd);
+
+protected:
+    void run() override;
+
+private:
+    // Sleeps up to `ms` in short steps, returning early on a stop request.
+    void sleepUnlessStopped(int ms);
+
+    MsgQueue m_queue;
+    mutable QMutex m_mutex;
+    std::deque<STR_MSG_DATA> m_list;
+    std::atomic<bool> m_stop{false};
+};
+
+#endif // RECVMSGTHREAD_H

@@ -1,0 +1,76 @@
+#include "ctrl/SendMsgThread.h"
+
+#include "ctrl/MsgFrame.h"
+
+#include <QDebug>
+
+SendMsgThread::SendMsgThread(quint8 projId, const QString &keyFile, QObject *parent)
+    : QThread(parent)
+    , m_queue(keyFile, projId)
+{
+    setObjectName(QStringLiteral("SendMsgThread"));
+    m_queue.open();
+}
+
+SendMsgThread::~SendMsgThread() = default;
+
+void SendMsgThread::append(const STR_MSG_DATA &rec)
+{
+    QMutexLocker lock(&m_mutex);
+    m_list.push_back(rec);
+}
+
+bool SendMsgThread::takeFirst(STR_MSG_DATA &rec)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_list.empty())
+        return false;
+    rec = m_list.front();
+    m_list.pop_front();
+    return true;
+}
+
+void SendMsgThread::clearList()
+{
+    QMutexLocker lock(&m_mutex);
+    m_list.clear();
+}
+
+int SendMsgThread::listSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_list.size());
+}
+
+void SendMsgThread::run()
+{
+    m_queue.clear(0);
+    STR_MSG_DATA rec;
+    while (!m_stop.load()) {
+        if (takeFirst(rec))
+            sendOne(rec);
+        pause();
+    }
+    m_stop.store(false);
+}
+
+void SendMsgThread::sendOne(const STR_MSG_DATA &rec)
+{
+    STR_MSG_BUF buf;
+    const int txLen = MsgFrame::assemble(rec, buf);
+    if (txLen <= 0) {
+        qDebug("Invalid cmd_send_assemble tx_len:%d", txLen);
+        return;
+    }
+    const int ret = m_queue.send(buf);
+    if (ret == 0)
+        return;
+    qDebug() << "tx_ret:" << ret;
+    // The controller is not reading: what waits in the queue is stale by now.
+    m_queue.clear(0);
+}
+
+void SendMsgThread::pause()
+{
+    QThread::usleep(kPassMs * 1000);
+}

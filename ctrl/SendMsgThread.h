@@ -1,0 +1,50 @@
+#ifndef SENDMSGTHREAD_H
+#define SENDMSGTHREAD_H
+
+#include "ctrl/MsgQueue.h"
+
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+#include <deque>
+
+// Sends the queued records to the controller: one per pass, 50 ms apart. On start it first
+// discards whatever an earlier run left unread in its queue.
+class SendMsgThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int kPassMs = 50;
+
+    explicit SendMsgThread(quint8 projId = 14, const QString &keyFile = QStringLiteral("/tmp/ui_cmd"),
+                           QObject *parent = nullptr);
+    ~SendMsgThread() override;
+
+    // Appends a copy of `rec` to the list (any thread).
+    void append(const STR_MSG_DATA &rec);
+    // Takes the oldest record; false when the list is empty.
+    bool takeFirst(STR_MSG_DATA &rec);
+    void clearList();
+    int listSize() const;
+
+    void requestStop() { m_stop.store(true); }
+    void clearStop() { m_stop.store(false); }
+    bool stopRequested() const { return m_stop.load(); }
+
+    MsgQueue &queue() { return m_queue; }
+
+protected:
+    void run() override;
+
+private:
+    void sendOne(const STR_MSG_DATA &rec);
+    void pause();
+
+    MsgQueue m_queue;
+    mutable QMutex m_mutex;
+    std::deque<STR_MSG_DATA> m_list;
+    std::atomic<bool> m_stop{false};
+};
+
+#endif // SENDMSGTHREAD_H

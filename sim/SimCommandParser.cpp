@@ -1,0 +1,73 @@
+#include "SimCommandParser.h"
+
+#include <QStringList>
+
+namespace {
+SimCommand invalid(const QString &why)
+{
+    SimCommand c;
+    c.kind = SimCommand::Invalid;
+    c.error = why;
+    return c;
+}
+
+SimCommand simple(SimCommand::Kind kind)
+{
+    SimCommand c;
+    c.kind = kind;
+    return c;
+}
+} // namespace
+
+SimCommand SimCommandParser::parse(const QString &line)
+{
+    const QString text = line.simplified().toLower();
+    if (text.isEmpty())
+        return simple(SimCommand::None);
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.isEmpty())
+        return simple(SimCommand::None);
+    const QString &w = words.first();
+    if (w == QLatin1String("call"))
+        return deviceCommand(SimCommand::Call, words);
+    if (w == QLatin1String("motion"))
+        return deviceCommand(SimCommand::Motion, words);
+    if (w == QLatin1String("hangup"))
+        return deviceCommand(SimCommand::Hangup, words);
+    const QString rest = words.mid(1).join(QLatin1Char(' '));
+    if (w == QLatin1String("idle") && rest.isEmpty())
+        return simple(SimCommand::Idle);
+    if (w == QLatin1String("sd") && rest == QLatin1String("in"))
+        return simple(SimCommand::SdIn);
+    if (w == QLatin1String("sd") && rest == QLatin1String("out"))
+        return simple(SimCommand::SdOut);
+    if (w == QLatin1String("screen") && rest == QLatin1String("on"))
+        return simple(SimCommand::ScreenOn);
+    if (w == QLatin1String("screen") && rest == QLatin1String("off"))
+        return simple(SimCommand::ScreenOff);
+    if ((w == QLatin1String("help") || w == QLatin1String("?")) && rest.isEmpty())
+        return simple(SimCommand::Help);
+    if ((w == QLatin1String("quit") || w == QLatin1String("exit")) && rest.isEmpty())
+        return simple(SimCommand::Quit);
+    return invalid(QStringLiteral("unknown command \"%1\" (try help)").arg(line.trimmed()));
+}
+
+SimCommand SimCommandParser::deviceCommand(SimCommand::Kind kind, const QStringList &words)
+{
+    if (words.size() != 2)
+        return invalid(QStringLiteral("%1 needs one device number 0 to 3").arg(words.first()));
+    bool ok = false;
+    const int dev = words.at(1).toInt(&ok);
+    if (!ok || dev < 0 || dev > 3)
+        return invalid(QStringLiteral("device number %1 is not 0 to 3").arg(words.at(1)));
+    SimCommand c;
+    c.kind = kind;
+    c.dev = dev;
+    return c;
+}
+
+QString SimCommandParser::helpText()
+{
+    return QStringLiteral("commands: call N | motion N | hangup N | idle | sd in | sd out | "
+                          "screen on | screen off | help | quit   (N: device 0 to 3)");
+}

@@ -1,0 +1,28 @@
+#ifndef SIMCOMMANDPARSER_H
+#define SIMCOMMANDPARSER_H
+
+#include <QString>
+
+// One line typed to the stand-in controller.
+struct SimCommand
+{
+    enum Kind { None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff, Help, Quit, Invalid };
+    Kind kind = None;
+    int dev = 0;
+    QString error; // for Invalid
+};
+
+// Parses the commands of the stand-in controller's standard input:
+//   call N | motion N | hangup N   (N: device 0 to 3)
+//   idle | sd in | sd out | screen on | screen off | help | quit
+class SimCommandParser
+{
+public:
+    static SimCommand parse(const QString &line);
+    static QString helpText();
+
+private:
+    static SimCommand deviceCommand(SimCommand::Kind kind, const QStringList &words);
+};
+
+#endif // SIMCOMMANDPARSER_H

@@ -1,0 +1,30 @@
+#ifndef SIMRESPONDER_H
+#define SIMRESPONDER_H
+
+#include "SimCommandParser.h"
+#include "SimMessage.h"
+
+#include <QElapsedTimer>
+
+// What the stand-in controller sends: answers to the interface's requests and the pushes of
+// the typed commands. Replies carry the request's payload followed by a result byte 0, with
+// the values the interface reads where it reads any.
+class SimResponder
+{
+public:
+    SimResponder();
+
+    SimMessageList answer(quint32 cmd, const QByteArray &payload) const;
+    SimMessageList push(const SimCommand &command);
+
+    bool sdPresent() const { return m_sdPresent; }
+
+private:
+    QByteArray sdInfo(int size) const;
+    static QByteArray channelEvent(int dev, quint8 mode, bool used);
+
+    bool m_sdPresent = true;
+    QElapsedTimer m_upTime;
+};
+
+#endif // SIMRESPONDER_H

@@ -1,0 +1,148 @@
+#ifndef COMMMSGHANDER_H
+#define COMMMSGHANDER_H
+
+#include "ctrl/MsgTypes.h"
+#include "sys/CommMsgRecords.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class SendMsgThread;
+class RecvMsgThread;
+
+// The message link to the controller: owns the send and receive threads with their queues,
+// queues outgoing messages (sendMsg and one builder per command) and takes the received ones
+// in the GUI thread (slotRecvMsgDeal).
+class CommMsgHander : public QObject
+{
+    Q_OBJECT
+public:
+    static CommMsgHander *getInstance();
+
+    // Opens both queues under the key file; the threads are not started. `outProjId` and
+    // `inProjId` are swapped by the stand-in controller, which plays the other end.
+    explicit CommMsgHander(QObject *parent = nullptr, quint8 outProjId = 14, quint8 inProjId = 15);
+    ~CommMsgHander() override;
+
+    void startThreads();
+    // Stops both threads (bounded wait), then empties both lists and both queues.
+    void stopThreads();
+
+    // Queues one message. Refuses (with a log line) a negative length, a length above 2020 and
+    // a null payload with a length.
+    void sendMsg(uint cmd, const void *data, int len);
+
+    SendMsgThread *sendThread() const { return m_send; }
+    RecvMsgThread *recvThread() const { return m_recv; }
+
+    // Requests without arguments (int32 0).
+    void sendGetSysTimeReq();
+    void sendGetWifiInfoReq();
+    void sendWifiScanReq();
+    void sendHeartbeatReq();
+    void sendGetRunTimeReq();
+    void sendGetSdInfoReq();
+    void sendAddDevReq();
+    void sendFormatTFCardReq();
+    void sendRebootSysReq();
+    void sendResumeFactoryReq();
+    void sendPowerOffReq();
+
+    // System settings and actions.
+    void sendSetWifiInfoReq(quint8 wifiSwitch, quint8 bSet, quint8 bPSK, const QString &ssid,
+                            const QString &pwd);
+    void sendSetSysTimeReq(quint8 isAutoGetTime, qint8 timeZone, qint64 utcSeconds, quint8 isDst);
+    void sendSetToneRingReq(int volume, const QString &pirToneRing, const QString &callToneRing,
+                            int callTime);
+    void sendSetTalkVolumeReq(quint8 volume);
+    void sendSetLanguageReq(quint8 language);
+    void sendSetBacklightReq(quint8 backlight);
+    void sendSetMuteEnReq(quint8 mute);
+    void sendSetScreenSaverReq(qint32 seconds);
+    void sendUpdateSysReq(quint8 update);
+    void sendPlayAudioReq(quint8 play, const QString &path);
+    void sendKeyClickReq(quint8 type, quint8 flag);
+    void sendChangeHgPublicCodeReq(quint8 style, const char *code);
+    void sendSetUiStateReq(qint32 state);
+
+    // Device queries and commands.
+    void sendGetDevSignalReq(const STR_DEV_HEAD &head);
+    void sendGetDevApInfoReq(const STR_DEV_HEAD &head);
+    void sendDeleteDevReq(const STR_DEV_HEAD &head);
+    void sendRebootDevReq(const STR_DEV_HEAD &head);
+    void sendUpdateDevReq(const STR_DEV_HEAD &head, quint8 mode);
+    void sendSetDevPushNotifyReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendSetDevEnPushReq(const STR_DEV_HEAD &head, quint8 first, quint8 second);
+    void sendSetDevPirSensitivityReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendSetDevTalkVolumeReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendSetDevToneEnReq(const STR_DEV_HEAD &head, quint8 pirToneSwitch, quint8 callToneSwitch,
+                             quint8 pirMuteEn);
+    void sendSetDevLowBatteryAlarmThresholdReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendDevDeleteRecordVideoReq(const STR_DEV_HEAD &head, const STR_RECORD_TIME &start,
+                                     const STR_RECORD_TIME &end);
+    void sendDevSetRecordPlaySpeedReq(const STR_DEV_HEAD &head, qint32 speed);
+    void sendDevRecordPlayReq(const STR_DEV_HEAD &head, const STR_RECORD_PLAY_REQ &req);
+    void sendDevRecordVideoLocationReq(const STR_DEV_HEAD &head, qint32 fullScreen,
+                                       const STR_VIDEO_RECT &rect);
+    void sendDevRealVideoLocationReq(const STR_DEV_HEAD &head, qint32 count,
+                                     const STR_VIDEO_RECT rects[4]);
+    void sendDevMonitorReq(const STR_DEV_HEAD &head, quint8 flagA, quint8 flagB,
+                           const STR_VIDEO_RECT rects[4], quint16 monitorSeconds);
+    // Also clears the device's missed-call flag (sigDevMissCallClear) before queuing.
+    void sendDevPickupReq(const STR_DEV_HEAD &head);
+    void sendDevHangupReq(const STR_DEV_HEAD &head);
+    void sendDevUnlockReq(const STR_DEV_HEAD &head, quint8 onOff);
+    void sendDevTalkReq(const STR_DEV_HEAD &head, quint16 onOff, quint8 type);
+    void sendDevPixchReq(const STR_DEV_HEAD &head, quint8 flag);
+    void sendDevSoundReq(const STR_DEV_HEAD &head, quint8 type, quint8 onOff);
+    void sendDevChangeRealVideoChReq(const STR_DEV_HEAD &head, quint8 channel);
+    void sendSetDevMonitorTimeReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendSetDevRingtoneVolumeReq(const STR_DEV_HEAD &head, quint8 val);
+    void sendSetDevLEDSwitchReq(const STR_DEV_HEAD &head, quint8 on);
+    void sendSetDevSupperPwrReq(const STR_DEV_HEAD &head, quint8 on);
+
+    // Acknowledgements of the controller's requests and notifications.
+    void sendPushDevEventResp(const STR_CHANNEL_STATE states[4], quint8 result);
+    void sendPushRecordVideoStateResp(const void *received, quint8 result);
+    void sendDevPickupResp(const STR_DEV_HEAD &head, quint8 result);
+    void sendDevHangupResp(const STR_DEV_HEAD &head, quint8 result);
+    void sendDevUnlockResp(const STR_DEV_HEAD &head, quint8 onOff, quint8 result);
+    void sendPushDevPirEventResp(const STR_DEV_HEAD &head, quint8 result);
+    void sendPushDevCallEventResp(const STR_DEV_HEAD &head, quint8 result);
+    void sendDevTalkResp(const STR_DEV_HEAD &head, quint16 onOff, quint8 type, quint8 result);
+    void sendDevPixchResp(const STR_DEV_HEAD &head, quint8 flag, quint8 result);
+    void sendDevSoundResp(const STR_DEV_HEAD &head, quint8 type, quint8 onOff, quint8 result);
+    void sendPushDevMessageEventResp(const STR_DEV_HEAD &head, quint8 result);
+
+    // Writes the head into a payload: the device number and at most 17 characters of the MAC
+    // text followed by a zero, whether or not `head.tqMac` is terminated.
+    static void writeHead(quint8 *payload, const STR_DEV_HEAD &head);
+
+signals:
+    // A received message with a payload, taken off the receive list in the GUI thread.
+    void sigRecvMsg(uint cmd, const QByteArray &payload);
+    // Emitted by sendDevPickupReq before it queues: answering clears the missed call.
+    void sigDevMissCallClear(int devNo);
+
+public slots:
+    // Takes the oldest received record (one per emission of the receive thread); a record
+    // without payload is dropped.
+    void slotRecvMsgDeal(uint cmd);
+
+private:
+    // Queues a payload of `len` bytes that starts with the head; `fields` sets single bytes.
+    void sendHeadBytes(quint32 cmd, const STR_DEV_HEAD &head, int len,
+                       std::initializer_list<std::pair<int, quint8>> fields);
+    void sendInt32(quint32 cmd, qint32 value);
+    void sendByte(quint32 cmd, quint8 value);
+
+    static CommMsgHander *_instance;
+    SendMsgThread *m_send = nullptr;
+    RecvMsgThread *m_recv = nullptr;
+};
+
+#endif // COMMMSGHANDER_H

@@ -1,0 +1,129 @@
+// The stand-in controller as a separate process on real queues: the start-up handshake,
+// heartbeats, typed pushes, its console (no Wi-Fi password) and the demo root it seeds.
+#include "ctrl/RecvMsgThread.h"
+#include "support/TestRoot.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommMsgHander.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QString simPath()
+{
+    return qEnvironmentVariable("UI_TEST_BIN_DIR") + QStringLiteral("/controller-sim");
+}
+
+// Received messages of one id.
+QList<QByteArray> payloadsOf(const QSignalSpy &spy, quint32 cmd)
+{
+    QList<QByteArray> out;
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).toUInt() == cmd)
+            out << args.at(1).toByteArray();
+    }
+    return out;
+}
+} // namespace
+
+class TestControllerSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void seedDemo();
+    void handshakeHeartbeatAndPushes();
+};
+
+void TestControllerSim::initTestCase()
+{
+    if (!QFileInfo(simPath()).isExecutable())
+        QFAIL(qPrintable(QStringLiteral("no stand-in controller at %1 (UI_TEST_BIN_DIR)").arg(simPath())));
+}
+
+void TestControllerSim::seedDemo()
+{
+    TestRoot root;
+    QProcess sim;
+    sim.start(simPath(), {QStringLiteral("--seed-demo")});
+    QVERIFY(sim.waitForFinished(10000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+
+    QSettings s(root.path(QStringLiteral("/ztdisk/sysconfig.ini")), QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    QCOMPARE(s.status(), QSettings::NoError);
+    const QStringList groups = s.childGroups();
+    for (const char *g : {"Version", "Wifi", "Time", "ToneRing", "Talk", "Screen", "Language", "Tessary",
+                          "Subdevice", "dev_default", "dev0", "dev1", "dev2", "dev3"})
+        QVERIFY2(groups.contains(QLatin1String(g)), g);
+    QCOMPARE(s.value(QStringLiteral("Subdevice/count")).toInt(), 2);
+    QCOMPARE(s.value(QStringLiteral("Subdevice/dev0")).toInt(), 1);
+    QCOMPARE(s.value(QStringLiteral("Subdevice/dev1")).toInt(), 1);
+    QCOMPARE(s.value(QStringLiteral("Subdevice/dev2")).toInt(), 0);
+    for (const char *dev : {"dev0", "dev1"}) {
+        const QString mac = s.value(QStringLiteral("%1/tqMac").arg(QLatin1String(dev))).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(mac).hasMatch(), dev);
+        QVERIFY(!s.value(QStringLiteral("%1/szCamName").arg(QLatin1String(dev))).toString().isEmpty());
+    }
+    QCOMPARE(s.value(QStringLiteral("dev2/staIdx")).toInt(), 2);
+    QCOMPARE(s.value(QStringLiteral("dev0/monitorTime")).toInt(), 3);
+}
+
+void TestControllerSim::handshakeHeartbeatAndPushes()
+{
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::SeparateChannels);
+    sim.start(simPath(), QStringList());
+    QVERIFY(sim.waitForStarted(5000));
+
+    CommMsgHander link;
+    QSignalSpy spy(&link, &CommMsgHander::sigRecvMsg);
+    link.sendSetUiStateReq(0);
+    link.startThreads();
+    link.sendSetUiStateReq(1);
+    link.sendHeartbeatReq();
+    link.sendHeartbeatReq();
+    link.sendSetWifiInfoReq(1, 1, 1, QStringLiteral("HomeNet"), QStringLiteral("s3cr3t-pass"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, SET_UI_STATE_RESP).size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, HEARTBEAT_RESP).size(), 2, 10000);
+    for (const QByteArray &p : payloadsOf(spy, SET_UI_STATE_RESP) + payloadsOf(spy, HEARTBEAT_RESP))
+        QVERIFY(!p.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, SET_WIFI_INFO_RESP).size(), 1, 10000);
+    QCOMPARE(payloadsOf(spy, SET_WIFI_INFO_RESP).first().size(), 100); // result at byte 99
+    QCOMPARE(int(payloadsOf(spy, SET_WIFI_INFO_RESP).first().at(99)), 0);
+
+    // Typed commands become pushes; a bad line is refused and changes nothing.
+    sim.write("call 9\nbogus\ncall 1\nscreen off\nsd out\n");
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, GET_SD_INFO_RESP).size(), 1, 10000);
+    const QList<QByteArray> events = payloadsOf(spy, PUSH_DEV_EVENT_REQ);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().size(), 24);
+    QCOMPARE(int(events.first().at(0)), 1); // device
+    QCOMPARE(int(events.first().at(1)), 3); // call
+    QCOMPARE(int(events.first().at(3)), 1); // in use
+    const QList<QByteArray> screen = payloadsOf(spy, SCREEN_ON_OFF_REQ);
+    QCOMPARE(screen.size(), 1);
+    QCOMPARE(int(screen.first().at(1)), 0);
+    QCOMPARE(int(payloadsOf(spy, GET_SD_INFO_RESP).first().at(24)), 0); // card absent
+
+    sim.write("quit\n");
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    QVERIFY2(out.contains(QLatin1String("<- SET_UI_STATE_REQ (0x20220611) len 4 state 1")), qPrintable(out));
+    QVERIFY(out.contains(QLatin1String("<- HEARTBEAT_REQ (0x20220009) len 4")));
+    QVERIFY(out.contains(QLatin1String("ssid \"HomeNet\" pwd <hidden>")));
+    QVERIFY(!out.contains(QLatin1String("s3cr3t")));
+    QVERIFY(out.contains(QLatin1String("!! device number 9 is not 0 to 3")));
+    QVERIFY(out.contains(QLatin1String("!! unknown command \"bogus\"")));
+    link.stopThreads();
+}
+
+QTEST_GUILESS_MAIN(TestControllerSim)
+#include "tst_controllersim.moc"
