@@ -4,7 +4,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
+
+#include "ctrl/ShmMutex.h"
+#include "ctrl/ShmMutexLocker.h"
+
+namespace {
+const char kLockKeyFile[] = "/tmp/ini_shmtx";
+const uint8_t kLockProjId = 15;
+} // namespace
 
 SimSettingsFile::SimSettingsFile(const QString &devicePath)
     : m_devicePath(devicePath)
@@ -37,15 +45,27 @@ bool SimSettingsFile::save() const
 {
     const QString path = filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings s(path, QSettings::IniFormat);
-    s.setIniCodec("UTF-8");
-    s.clear();
+
+    // The interface re-reads the file under the same process-shared lock: write the new file
+    // beside it and move it into place while holding the lock, so a reader sees the whole old
+    // file or the whole new one.
+    ShmMutex mutex(SysRoot::nativePath(kLockKeyFile).constData(), kLockProjId);
+    ShmMutexLocker locker(&mutex);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(render());
+    return out.commit();
+}
+
+QByteArray SimSettingsFile::render() const
+{
+    QByteArray text;
     for (const auto &g : m_groups) {
-        s.beginGroup(g.first);
+        text += '[' + g.first.toUtf8() + "]\n";
         for (const auto &kv : g.second)
-            s.setValue(kv.first, kv.second);
-        s.endGroup();
+            text += kv.first.toUtf8() + '=' + kv.second.toString().toUtf8() + '\n';
+        text += '\n';
     }
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return text;
 }

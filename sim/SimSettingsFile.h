@@ -1,6 +1,7 @@
 #ifndef SIMSETTINGSFILE_H
 #define SIMSETTINGSFILE_H
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -15,8 +16,10 @@ public:
     explicit SimSettingsFile(const QString &devicePath);
 
     void setValue(const QString &group, const QString &key, const QVariant &value);
-    // Replaces the file with the collected groups (ini format, UTF-8). False on a write error.
+    // Replaces the file with the collected groups as plain "key=value" lines (UTF-8), under the
+    // settings-file lock. False on a write error.
     bool save() const;
+    QByteArray render() const;
     QString filePath() const;
 
 private:

@@ -1,6 +1,9 @@
 // The stand-in controller as a separate process on real queues: the start-up handshake,
 // heartbeats, typed pushes, its console (no Wi-Fi password) and the demo root it seeds.
 #include "ctrl/RecvMsgThread.h"
+#include "ctrl/ShmMutex.h"
+#include "ctrl/SysRoot.h"
+#include "sys/CommSettingsHelper.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
@@ -34,6 +37,7 @@ class TestControllerSim : public QObject
 private slots:
     void initTestCase();
     void seedDemo();
+    void seedWritesUnderTheSettingsLock();
     void handshakeHeartbeatAndPushes();
 };
 
@@ -123,6 +127,29 @@ void TestControllerSim::handshakeHeartbeatAndPushes()
     QVERIFY(out.contains(QLatin1String("!! device number 9 is not 0 to 3")));
     QVERIFY(out.contains(QLatin1String("!! unknown command \"bogus\"")));
     link.stopThreads();
+}
+
+void TestControllerSim::seedWritesUnderTheSettingsLock()
+{
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
+    ShmMutex lock(SysRoot::nativePath("/tmp/ini_shmtx").constData(), 15);
+    QVERIFY(lock.lock());
+
+    QProcess sim;
+    sim.start(simPath(), {QStringLiteral("--seed-demo")});
+    QVERIFY(sim.waitForStarted(5000));
+    // While the interface holds the lock the stand-in must not replace the file.
+    QVERIFY(!sim.waitForFinished(400));
+    QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("/ztdisk/sysconfig.ini"))));
+
+    lock.unlock();
+    QVERIFY(sim.waitForFinished(10000));
+    QCOMPARE(sim.exitCode(), 0);
+
+    CommSettingsHelper reader;
+    QCOMPARE(reader.getDevCamName(0), QStringLiteral("Front door"));
+    QCOMPARE(reader.getSubdevice().count, 2);
 }
 
 QTEST_GUILESS_MAIN(TestControllerSim)
