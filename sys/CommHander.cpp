@@ -1,5 +1,7 @@
 #include "sys/CommHander.h"
 
+#include "sys/CommMsgHander.h"
+
 CommHander *CommHander::_instance = nullptr;
 
 CommHander *CommHander::getInstance(int screenType)
@@ -20,4 +22,9 @@ CommHander::CommHander(int screenType, QObject *parent)
         m_screenWidth = 1280;
         m_screenHeight = 800;
     }
+}
+
+void CommHander::keyClickReq(int type, int flag)
+{
+    CommMsgHander::getInstance()->sendKeyClickReq(static_cast<quint8>(type), static_cast<quint8>(flag));
 }

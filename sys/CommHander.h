@@ -15,6 +15,10 @@ public:
     // Screen profile 0: 1280 by 800 (portrait 800x1280 panel); profile 1: 1024 by 600.
     static CommHander *getInstance(int screenType = 0);
 
+    // The key-click sound request sent on every button release: type 0 and flag 1 for all
+    // buttons except the keyboard's shift and caps-lock keys, which pass their new state.
+    void keyClickReq(int type, int flag);
+
     int m_screenType = 0;
     int m_screenWidth = 1280;
     int m_screenHeight = 800;
