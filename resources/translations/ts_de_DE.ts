@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbindung wird hergestellt ...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Verbunden, IP-Adresse wird abgerufen ...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Verbindung fehlgeschlagen, das Passwort ist möglicherweise falsch</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Feststell</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Stummschaltung</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Zum Ausschalten gedrückt halten</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Bitte Stromversorgung anschließen</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+</TS>

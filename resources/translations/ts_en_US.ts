@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connecting ...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Connect success, getting ip ...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Connect success</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Connect fail</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Connection failed, password may be incorrect</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 hour %2 minute</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>CapLock</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Mute switch</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>SystemSettings</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Long press shutdown countdown</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Please power supply</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Conectado, obteniendo IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Error de conexión, puede que la contraseña sea incorrecta</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Modo silencio</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Mantenga pulsado para apagar</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Conecte la alimentación</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+</TS>

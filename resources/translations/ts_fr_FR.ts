@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Connecté, obtention de l'adresse IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Échec de la connexion, le mot de passe est peut-être incorrect</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Verr. Maj</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Mode silencieux</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Maintenez pour éteindre</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Veuillez brancher l'alimentation</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Connesso, recupero dell'IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Connessione non riuscita, la password potrebbe essere errata</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Bloc Maiusc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Modalità silenziosa</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Tenere premuto per spegnere</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Collegare l'alimentazione</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>接続しました。IPアドレスを取得中...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>接続しました</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>接続に失敗しました。パスワードが正しくない可能性があります</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1時間%2分</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>英大文字</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>システム設定</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>長押しでシャットダウンします</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>電源を接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+</TS>

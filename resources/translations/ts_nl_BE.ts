@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_BE" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbroken</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Verbonden, IP-adres ophalen...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Verbinding mislukt</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Verbinding mislukt, het wachtwoord is mogelijk onjuist</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Geluid uit</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Ingedrukt houden om uit te schakelen</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Sluit de voeding aan</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+</TS>

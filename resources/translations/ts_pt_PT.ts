@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>A ligar...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Ligado, a obter o IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Falha na ligação</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Falha na ligação, a palavra-passe pode estar incorreta</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Bloq. Maiús.</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiús.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Modo silencioso</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Mantenha premido para desligar</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Ligue a alimentação</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+</TS>

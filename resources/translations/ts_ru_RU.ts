@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>Подключено, получение IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>Ошибка подключения, возможно, неверный пароль</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>Удерживайте для выключения</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>Подключите питание</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+</TS>

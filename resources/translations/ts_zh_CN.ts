@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>连接成功，正在获取IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>连接失败，密码可能不正确</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1小时%2分钟</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>大写锁定</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>上档</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>静音开关</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>长按关机倒计时</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>请连接电源</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="en_US">
+<context>
+    <name>CommHander</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在連接...</translation>
+    </message>
+    <message>
+        <source>Connect success, getting ip ...</source>
+        <translation>連接成功，正在取得IP...</translation>
+    </message>
+    <message>
+        <source>Connect success</source>
+        <translation>連接成功</translation>
+    </message>
+    <message>
+        <source>Connect fail</source>
+        <translation>連接失敗</translation>
+    </message>
+    <message>
+        <source>Connection failed, password may be incorrect</source>
+        <translation>連接失敗，密碼可能不正確</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>%1 hour %2 minute</source>
+        <translation>%1小時%2分鐘</translation>
+    </message>
+</context>
+<context>
+    <name>CommKeyBoard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>CapLock</source>
+        <translation>大寫鎖定</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>上檔</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>CommMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Mute switch</source>
+        <translation>靜音開關</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>SystemSettings</source>
+        <translation>系統設定</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Long press shutdown countdown</source>
+        <translation>長按關機倒數</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTimeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInWidget</name>
+    <message>
+        <source>Please power supply</source>
+        <translation>請連接電源</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoViewForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+</TS>

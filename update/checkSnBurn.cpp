@@ -1,0 +1,7 @@
+#include "update/checkSnBurn.h"
+
+// Placeholder until the identity-provisioning code lands here.
+int checkSnBurn()
+{
+    return 0;
+}
