@@ -1,34 +1,37 @@
-# Programs that run while building (Qt's moc, rcc, uic, lrelease and tools of our own, such as a
-# picture generator) run on the build machine, also in a cross build for the device.
+# Programs that run while building (Qt's moc, rcc, uic, lrelease and tools of our own, such as
+# tools/picgen) run on the build machine, also in a cross build for the device
+# (cmake/toolchain-armhf.cmake).
 #
 # Qt host tools: the Qt CMake packages name /usr/lib/qt5/bin/<tool>, which is always the build
 # machine's own copy (Debian's qtbase5-dev-tools and qttools5-dev-tools are native-only).
 # ui_check_host_tools() stops the configuration when one of them cannot run here.
 #
 # Tools of our own:
-#   ui_add_build_tool(<name> <sources>...)
-#       Adds the executable <name> (link what it needs afterwards with target_link_libraries,
-#       like any target). With UI_HOST_TOOLS_DIR set in a cross build, the target is left out
-#       of the build and the native <name> from that folder is used instead.
-#   ui_build_tool_command(<var> <name>)
-#       Sets <var> to the command line that runs the tool on the build machine: the native
-#       executable, or in a cross build the target executable behind the emulator
-#       (qemu-arm). Also sets <var>_DEPENDS for the DEPENDS of add_custom_command, so that
-#       the outputs are made again when the tool changes.
-#
-#   ui_add_build_tool(picgen tools/picgen.cpp)
-#   target_link_libraries(picgen PRIVATE uicore)
-#   ui_build_tool_command(PICGEN picgen)
-#   add_custom_command(OUTPUT ${UI_BIN_DIR}/pic/home.png
-#       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PICGEN} ${UI_BIN_DIR}/pic
-#       DEPENDS ${PICGEN_DEPENDS} VERBATIM)
-#
-# Always go through ui_build_tool_command: a bare COMMAND <target> gets the emulator only when
-# it is the first word, not behind "cmake -E env".
+#   ui_add_host_tool(<name> <source_dir> [<cmake args for the host build>...])
+#       <source_dir> holds a CMakeLists.txt that also works as a project of its own and makes
+#       the executable <name> in its binary folder, linking nothing of uicore (see
+#       tools/picgen/CMakeLists.txt). Sets in the caller:
+#         <name>_COMMAND  the program to run in add_custom_command
+#         <name>_DEPENDS  what that command DEPENDS on (outputs are made again when the tool
+#                         changes)
+#       How the tool is made:
+#         - UI_HOST_<NAME> (cache, name in upper case) names a build for the build machine,
+#           e.g. from a native build tree: used as it is;
+#         - native build: add_subdirectory, an ordinary target;
+#         - cross build: an ExternalProject configured with the build machine's default
+#           compiler and Qt (no toolchain file is passed on); UI_HOST_QT_PREFIX names the host
+#           Qt's prefix when it is not found by default.
+#       Example:
+#         ui_add_host_tool(picgen "${CMAKE_SOURCE_DIR}/tools/picgen")
+#         add_custom_command(OUTPUT ${stamp}
+#           COMMAND ${picgen_COMMAND} ${manifest} ${UI_BIN_DIR}/pic --stamp ${stamp}
+#           DEPENDS ${manifest} ${picgen_DEPENDS} VERBATIM)
+#       A tool that draws with Qt's GUI classes needs QT_QPA_PLATFORM=offscreen
+#       (COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${tool_COMMAND} ...).
 
-set(UI_HOST_TOOLS_DIR "" CACHE PATH
-    "Cross builds only: folder with native builds of the project's build tools (for example a \
-native build's bin/); empty runs the target's tools through the emulator")
+include(ExternalProject)
+
+set(UI_HOST_QT_PREFIX "" CACHE PATH "Prefix of the build machine's Qt 5 (cross builds)")
 
 function(ui_check_host_tools)
   foreach(tool Qt5::moc Qt5::rcc Qt5::uic Qt5::lrelease)
@@ -47,39 +50,32 @@ function(ui_check_host_tools)
   endforeach()
 endfunction()
 
-function(_ui_use_host_tool out)
-  if(CMAKE_CROSSCOMPILING AND UI_HOST_TOOLS_DIR)
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-function(ui_add_build_tool name)
-  _ui_use_host_tool(host)
-  if(host)
-    if(NOT EXISTS "${UI_HOST_TOOLS_DIR}/${name}")
-      message(FATAL_ERROR "UI_HOST_TOOLS_DIR has no ${name}: build it natively first")
-    endif()
-    add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
-    return()
-  endif()
-  add_executable(${name} ${ARGN})
-endfunction()
-
-function(ui_build_tool_command var name)
-  _ui_use_host_tool(host)
-  if(host)
-    set(${var} "${UI_HOST_TOOLS_DIR}/${name}" PARENT_SCOPE)
-    set(${var}_DEPENDS "${UI_HOST_TOOLS_DIR}/${name}" PARENT_SCOPE)
-  elseif(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
-    set(${var} ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${name}>" PARENT_SCOPE)
-    set(${var}_DEPENDS ${name} PARENT_SCOPE)
+function(ui_add_host_tool name source_dir)
+  string(TOUPPER "${name}" upper)
+  set(UI_HOST_${upper} "" CACHE FILEPATH "${name} built for the build machine (cross builds)")
+  if(UI_HOST_${upper})
+    set(command "${UI_HOST_${upper}}")
+    set(depends "${UI_HOST_${upper}}")
   elseif(CMAKE_CROSSCOMPILING)
-    message(FATAL_ERROR "${name} must run during the build: set CMAKE_CROSSCOMPILING_EMULATOR "
-                        "or UI_HOST_TOOLS_DIR")
+    set(host_dir "${CMAKE_BINARY_DIR}/tools/${name}-host")
+    set(host_args -DCMAKE_BUILD_TYPE=Release ${ARGN})
+    if(UI_HOST_QT_PREFIX)
+      list(APPEND host_args "-DCMAKE_PREFIX_PATH=${UI_HOST_QT_PREFIX}")
+    endif()
+    ExternalProject_Add(${name}_host
+      SOURCE_DIR "${source_dir}"
+      BINARY_DIR "${host_dir}"
+      CMAKE_ARGS ${host_args}
+      INSTALL_COMMAND ""
+      BUILD_ALWAYS ON
+      BUILD_BYPRODUCTS "${host_dir}/${name}")
+    set(command "${host_dir}/${name}")
+    set(depends ${name}_host "${host_dir}/${name}")
   else()
-    set(${var} "$<TARGET_FILE:${name}>" PARENT_SCOPE)
-    set(${var}_DEPENDS ${name} PARENT_SCOPE)
+    add_subdirectory("${source_dir}" "${CMAKE_BINARY_DIR}/tools/${name}")
+    set(command ${name})
+    set(depends ${name})
   endif()
+  set(${name}_COMMAND ${command} PARENT_SCOPE)
+  set(${name}_DEPENDS ${depends} PARENT_SCOPE)
 endfunction()
