@@ -66,6 +66,9 @@ void TstTargetAbi::builtForDevice()
 {
     qInfo("built for %s, running on %s", qPrintable(QSysInfo::buildAbi()),
           qPrintable(QSysInfo::currentCpuArchitecture()));
+    // Informational: time_t is 4 bytes with Debian's armhf C library and 8 with musl from 1.2
+    // on (the device's C library), so no fixed layout may contain one.
+    qInfo("sizeof(time_t): %d", int(sizeof(time_t)));
     QCOMPARE(Q_BYTE_ORDER, Q_LITTLE_ENDIAN);
 #if defined(__arm__)
 #if !defined(__ARM_EABI__) || !defined(__ARM_PCS_VFP)
