@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,16 @@ pid_t spawn(const std::function<int()> &body)
     if (pid == 0)
         ::_exit(body());
     return pid;
+}
+
+// Whether the kernel frees robust mutexes of threads that die. User-mode emulation (qemu-user,
+// used for the armhf test run) keeps no robust futex list, so a dead holder goes unnoticed there;
+// the device's kernel has one.
+bool robustFutexesWork()
+{
+    void *head = nullptr;
+    size_t length = 0;
+    return ::syscall(SYS_get_robust_list, 0, &head, &length) == 0;
 }
 
 int exitCodeOf(pid_t pid)
@@ -210,6 +221,8 @@ void TstShmMutex::existingHeldSegmentIsNotReinitialised()
 
 void TstShmMutex::deadHolderIsTakenOver()
 {
+    if (!robustFutexesWork())
+        QSKIP("no robust futex list here (user-mode emulation): a dead holder is not detected");
     ShmMutex m(keyPath().constData(), kProjId);
     const pid_t pid = spawn([]() {
         ShmMutex c(keyPath().constData(), kProjId);
