@@ -4,6 +4,7 @@
 #include "ctrl/ShmMutex.h"
 #include "ctrl/SysRoot.h"
 #include "sys/CommSettingsHelper.h"
+#include "support/TestProgram.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
@@ -51,7 +52,7 @@ void TestControllerSim::seedDemo()
 {
     TestRoot root;
     QProcess sim;
-    sim.start(simPath(), {QStringLiteral("--seed-demo")});
+    TestProgram::start(sim, simPath(), {QStringLiteral("--seed-demo")});
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
@@ -82,7 +83,7 @@ void TestControllerSim::handshakeHeartbeatAndPushes()
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
-    sim.start(simPath(), QStringList());
+    TestProgram::start(sim, simPath());
     QVERIFY(sim.waitForStarted(5000));
 
     CommMsgHander link;
@@ -137,7 +138,7 @@ void TestControllerSim::seedWritesUnderTheSettingsLock()
     QVERIFY(lock.lock());
 
     QProcess sim;
-    sim.start(simPath(), {QStringLiteral("--seed-demo")});
+    TestProgram::start(sim, simPath(), {QStringLiteral("--seed-demo")});
     QVERIFY(sim.waitForStarted(5000));
     // While the interface holds the lock the stand-in must not replace the file.
     QVERIFY(!sim.waitForFinished(400));
