@@ -136,7 +136,8 @@ private slots:
 
 private:
     void release(QWidget *target, Input input);
-    // Key-click frames sent since the last call; a heartbeat marks the end of what was queued.
+    // Key-click frames sent since the last call; a key click with a payload no widget sends
+    // marks the end of what was queued.
     QVector<QByteArray> takeKeyClicks();
     void openGuard() { GlobalStackedWidget::getInstance()->resetSwitchEnable(); }
 
@@ -153,6 +154,7 @@ void TstCommTopBar::initTestCase()
     m_root = new TestRoot;
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    CommHander::getInstance(0);
     CommMsgHander::getInstance()->startThreads();
     m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
     m_fromUi->open();
@@ -226,7 +228,8 @@ void TstCommTopBar::release(QWidget *target, Input input)
 
 QVector<QByteArray> TstCommTopBar::takeKeyClicks()
 {
-    CommMsgHander::getInstance()->sendHeartbeatReq();
+    const QByteArray marker("\x07\x07", 2);
+    CommMsgHander::getInstance()->sendKeyClickReq(7, 7);
     QVector<QByteArray> clicks;
     QElapsedTimer t;
     t.start();
@@ -241,12 +244,14 @@ QVector<QByteArray> TstCommTopBar::takeKeyClicks()
         STR_MSG_DATA rec;
         if (!MsgFrame::parse(buf, n, rec))
             continue;
-        if (rec.cmd == HEARTBEAT_REQ)
+        if (rec.cmd != KEY_CLICK_REQ)
+            continue;
+        const QByteArray payload(reinterpret_cast<const char *>(rec.data), int(rec.len));
+        if (payload == marker)
             return clicks;
-        if (rec.cmd == KEY_CLICK_REQ)
-            clicks << QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len));
+        clicks << payload;
     }
-    qWarning("no heartbeat marker on the outgoing queue");
+    qWarning("no marker on the outgoing queue");
     return clicks;
 }
 

@@ -10,7 +10,8 @@
 // The screen profile of the facade is chosen once per process. A test that checks both
 // profiles runs a second test class of its own executable in a child process per profile:
 // PROFILE_TEST_MAIN(Main, PerProfile) runs Main normally (profile 0) and PerProfile when the
-// process was started by ProfileChild::run.
+// process was started by ProfileChild::run. Main creates the facade itself (profile 0), so
+// that it can prepare a private root first.
 class ProfileChild
 {
 public:
@@ -31,8 +32,8 @@ public:
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         const int profile = ProfileChild::profile();                                               \
-        CommHander::getInstance(profile < 0 ? 0 : profile);                                        \
         if (profile >= 0) {                                                                        \
+            CommHander::getInstance(profile);                                                      \
             ProfileClass tc;                                                                       \
             return QTest::qExec(&tc, argc, argv);                                                  \
         }                                                                                          \
