@@ -1,18 +1,10 @@
 #include "comm/PicIcon.h"
 
+#include "comm/CommWidget.h"
 #include "ctrl/LogTag.h"
 
-#include <QCoreApplication>
 #include <QPixmap>
 #include <QSet>
-
-namespace {
-QString &pictureRootOverride()
-{
-    static QString dir;
-    return dir;
-}
-} // namespace
 
 PicIcon::PicIcon(QWidget *parent)
     : QLabel(parent)
@@ -22,13 +14,12 @@ PicIcon::PicIcon(QWidget *parent)
 
 QString PicIcon::pictureRoot()
 {
-    const QString &dir = pictureRootOverride();
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+    return picRoot();
 }
 
 void PicIcon::setPictureRoot(const QString &dir)
 {
-    pictureRootOverride() = dir;
+    setPicRoot(dir);
 }
 
 void PicIcon::setPicture(const QString &path)

@@ -19,8 +19,8 @@ public:
     QString picture() const { return m_picPath; }
     int pictureHeight() const { return m_height; }
 
-    // The folder that holds "pic/": the application directory unless set otherwise (a test or
-    // a desktop run may point it at a folder of its own).
+    // The folder that holds "pic/", shared with getPicPath: the application directory unless
+    // set otherwise (a test or a desktop run may point it at a folder of its own).
     static QString pictureRoot();
     static void setPictureRoot(const QString &dir);
 

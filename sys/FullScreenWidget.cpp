@@ -1,5 +1,6 @@
 #include "sys/FullScreenWidget.h"
 
+#include "comm/CommWTransition.h"
 #include "ctrl/FbioDisplay.h"
 
 #include "sys/CommHander.h"
@@ -29,6 +30,10 @@ FullScreenWidget::FullScreenWidget(QWidget *parent)
             show();
         },
         Qt::DirectConnection);
+
+    // Made after the window has its size: like every panel it takes its parent's size.
+    fTit = new CommWTransition(this);
+    fTit->hide();
 }
 
 void FullScreenWidget::addPageWidget(QWidget *w)
@@ -70,6 +75,10 @@ void FullScreenWidget::showWidget(QWidget *w)
 {
     UI_LOG("GSW") << "show Full Widget -> " << w;
     setCurrentWidget(w);
+    if (!fTit->isHidden()) {
+        fTit->raise();
+        UI_LOG("GSW") << "fTit->raise()";
+    }
     emit currentWidgetChange(w);
 }
 

@@ -1,0 +1,79 @@
+#include "comm/BottomMenuButton.h"
+
+#include "sys/CommHander.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIconHeight = 40;
+constexpr int kIconHeightSmall = 30;
+constexpr int kCaptionPt = 12;
+constexpr int kCaptionPtSmall = 9;
+} // namespace
+
+BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_iconWidth(width())
+    , m_iconHeight(kIconHeight)
+{
+    m_caption = new QLabel(text);
+    m_caption->setAlignment(Qt::AlignCenter);
+    QFont font = m_caption->font();
+    font.setPointSize(kCaptionPt);
+    m_caption->setFont(font);
+    m_caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+    m_caption->setMinimumHeight(8);
+
+    m_button = new QPushButton;
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setMinimumSize(m_iconWidth, m_iconHeight);
+    m_button->setStyleSheet(QStringLiteral("border:0px;text-align:center;"));
+    connect(m_button, &QPushButton::clicked, this, &BottomMenuButton::releasedEvent);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(m_button);
+    layout->addWidget(m_caption);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setLayout(layout);
+
+    if (CommHander::getInstance()->m_screenType == 1) {
+        font.setPointSize(kCaptionPtSmall);
+        m_caption->setFont(font);
+        m_iconWidth = width();
+        m_iconHeight = kIconHeightSmall;
+        m_button->setMinimumSize(m_iconWidth, m_iconHeight);
+    }
+
+    m_caption->installEventFilter(this);
+    m_caption->setObjectName(QStringLiteral("TLabel_BMenuButton"));
+}
+
+void BottomMenuButton::setText(const QString &text)
+{
+    m_caption->setText(text);
+}
+
+void BottomMenuButton::setIcon(const char *path)
+{
+    const QPixmap picture(QString::fromLocal8Bit(path));
+    m_button->setIcon(QIcon(picture));
+    m_button->setIconSize(QSize(m_iconWidth, m_iconHeight));
+}
+
+void BottomMenuButton::releasedEvent()
+{
+    emit released();
+}
+
+bool BottomMenuButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_caption && event->type() == QEvent::MouseButtonRelease)
+        emit released();
+    return false;
+}

@@ -1,0 +1,94 @@
+#include "comm/CommLoading.h"
+
+#include "sys/GlobalStackedWidget.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr int kCountUp = 1;
+constexpr int kVeilAlpha = 150;
+} // namespace
+
+CommLoading::CommLoading(QWidget *parent)
+    : CommWidget(parent)
+{
+    for (int i = 0; i < kFrameCount; ++i) {
+        const QString name = QStringLiteral("/device/") + QStringLiteral("loading_%1.png").arg(i);
+        QImage frame(QString::fromLocal8Bit(getPicPath(name)));
+        if (!frame.isNull())
+            frame = frame.scaled(kFrameSide, kFrameSide, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        m_frames.append(frame);
+    }
+    m_frame = 0;
+    m_ticks = 0;
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("CommLoading_m_closeTimer"));
+    connect(m_closeTimer, &QTimer::timeout, this, &CommLoading::countDown);
+    m_mode = 0;
+    m_total = 0;
+    nextFrame();
+}
+
+void CommLoading::startLoading(int msec, int mode)
+{
+    m_mode = mode;
+    if (msec <= 0) {
+        m_closeTimer->stop();
+        hide();
+        return;
+    }
+    show();
+    if (m_mode == kCountUp) {
+        m_ticks = 0;
+        m_total = msec / kTickMs + 1;
+    } else {
+        m_ticks = msec / kTickMs + 1;
+    }
+    m_closeTimer->start(kTickMs);
+}
+
+void CommLoading::countDown()
+{
+    if (m_mode == kCountUp) {
+        if (++m_ticks < m_total) {
+            nextFrame();
+            return;
+        }
+    } else if (--m_ticks > 0) {
+        nextFrame();
+        return;
+    }
+    hide();
+    m_closeTimer->stop();
+    emit sigLoadingTimeout();
+    nextFrame();
+}
+
+void CommLoading::nextFrame()
+{
+    GlobalStackedWidget::startIdleTimer(kIdleMs);
+    m_frame = (m_frame + 1) % kFrameCount;
+    update();
+}
+
+QRect CommLoading::frameRect() const
+{
+    const QImage &frame = m_frames.at(m_frame);
+    // Halves are taken away from zero.
+    const int x = static_cast<int>(std::lround((width() - frame.width()) / 2.0));
+    const int y = static_cast<int>(std::lround((height() - frame.height()) / 2.0));
+    return QRect(x, y, frame.width(), frame.height());
+}
+
+void CommLoading::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, kVeilAlpha));
+    const QImage &frame = m_frames.at(m_frame);
+    if (!frame.isNull())
+        p.drawImage(frameRect().topLeft(), frame);
+}

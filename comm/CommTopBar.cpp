@@ -1,0 +1,123 @@
+#include "comm/CommTopBar.h"
+
+#include "comm/CommWidget.h"
+#include "sys/CommHander.h"
+#include "sys/GlobalStackedWidget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+QPixmap scaledPicture(const QString &name, int side)
+{
+    const QPixmap picture(QString::fromLocal8Bit(getPicPath(name)));
+    if (picture.isNull())
+        return picture;
+    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+} // namespace
+
+CommTopBar::CommTopBar(QWidget *parent)
+    : QWidget(parent)
+{
+    const CommHander *hander = CommHander::getInstance();
+    const int w = hander->m_screenWidth;
+    const int h = hander->m_screenHeight / 10;
+    const int titleWidth = static_cast<int>(w / 1.3);
+
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background-color:#464A55"));
+    setFixedSize(w, h);
+
+    m_back = new QLabel(this);
+    m_back->setPixmap(scaledPicture(QStringLiteral("/comm/back.png"), h));
+    m_back->installEventFilter(this);
+    m_back->setAttribute(Qt::WA_AcceptTouchEvents);
+    m_back->setObjectName(QStringLiteral("TLabel_CTopBar"));
+
+    m_title = new QLabel(this);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("color:#ffffff"));
+
+    m_back->setGeometry(0, 0, h, h);
+    m_title->setGeometry((w - titleWidth) / 2, 0, titleWidth, h);
+    setGeometry(0, 0, w, h);
+
+    m_armed = false;
+    m_armTimer = new QTimer(this);
+    m_armTimer->setObjectName(QStringLiteral("CTBarTmr"));
+    m_armTimer->setSingleShot(true);
+    m_armTimer->setInterval(kArmMs);
+    connect(m_armTimer, &QTimer::timeout, this, [this] { m_armed = true; });
+}
+
+void CommTopBar::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void CommTopBar::setTitleFont(const QFont &font)
+{
+    m_title->setFont(font);
+}
+
+void CommTopBar::setTransparentStyle()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,50);"));
+    m_back->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
+    m_title->setStyleSheet(QStringLiteral("color:rgba(255,255,255);background-color:rgba(0,0,0,0)"));
+}
+
+void CommTopBar::setWhiteStyle()
+{
+    const int side = height() * 7 / 10;
+    m_back->setPixmap(scaledPicture(QStringLiteral("/comm/LastOption.png"), side));
+    m_back->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("color:#000000"));
+    setStyleSheet(QStringLiteral("background-color:#ffffff"));
+}
+
+void CommTopBar::showEvent(QShowEvent *event)
+{
+    m_armed = false;
+    m_armTimer->start(kArmMs);
+    m_back->raise();
+    QWidget::showEvent(event);
+}
+
+void CommTopBar::hideEvent(QHideEvent *event)
+{
+    m_armTimer->stop();
+    m_armed = false;
+    QWidget::hideEvent(event);
+}
+
+void CommTopBar::goBack()
+{
+    CommHander::getInstance()->keyClickReq(0, 1);
+    emit backSignal();
+    GlobalStackedWidget::popWidget();
+}
+
+bool CommTopBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_back) {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+            // Taking the touch begin brings the rest of the touch to the arrow.
+            GlobalStackedWidget::startIdleTimer(kIdleMs);
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+            if (m_armed)
+                goBack();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,342 @@
+// The page title bar: its geometry in both screen profiles, the armed back action with the key
+// click observed on the real outgoing queue, and the idle-timer restart of a touch.
+#include "comm/CommTopBar.h"
+#include "comm/CommWidget.h"
+#include "ctrl/MsgFrame.h"
+#include "ctrl/MsgQueue.h"
+#include "support/ProfileChild.h"
+#include "support/TestRoot.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
+#include "sys/GlobalStackedWidget.h"
+#include "sys/MainStatusBar.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstring>
+
+#include <sys/ipc.h>
+#include <sys/msg.h>
+
+enum class Input { Mouse, Touch };
+Q_DECLARE_METATYPE(Input)
+
+namespace {
+QTimer *armTimer(const CommTopBar *bar)
+{
+    return bar->findChild<QTimer *>(QStringLiteral("CTBarTmr"));
+}
+
+QPixmap shownPixmap(const QLabel *label)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    return label->pixmap(Qt::ReturnByValue);
+#else
+    return label->pixmap() ? *label->pixmap() : QPixmap();
+#endif
+}
+
+// A page with a title bar, as pages build themselves.
+class TitledPage : public CommWidget
+{
+public:
+    TitledPage()
+    {
+        initTopBar();
+        setContentWidget(new QWidget);
+        setTitle(QStringLiteral("Titled page"));
+    }
+};
+} // namespace
+
+// Sizes per profile, checked in a child process per profile.
+class TstCommTopBarProfile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void whiteStyle();
+};
+
+void TstCommTopBarProfile::geometry_data()
+{
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("back");
+    QTest::addColumn<QRect>("title");
+    if (CommHander::getInstance()->m_screenType == 1)
+        QTest::newRow("profile 1, 1024x600")
+            << QRect(0, 0, 1024, 60) << QRect(0, 0, 60, 60) << QRect(118, 0, 787, 60);
+    else
+        QTest::newRow("profile 0, 1280x800")
+            << QRect(0, 0, 1280, 80) << QRect(0, 0, 80, 80) << QRect(148, 0, 984, 80);
+}
+
+void TstCommTopBarProfile::geometry()
+{
+    QFETCH(QRect, bar);
+    QFETCH(QRect, back);
+    QFETCH(QRect, title);
+    TitledPage page;
+    page.resize(CommHander::getInstance()->m_screenWidth, CommHander::getInstance()->m_screenHeight);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    CommTopBar *topBar = page.topBar();
+    QCOMPARE(topBar->geometry(), bar);
+    QCOMPARE(topBar->minimumSize(), bar.size()); // fixed: the page's layout cannot stretch it
+    QCOMPARE(topBar->maximumSize(), bar.size());
+    QCOMPARE(topBar->backLabel()->geometry(), back);
+    QCOMPARE(topBar->titleLabel()->geometry(), title);
+    // The back picture fits the square of the arrow.
+    const QPixmap arrow = shownPixmap(topBar->backLabel());
+    QVERIFY(!arrow.isNull());
+    QCOMPARE(arrow.height(), back.height());
+    QVERIFY(arrow.width() <= back.width());
+}
+
+void TstCommTopBarProfile::whiteStyle()
+{
+    TitledPage page;
+    CommTopBar *topBar = page.topBar();
+    topBar->setWhiteStyle();
+    const int side = topBar->height() * 7 / 10;
+    QCOMPARE(side, CommHander::getInstance()->m_screenType == 1 ? 42 : 56);
+    const QPixmap arrow = shownPixmap(topBar->backLabel());
+    QVERIFY(!arrow.isNull());
+    QVERIFY(arrow.width() <= side && arrow.height() <= side);
+    QVERIFY(arrow.width() == side || arrow.height() == side);
+    QCOMPARE(topBar->backLabel()->alignment(), Qt::AlignCenter);
+    QCOMPARE(topBar->styleSheet(), QStringLiteral("background-color:#ffffff"));
+    QCOMPARE(topBar->titleLabel()->styleSheet(), QStringLiteral("color:#000000"));
+}
+
+// The back action, in profile 0 with the real message link under a private root.
+class TstCommTopBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void profiles_data();
+    void profiles();
+
+    void backAction_data();
+    void backAction();
+    void backSignalComesBeforeThePop();
+    void touchBeginRestartsIdleEvenWhenDisarmed();
+    void hidingDisarms();
+
+private:
+    void release(QWidget *target, Input input);
+    // Key-click frames sent since the last call; a key click with a payload no widget sends
+    // marks the end of what was queued.
+    QVector<QByteArray> takeKeyClicks();
+    void openGuard() { GlobalStackedWidget::getInstance()->resetSwitchEnable(); }
+
+    TestRoot *m_root = nullptr;
+    MsgQueue *m_fromUi = nullptr;
+    QTouchDevice *m_touch = nullptr;
+    QWidget *m_window = nullptr;
+    QWidget *m_home = nullptr;
+    TitledPage *m_page = nullptr;
+};
+
+void TstCommTopBar::initTestCase()
+{
+    m_root = new TestRoot;
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    CommHander::getInstance(0);
+    CommMsgHander::getInstance()->startThreads();
+    m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
+    m_fromUi->open();
+    QVERIFY(m_fromUi->isOpen());
+    m_touch = QTest::createTouchDevice();
+
+    m_window = new QWidget;
+    auto *layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MainStatusBar::getInstance());
+    layout->addWidget(GlobalStackedWidget::getInstance());
+    m_home = new QWidget;
+    m_page = new TitledPage;
+    GlobalStackedWidget::addPageWidget(m_page);
+    GlobalStackedWidget::addPageWidget(m_home);
+    QCOMPARE(GlobalStackedWidget::pushWidget(m_home), 0);
+    m_window->resize(1280, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    takeKeyClicks();
+}
+
+void TstCommTopBar::cleanupTestCase()
+{
+    delete m_window;
+    CommMsgHander::getInstance()->stopThreads();
+    delete m_fromUi;
+    delete m_root;
+}
+
+void TstCommTopBar::init()
+{
+    openGuard();
+    GlobalStackedWidget::popToRootWidget();
+    openGuard();
+    QCOMPARE(GlobalStackedWidget::pushWidget(m_page), 0);
+    openGuard();
+    // Every show disarms the arrow and starts a new 520 ms wait.
+    QVERIFY(!m_page->topBar()->isArmed());
+    QVERIFY(armTimer(m_page->topBar())->isActive());
+    QCOMPARE(armTimer(m_page->topBar())->interval(), CommTopBar::kArmMs);
+}
+
+void TstCommTopBar::profiles_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::newRow("profile 0") << 0;
+    QTest::newRow("profile 1") << 1;
+}
+
+void TstCommTopBar::profiles()
+{
+    QFETCH(int, profile);
+    QString log;
+    QVERIFY2(ProfileChild::run(profile, &log), qPrintable(log));
+}
+
+void TstCommTopBar::release(QWidget *target, Input input)
+{
+    const QPoint centre = target->rect().center();
+    if (input == Input::Mouse) {
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, centre);
+    } else {
+        QTest::touchEvent(m_window, m_touch).press(0, target->mapTo(m_window, centre), m_window);
+        QTest::touchEvent(m_window, m_touch).release(0, target->mapTo(m_window, centre), m_window);
+    }
+    QCoreApplication::processEvents();
+}
+
+QVector<QByteArray> TstCommTopBar::takeKeyClicks()
+{
+    const QByteArray marker("\x07\x07", 2);
+    CommMsgHander::getInstance()->sendKeyClickReq(7, 7);
+    QVector<QByteArray> clicks;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+        STR_MSG_BUF buf;
+        std::memset(&buf, 0, sizeof(buf));
+        const ssize_t n = m_fromUi->receive(buf, 1, IPC_NOWAIT);
+        if (n < 0) {
+            QThread::msleep(5);
+            continue;
+        }
+        STR_MSG_DATA rec;
+        if (!MsgFrame::parse(buf, n, rec))
+            continue;
+        if (rec.cmd != KEY_CLICK_REQ)
+            continue;
+        const QByteArray payload(reinterpret_cast<const char *>(rec.data), int(rec.len));
+        if (payload == marker)
+            return clicks;
+        clicks << payload;
+    }
+    qWarning("no marker on the outgoing queue");
+    return clicks;
+}
+
+void TstCommTopBar::backAction_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("onArrow");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<bool>("pops");
+    QTest::newRow("armed, mouse on arrow") << true << true << Input::Mouse << true;
+    QTest::newRow("armed, touch on arrow") << true << true << Input::Touch << true;
+    QTest::newRow("disarmed, mouse on arrow") << false << true << Input::Mouse << false;
+    QTest::newRow("disarmed, touch on arrow") << false << true << Input::Touch << false;
+    QTest::newRow("armed, mouse on title") << true << false << Input::Mouse << false;
+    QTest::newRow("armed, touch on title") << true << false << Input::Touch << false;
+}
+
+void TstCommTopBar::backAction()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, onArrow);
+    QFETCH(Input, input);
+    QFETCH(bool, pops);
+    CommTopBar *bar = m_page->topBar();
+    QSignalSpy back(bar, &CommTopBar::backSignal);
+    if (armed)
+        QMetaObject::invokeMethod(armTimer(bar), "timeout");
+    QCOMPARE(bar->isArmed(), armed);
+
+    release(onArrow ? bar->backLabel() : bar->titleLabel(), input);
+
+    QCOMPARE(GlobalStackedWidget::topWidget(), pops ? m_home : static_cast<QWidget *>(m_page));
+    QCOMPARE(back.count(), pops ? 1 : 0);
+    const QVector<QByteArray> clicks = takeKeyClicks();
+    if (pops) {
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first(), QByteArray("\x00\x01", 2));
+    } else {
+        QVERIFY(clicks.isEmpty());
+    }
+}
+
+void TstCommTopBar::backSignalComesBeforeThePop()
+{
+    // A page that handles backSignal itself still sees itself on top.
+    CommTopBar *bar = m_page->topBar();
+    QWidget *topAtSignal = nullptr;
+    connect(bar, &CommTopBar::backSignal, this,
+            [&topAtSignal] { topAtSignal = GlobalStackedWidget::topWidget(); });
+    QMetaObject::invokeMethod(armTimer(bar), "timeout");
+    release(bar->backLabel(), Input::Mouse);
+    disconnect(bar, &CommTopBar::backSignal, this, nullptr);
+    QCOMPARE(topAtSignal, m_page);
+    QCOMPARE(GlobalStackedWidget::topWidget(), m_home);
+    QCOMPARE(takeKeyClicks().size(), 1);
+}
+
+void TstCommTopBar::touchBeginRestartsIdleEvenWhenDisarmed()
+{
+    QTimer *idle = GlobalStackedWidget::getInstance()->findChild<QTimer *>(QStringLiteral("GStackedTmr"));
+    QVERIFY(idle);
+    idle->stop();
+    CommTopBar *bar = m_page->topBar();
+    QVERIFY(!bar->isArmed());
+    const QPoint p = bar->backLabel()->mapTo(m_window, bar->backLabel()->rect().center());
+    QTest::touchEvent(m_window, m_touch).press(0, p, m_window);
+    QVERIFY(idle->isActive());
+    QCOMPARE(idle->interval(), CommTopBar::kIdleMs);
+    QTest::touchEvent(m_window, m_touch).release(0, p, m_window);
+    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(m_page));
+    QVERIFY(takeKeyClicks().isEmpty());
+}
+
+void TstCommTopBar::hidingDisarms()
+{
+    CommTopBar *bar = m_page->topBar();
+    QMetaObject::invokeMethod(armTimer(bar), "timeout");
+    QVERIFY(bar->isArmed());
+    m_page->hide();
+    QVERIFY(!bar->isArmed());
+    QVERIFY(!armTimer(bar)->isActive());
+    m_page->show();
+    QVERIFY(!bar->isArmed());
+    QVERIFY(armTimer(bar)->isActive());
+}
+
+PROFILE_TEST_MAIN(TstCommTopBar, TstCommTopBarProfile)
+#include "tst_commtopbar.moc"
