@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include "support/TestProgram.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -24,7 +26,7 @@ bool ProfileChild::run(int profile, QString *log)
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    TestProgram::start(child, QCoreApplication::applicationFilePath());
     const bool finished = child.waitForStarted(10000) && child.waitForFinished(kChildTimeoutMs);
     if (!finished) {
         child.kill();
