@@ -80,6 +80,9 @@ bool CommMessageBox::isProfile1() const
 
 void CommMessageBox::onCancel()
 {
+    if (m_answered)
+        return;
+    m_answered = true;
     CommHander::getInstance()->keyClickReq(0, 1);
     emit cancelSignal();
     done(0);
@@ -87,6 +90,9 @@ void CommMessageBox::onCancel()
 
 void CommMessageBox::onOk()
 {
+    if (m_answered)
+        return;
+    m_answered = true;
     CommHander::getInstance()->keyClickReq(0, 1);
     emit okSignal();
     done(1);
@@ -158,7 +164,11 @@ void CommMessageBox::currentWidgetChange(const QWidget *)
 
 bool CommMessageBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_owner && event->type() == QEvent::Hide) {
+    // A page that leaves in its okSignal handler hides the owner while the answer is being
+    // given, and a shown box lives on until its deferred deletion: neither turns the answer
+    // into a cancel.
+    if (watched == m_owner && event->type() == QEvent::Hide && !m_answered) {
+        m_answered = true;
         UI_LOG("CMBox") << "parent hide, delete";
         emit cancelSignal();
         done(0);

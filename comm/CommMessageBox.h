@@ -66,6 +66,7 @@ private:
     QWidget *m_contentWidget = nullptr;
     QTimer *m_touchTimer = nullptr;
     bool m_buttonsLocked = false;
+    bool m_answered = false; // Ok, Cancel or the owner's hide has closed the box
 };
 
 #endif // COMMMESSAGEBOX_H

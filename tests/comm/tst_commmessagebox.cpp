@@ -58,6 +58,8 @@ private slots:
     void shownBoxDeletesItselfAfterOk();
     void ownerHiddenCancels();
     void ownerHiddenDuringExec();
+    void ownerLeavingOnOkIsNoCancel_data();
+    void ownerLeavingOnOkIsNoCancel();
     void pinsAndUnpinsOwner();
     void ownerNotCurrentIsNotPinned();
     void pressesLockButtons();
@@ -183,6 +185,42 @@ void TstCommMessageBox::ownerHiddenDuringExec()
     QCOMPARE(box->exec(), 0);
     QCOMPARE(cancels, 1);
     QVERIFY(box.isNull());
+}
+
+void TstCommMessageBox::ownerLeavingOnOkIsNoCancel_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("exec") << true;
+    QTest::newRow("show") << false;
+}
+
+// The usual page: on Ok it acts and leaves, which hides the owner while the box still lives.
+void TstCommMessageBox::ownerLeavingOnOkIsNoCancel()
+{
+    QFETCH(bool, modal);
+    QPointer<CommCenterMessageBox> box = question(m_page);
+    int oks = 0;
+    int cancels = 0;
+    connect(box.data(), &CommMessageBox::okSignal, [&] {
+        ++oks;
+        QCOMPARE(GlobalStackedWidget::popWidget(), 0);
+    });
+    connect(box.data(), &CommMessageBox::cancelSignal, [&] { ++cancels; });
+    QPushButton *ok = box->okButton();
+    if (modal) {
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        QCOMPARE(box->exec(), 1);
+    } else {
+        box->show();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!box.isNull()); // deleted later
+        m_page->show();
+        m_page->hide();
+    }
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(oks, 1);
+    QCOMPARE(cancels, 0);
+    QCOMPARE(KeyClicks::take().size(), 1);
 }
 
 void TstCommMessageBox::pinsAndUnpinsOwner()
