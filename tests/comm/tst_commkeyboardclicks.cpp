@@ -6,6 +6,7 @@
 #include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 
+#include "support/TestProgram.h"
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -37,7 +38,7 @@ void TstCommKeyBoardClicks::initTestCase()
     m_sim.setProcessChannelMode(QProcess::SeparateChannels);
     connect(&m_sim, &QProcess::readyReadStandardOutput, this,
             [this] { m_output += QString::fromLocal8Bit(m_sim.readAllStandardOutput()); });
-    m_sim.start(sim, QStringList());
+    TestProgram::start(m_sim, sim);
     QVERIFY(m_sim.waitForStarted(5000));
 
     CommHander::getInstance(0);

@@ -1,5 +1,6 @@
 #include "ProfileRunner.h"
 
+#include "support/TestProgram.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -22,7 +23,7 @@ int ProfileRunner::runChild(int profile, const QStringList &functions, QString *
     env.insert(QStringLiteral("UI_TEST_PROFILE"), QString::number(profile));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), functions);
+    TestProgram::start(child, QCoreApplication::applicationFilePath(), functions);
     const bool finished = child.waitForStarted(10000) && child.waitForFinished(kChildTimeoutMs);
     if (!finished)
         child.kill();
