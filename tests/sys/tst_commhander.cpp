@@ -10,6 +10,7 @@
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 #include "sys/CommSettingsHelper.h"
+#include "sys/GlobalClock.h"
 #include "sys/MainStatusBar.h"
 
 #include <QRegularExpression>
@@ -19,10 +20,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+using Request = std::function<void(CommHander *)>;
+using Probes = QVector<QPair<int, int>>;
+Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Probes)
 
 namespace {
 const QString kWifiMarker = QStringLiteral("/tmp/wifi/wpa_supplicant");
@@ -85,6 +92,9 @@ private slots:
     void construction();
     void tickSchedule_data();
     void tickSchedule();
+    void systemRequests_data();
+    void systemRequests();
+    void settingsReadsAndClock();
     void rssiToLevel_data();
     void rssiToLevel();
     void wifiStatus_data();
@@ -265,6 +275,76 @@ void TstCommHander::tickSchedule()
     }
     if (!replies && ticks > 202)
         QCOMPARE(counts.at(200), 2); // after the wrap the count starts again
+}
+
+void TstCommHander::systemRequests_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<Probes>("probes");
+    const Probes zero = {{0, 0}, {3, 0}};
+    auto row = [](const char *name, Request r, quint32 cmd, int len, const Probes &p) {
+        QTest::newRow(name) << r << cmd << len << p;
+    };
+    row("getSysTimeReq", [](CommHander *h) { h->getSysTimeReq(); }, GET_SYS_TIME_REQ, 4, zero);
+    row("getRunTimeReq", [](CommHander *h) { h->getRunTimeReq(); }, GET_RUN_TIME_REQ, 4, zero);
+    row("getSdInfoReq", [](CommHander *h) { h->getSdInfoReq(); }, GET_SD_INFO_REQ, 4, zero);
+    row("wifiScanReq", [](CommHander *h) { h->wifiScanReq(); }, WIFI_SCAN_REQ, 4, zero);
+    row("actionRebootSys", [](CommHander *h) { h->actionRebootSys(); }, REBOOT_SYS_REQ, 4, zero);
+    row("actionResumeFactory", [](CommHander *h) { h->actionResumeFactory(); }, RESUME_FACTORY_REQ, 4, zero);
+    row("actionFormatTFCard", [](CommHander *h) { h->actionFormatTFCard(); }, FORMAT_TF_CARD_REQ, 4, zero);
+    row("actionUpdateSys", [](CommHander *h) { h->actionUpdateSys(1); }, UPDATE_SYS_REQ, 1, {{0, 1}});
+    row("setTalkVolume", [](CommHander *h) { h->setTalkVolume(60); }, SET_TALK_VOLUME_REQ, 1, {{0, 60}});
+    row("setBacklight", [](CommHander *h) { h->setBacklight(70); }, SET_BACKLIGHT_REQ, 1, {{0, 70}});
+    row("setScreenSaver", [](CommHander *h) { h->setScreenSaver(300); }, SET_SCREEN_SAVER_REQ, 4,
+        {{0, 300 & 0xFF}, {1, 300 >> 8}});
+    row("setUiState", [](CommHander *h) { h->setUiState(1); }, SET_UI_STATE_REQ, 4, {{0, 1}});
+    row("playAudio", [](CommHander *h) { h->playAudio(QStringLiteral("/ringtone/a.wav")); },
+        PLAY_AUDIO_REQ, 129, {{0, 1}, {1, '/'}, {15, 'v'}, {16, 0}});
+    row("stopAudio", [](CommHander *h) { h->stopAudio(); }, PLAY_AUDIO_REQ, 129, {{0, 0}, {1, 0}});
+    row("keyClickReq", [](CommHander *h) { h->keyClickReq(1, 1); }, KEY_CLICK_REQ, 2, {{0, 1}, {1, 1}});
+}
+
+void TstCommHander::systemRequests()
+{
+    QFETCH(Request, request);
+    QFETCH(quint32, cmd);
+    QFETCH(int, len);
+    QFETCH(Probes, probes);
+    FacadeFixture fx;
+    QVERIFY(fx.isValid());
+    fx.takeQueued();
+    request(fx.facade);
+    const QList<STR_MSG_DATA> sent = fx.takeQueued();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].cmd, cmd);
+    QCOMPARE(int(sent[0].len), len);
+    for (const auto &p : probes)
+        QCOMPARE(int(sent[0].data[p.first]), p.second);
+}
+
+void TstCommHander::settingsReadsAndClock()
+{
+    FacadeFixture fx(FacadeFixture::settingsFile(
+        "[Version]\nqrInfo=UNKNOWN_NULL\n[Talk]\nVolume=45\n[Screen]\nbacklight=66\n"));
+    QVERIFY(fx.isValid());
+    CommHander *f = fx.facade;
+    QCOMPARE(f->getQrInfo(), QString());
+    QCOMPARE(f->getTalkVolume(), 45);
+    QCOMPARE(f->getBacklight(), 66);
+    // Nothing is cached: the next call reads the file again.
+    QVERIFY(fx.root().writeFile(QStringLiteral("/ztdisk/sysconfig.ini"),
+                                "[Version]\nqrInfo=https://pair/x\n[Screen]\nbacklight=20\n"));
+    QCOMPARE(f->getQrInfo(), QStringLiteral("https://pair/x"));
+    QCOMPARE(f->getBacklight(), 20);
+
+    GlobalClock *clock = GlobalClock::getInstance();
+    clock->findChild<QTimer *>(QStringLiteral("GClockTmr"))->stop();
+    f->syncSysTime(-5, Q_INT64_C(1700000000), 1);
+    QCOMPARE(f->getUtcTime(), Q_INT64_C(1700000000));
+    QCOMPARE(clock->getZone(), -5);
+    QCOMPARE(clock->getLocal(), Q_INT64_C(1700000000) - 5 * 3600 + 3600);
 }
 
 void TstCommHander::rssiToLevel_data()
