@@ -1,13 +1,34 @@
 #ifndef COMMHANDER_H
 #define COMMHANDER_H
 
-#include <QFont>
-#include <QObject>
+#include "sys/CommHanderRecords.h"
+#include "sys/CommMsgRecords.h"
+#include "sys/CommSysRecords.h"
 
-// The command facade: the one object through which pages reach the controller, holding the
-// screen profile and the interface font. This first form carries what the shell needs of it
-// (screen profile, font, start-up and font signals); the requests, caches and heartbeat are
-// added with the controller link.
+#include <QFont>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QTimer;
+class CommMsgHander;
+class CommSettingsHelper;
+class MainStatusBar;
+
+// The command facade: the one object through which pages reach the controller. Each request
+// is one operation that hands its arguments to the matching builder of the message link; the
+// receive dispatcher calls the handler operations when replies and notifications come back.
+//
+// Between requests it keeps what the interface knows of the system: the screen profile, cached
+// copies of the system record, the four device records and the sub-device flags (reloaded from
+// the settings file by worker threads, so they are kept behind one mutex and handed out as
+// copies), Wi-Fi, SD-card, time and run-time state, the missed-event flags behind three status
+// bar icons, and the pages other parts must reach. Its 2000 ms timer "CHandlerTmr" sends the
+// heartbeat and polls Wi-Fi status, time and run time.
 class CommHander : public QObject
 {
     Q_OBJECT
@@ -24,13 +45,205 @@ public:
     int m_screenHeight = 800;
     QFont m_font;
 
+    // One scanned network.
+    struct WifiListItem
+    {
+        QString ssid;
+        QString mac;
+        quint8 signal = 0;
+        bool encrypted = false;
+    };
+
+    // An instance on the given link, settings reader and status bar (tests and tools); null
+    // arguments take the process-wide ones. The process uses getInstance().
+    CommHander(int screenType, CommMsgHander *link, CommSettingsHelper *settings,
+               MainStatusBar *statusBar, QObject *parent = nullptr);
+
+    void stopTimer();
+
+    // --- system requests ---
+    void getSysTimeReq();
+    void getRunTimeReq();
+    void getSdInfoReq();
+    void wifiScanReq();
+    void actionRebootSys();
+    void actionResumeFactory();
+    void actionFormatTFCard();
+    void actionUpdateSys(int mode);
+    void setTalkVolume(int volume);
+    void setBacklight(int value);
+    void setScreenSaver(int seconds);
+    void setUiState(int state);
+    void playAudio(const QString &path);
+    void stopAudio();
+    void setSysTime(int autoTime, int zone, qint64 utc, int dst);
+    void setWifiInfo(int wifiOn, int set, int psk, const QString &ssid, const QString &password);
+
+    // --- settings-file reads (the file is read again on every call) ---
+    QString getQrInfo();
+    int getTalkVolume();
+    int getBacklight();
+
+    // --- caches: loaders run in worker threads too; readers get copies ---
+    void loadSysInfo();
+    void loadAllDevInfo();
+    void loadDevInfo(int dev_no);
+    STR_SYS_INFO getSysInfo() const;
+    // A zero-filled record for numbers outside 0..3.
+    STR_DEV_INFO getDevInfo(int dev_no) const;
+    STR_SUBDEVICE getSubdevice() const;
+    // Copies of the records of the paired devices under dense keys 0, 1, ... in device order.
+    QMap<int, STR_DEV_INFO> getPairedDevMap() const;
+    // Pushed whole by the controller.
+    void setPushedSysInfo(const STR_SYS_INFO &info);
+    void setPushedDevInfo(const STR_DEV_INFO (&info)[4]);
+
+    // --- handlers of replies and notifications ---
+    void resetHeartbeat();
+    void syncSysTime(int zone, qint64 utc, int dst);
+    void setWifiIconShow(bool on);
+    void setWifiStatus(int state, int rssi, int value, const QString &ip, const QString &mac,
+                       const QString &bssid);
+    void setWifiScanList(const WifiScanEntry *entries, int count);
+    void setSdInfo(bool exist, double total, double free);
+    void setRunTime(qint64 seconds);
+    void setMissMessage(bool on);
+    void setMissPir(bool on);
+    void setDevMissCall(int dev_no, int flag);
+    int devMissCall(int dev_no) const;
+    void emitStartupShow();
+
+    // --- other operations ---
+    qint64 getUtcTime();
+    bool getMuteEn() const;
+    void setMuteEn(int on);
+    void setScreenOnOff(bool on);
+    void refreshDisplay();
+    QString getWifiStatusText() const;
+    static int rssiToLevel(int rssi);
+    void clearMissFlags();
+    void setMissCall(bool on);
+    void checkMissCall();
+    static bool isWifiExist();
+    static bool isTuyaApp();
+    static bool is868MBand();
+    quint8 heartbeatLost() const { return m_heartbeatLost; }
+    quint8 timeSyncCount() const { return m_timeSyncCount; }
+    QString wifiPlaceholder() const { return m_wifiPlaceholder; }
+
+    // --- per-device operations (device numbers 0 to 3; 255 where an operation says so) ---
+    void fillDevHead(STR_DEV_HEAD *head, int dev_no);
+
+    void setDevPushNotify(int dev_no, int val);
+    void setDevEnPush(int dev_no, bool call, bool pir);
+    void setDevPirSensitivity(int dev_no, int val);
+    void setDevTalkVolume(int dev_no, int val);
+    void setDevToneEn(int dev_no, bool pirToneSwitch, bool callToneSwitch, bool pirMuteEn);
+    void setDevLowBatteryAlarmThreshold(int dev_no, int val);
+    void setDevMonitorTime(int dev_no, int val);
+    void setDevRingtoneVolume(int dev_no, int val);
+    void setDevLEDSwitch(int dev_no, int on);
+    void setDevSupperPwr(int dev_no, int on);
+    void getDevSignalReq(int dev_no);
+    void getDevApInfoReq(int dev_no);
+    int actionAddDev(int dev_no);
+    int actionDeleteDev(int dev_no);
+    int actionRebootDev(int dev_no);
+    int actionUpdateDev(int dev_no, int mode);
+    int devDeleteRecordVideoReq(int dev_no, STR_RECORD_TIME start, STR_RECORD_TIME end);
+    int devSetRecordPlaySpeedReq(int dev_no, int speed);
+    int devRecordPlayReq(int dev_no, STR_RECORD_PLAY_REQ request);
+    int devRecordVideoLocationReq(int dev_no, int fullScreen, const STR_VIDEO_RECT &rect);
+    int devRealVideoLocationReq(int dev_no, int count, const STR_VIDEO_RECT rects[4]);
+    int devChangeRealVideoCh(int dev_no, int channel);
+    int devMonitorReq(int dev_no, int flagA, int flagB, const STR_VIDEO_RECT rects[4]);
+    int devPickupReq(int dev_no);
+    int devHangupReq(int dev_no);
+    int devUnlockReq(int dev_no, int onOff);
+    int devTalkReq(int dev_no, int onOff, int type);
+    int devPixchReq(int dev_no, int flag);
+    int devSoundReq(int dev_no, int type, int onOff);
+    void changeHgPublicCode(int style, const char *code);
+
+    int getDevType(int dev_no);
+    QString getDevCamName(int dev_no);
+    int getDevPirSensitivity(int dev_no);
+    int getDevTalkVolume(int dev_no);
+    int getDevPowerSupply(int dev_no);
+    int getDevLowBatteryAlarmThreshold(int dev_no);
+    int getDevMonitorTime(int dev_no);
+    int getDevLEDSwitch(int dev_no);
+    int getDevSupperPwr(int dev_no);
+    int getDevSignal(int dev_no) const;
+    int getDevRemainingBattery(int dev_no) const;
+    void getDevApInfo(int dev_no, int *ap2sta_rssi, int *rssi) const;
+    void setDevSignal(int dev_no, int level);
+    void setDevApInfo(int dev_no, int ap2sta_rssi, int rssi);
+    void setDevRemainingBattery(int dev_no, int battery);
+
+    // --- state read by pages (GUI thread) ---
+    QTimer *m_timer = nullptr;
+    QPointer<QWidget> m_qrPage;
+    QWidget *m_videoPage = nullptr;
+    QWidget *m_devAdminPage = nullptr;
+    int m_wifiState = 0;
+    int m_wifiRssi = 0;
+    QString m_wifiIp;
+    QString m_wifiMac;
+    QString m_wifiBssid;
+    quint32 m_sdTotal = 0;
+    quint32 m_sdFree = 0;
+    qint64 m_runTime = 0;
+    bool m_missMessage = false;
+    bool m_missPir = false;
+    bool m_missCall = false;
+    bool m_showApInfo = false;
+
 signals:
     void startupShowSignal();
     void fontChangeSignal();
+    void wifiScanSignal(QVector<CommHander::WifiListItem> list);
+    void wifiInfoChange();
+    void sdCardChange(bool isExist, double totalCapacity, double freeCapacity);
+    void screenOnOffChange(bool OnOff);
+    void screenOnOffSignal(bool OnOff);
+    void setRespSignal(bool ret);
+    void sysUpdateResp(uchar state, uchar ret, QString swVersion);
+    void syncMuteSignal();
+
+public slots:
+    void slotTimeUpdate();
 
 private:
     explicit CommHander(int screenType, QObject *parent = nullptr);
     static CommHander *_instance;
+
+    void construct(int screenType, CommMsgHander *link, CommSettingsHelper *settings,
+                   MainStatusBar *statusBar);
+    static bool devOutOfRange(int dev_no) { return static_cast<unsigned>(dev_no) > 3; }
+    void writeDevCache(int dev_no, quint8 STR_DEV_INFO::*field, int val);
+    static QString loadWifiPlaceholder();
+
+    CommMsgHander *m_link = nullptr;
+    CommSettingsHelper *m_settings = nullptr;
+    MainStatusBar *m_statusBar = nullptr;
+
+    // Guards every member below it: the caches are reloaded from worker threads.
+    mutable QMutex m_cacheMutex;
+    STR_SYS_INFO m_sysInfo;
+    STR_DEV_INFO m_devInfo[4];
+    STR_SUBDEVICE m_subdevice;
+    quint8 m_devMissCall[4] = {0, 0, 0, 0};
+    quint8 m_devSignal[4] = {0, 0, 0, 0};
+    STR_DEV_STATE m_devState[4];
+
+    // GUI thread only.
+    quint8 m_heartbeatLost = 0;
+    quint8 m_timeSyncCount = 0;
+    uint m_tickCount = 0;
+    QString m_wifiPlaceholder;
 };
+
+Q_DECLARE_METATYPE(CommHander::WifiListItem)
 
 #endif // COMMHANDER_H
