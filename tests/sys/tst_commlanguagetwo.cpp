@@ -1,0 +1,121 @@
+// A UI version beginning with "TQ00" registers English and Chinese only; on screen profile 1
+// the interface font is fitted to 17 pt / 29 px. The link threads are not started: requests
+// are taken straight off the send list.
+#include "ctrl/SendMsgThread.h"
+#include "support/TestRoot.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCommLanguageTwo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void twoLanguagesRegistered();
+    void savedChineseAppliedWithoutRequest();
+    void unregisteredLanguageFallsBackToEnglish();
+
+private:
+    // The language ids of the SET_LANGUAGE_REQ records on the send list (the list is emptied).
+    QList<int> takeLanguageRequests();
+
+    TestRoot *m_root = nullptr;
+    QTemporaryDir m_appDir;
+    QString m_family;
+    CommHander *m_hander = nullptr;
+};
+
+void TestCommLanguageTwo::initTestCase()
+{
+    m_root = new TestRoot;
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+
+    const QString bin = qEnvironmentVariable("UI_TEST_BIN_DIR");
+    QVERIFY(m_appDir.isValid());
+    QDir(m_appDir.path()).mkpath(QStringLiteral("qm"));
+    for (const char *lang : {"en_US", "zh_CN"}) {
+        const QString qm = QStringLiteral("/qm/ts_%1.qm").arg(QLatin1String(lang));
+        QVERIFY(QFile::copy(bin + qm, m_appDir.path() + qm));
+    }
+    QFile version(m_appDir.filePath(QStringLiteral("ui_version.txt")));
+    QVERIFY(version.open(QIODevice::WriteOnly));
+    version.write("ZT_IM_UI_TQ00_V1.0.2\n");
+    version.close();
+    CommHander::setAppDir(m_appDir.path());
+
+    const int fontId = QFontDatabase::addApplicationFont(bin + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
+    QVERIFY(fontId >= 0);
+    m_family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+    QVERIFY(!m_family.isEmpty());
+
+    m_hander = CommHander::getInstance(1);
+    takeLanguageRequests();
+}
+
+void TestCommLanguageTwo::cleanupTestCase()
+{
+    CommHander::setAppDir(QString());
+    delete m_root;
+}
+
+QList<int> TestCommLanguageTwo::takeLanguageRequests()
+{
+    QList<int> ids;
+    STR_MSG_DATA rec;
+    while (CommMsgHander::getInstance()->sendThread()->takeFirst(rec)) {
+        if (rec.cmd == SET_LANGUAGE_REQ)
+            ids.append(rec.len == 1 ? rec.data[0] : -1);
+    }
+    return ids;
+}
+
+void TestCommLanguageTwo::twoLanguagesRegistered()
+{
+    QCOMPARE(CommHander::getUiVersion().left(4), QStringLiteral("TQ00"));
+    m_hander->registerLanguages(m_family);
+    QCOMPARE(m_hander->getLanguageNameList(), (QStringList{QStringLiteral("English"), QString::fromUtf8("中文")}));
+    QCOMPARE(m_hander->getLanguageFontList(), (QStringList{m_family, m_family}));
+    for (int id = 2; id <= 13; ++id)
+        QVERIFY2(!m_hander->findLanguage(id), qPrintable(QString::number(id)));
+}
+
+void TestCommLanguageTwo::savedChineseAppliedWithoutRequest()
+{
+    QSignalSpy fonts(m_hander, &CommHander::fontChangeSignal);
+    m_hander->loadLanguage(1);
+
+    QCOMPARE(takeLanguageRequests(), QList<int>());
+    QCOMPARE(m_hander->getLanguage(), 1);
+    QCOMPARE(m_hander->getLanguageIndex(), 1);
+    QCOMPARE(QCoreApplication::translate("MainForm", "SystemSettings"), QString::fromUtf8("系统设置"));
+    QCOMPARE(fonts.count(), 1);
+    QCOMPARE(m_hander->m_font.family(), m_family);
+    QCOMPARE(m_hander->m_font.pointSize(), CommHander::fitFontSize(QFont(m_family), 17, 29).pointSize());
+    QCOMPARE(QApplication::font(), m_hander->m_font);
+}
+
+void TestCommLanguageTwo::unregisteredLanguageFallsBackToEnglish()
+{
+    m_hander->setLanguage(3);  // Japanese exists only in the full set
+    QCOMPARE(takeLanguageRequests(), QList<int>{3});
+    QCOMPARE(m_hander->getLanguage(), 0);
+    QCOMPARE(m_hander->getLanguageName(), QStringLiteral("English"));
+    QCOMPARE(QCoreApplication::translate("MainForm", "SystemSettings"), QStringLiteral("SystemSettings"));
+
+    m_hander->setLanguageByIndex(1);
+    QCOMPARE(takeLanguageRequests(), QList<int>{1});
+    QCOMPARE(m_hander->getLanguageName(), QString::fromUtf8("中文"));
+}
+
+QTEST_MAIN(TestCommLanguageTwo)
+#include "tst_commlanguagetwo.moc"
