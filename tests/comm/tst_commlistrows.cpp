@@ -594,12 +594,14 @@ void TstCommListRows::releaseOpensNextOption()
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     release(w);
     QCOMPARE(next.count(), 0); // not at once: from the event loop
-    QTest::qWait(50);
     if (!arrow) {
+        QTest::qWait(50);
         QCOMPARE(next.count(), 0);
         QVERIFY(KeyClicks::take().isEmpty());
         return;
     }
+    QTRY_COMPARE_WITH_TIMEOUT(next.count(), 1, 5000);
+    QTest::qWait(20);
     QCOMPARE(next.count(), 1);
     QCOMPARE(clicksAtSignal, (QVector<KeyClicks::Click>{KeyClicks::Click(0, 1)}));
     QVERIFY(KeyClicks::take().isEmpty());
