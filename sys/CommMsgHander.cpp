@@ -304,7 +304,7 @@ void CommMsgHander::updateFacade(CommHander *facade, uint cmd, const quint8 *dat
         facade->setDevSignal(data[0], data[19]);
         break;
     case GET_DEV_AP_INFO_RESP:
-        qDebug() << "GET_DEV_AP_INFO channel:" << data[0] << ",ret:" << data[28]
+        qDebug() << "GET_DEV_AP_INFO channel:" << int(data[0]) << ",ret:" << int(data[28])
                  << ",rssi:" << fieldAt<qint32>(data, 20);
         if (data[28] == 0)
             facade->setDevApInfo(data[0], fieldAt<qint32>(data, 20), fieldAt<qint32>(data, 24));
@@ -315,8 +315,8 @@ void CommMsgHander::updateFacade(CommHander *facade, uint cmd, const quint8 *dat
         scanChannels(facade, data);
         break;
     case DEV_MONITOR_RESP:
-        qDebug() << "DEV_MONITOR_RESP ret:" << data[100] << ",channel:" << data[0]
-                 << ",battery:" << data[101];
+        qDebug() << "DEV_MONITOR_RESP ret:" << int(data[100]) << ",channel:" << int(data[0])
+                 << ",battery:" << int(data[101]);
         if (data[100] == 0)
             facade->setDevRemainingBattery(data[0], data[101]);
         break;
