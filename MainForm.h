@@ -77,6 +77,7 @@ public:
     quint8 lowCount() const { return m_lowCount; }
     bool hasBatterySample() const { return m_batterySampled; }
     QDialog *countDownDialog() const { return m_countDownDialog; }
+    const QImage &backgroundImage() const { return m_bgImage; }
     GpioInterrupt *powerKeyWatcher() const { return m_pwrKeyGpio; }
     GpioInterrupt *externalPowerWatcher() const { return m_usbGpio; }
     AdcRead *adcReader() const { return m_adc; }
