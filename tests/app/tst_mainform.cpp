@@ -76,6 +76,8 @@ private slots:
     void buttons();
     void qrButtonFollowsSettings();
     void mute();
+    void powerPanelText_data();
+    void powerPanelText();
 
     void screenSaverAndTouchGate();
     void screenOffReturnsInnerStackHome();
@@ -114,6 +116,8 @@ private:
     }
     ElectricIcon *batteryIcon() const { return MainStatusBar::getInstance()->electricIcon(); }
     static void openGuard() { GlobalStackedWidget::getInstance()->resetSwitchEnable(); }
+    // The 200 ms after the screen comes on last until the test fires the timer itself.
+    void holdTouchGate() { timer("OpenTouchTmr")->setInterval(24 * 3600 * 1000); }
     void reshowHome();
     void onBattery(bool screenOn);
     void feed(const QVector<int> &samples);
@@ -142,6 +146,7 @@ void TstMainForm::init()
     openGuard();
     // A key left held by a failed test is let go first.
     timer("GpioPressTmr")->setInterval(MainForm::kPressTickMs);
+    timer("OpenTouchTmr")->setInterval(MainForm::kOpenTouchMs);
     if (home()->powerKeyWatcher()->getValue() == 0) {
         QVERIFY(m_shell->setLine(MainForm::kPowerKeyGpio, 1));
         QTRY_VERIFY(!timer("GpioPressTmr")->isActive());
@@ -351,13 +356,47 @@ void TstMainForm::mute()
                                       HomeShell::settings(kQr, 0, 30)));
 }
 
+void TstMainForm::powerPanelText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("fontPx"); // of the 216-pixel panel
+    QTest::newRow("English") << 0 << 18;
+    QTest::newRow("Chinese (simplified)") << 1 << 36;
+    QTest::newRow("Chinese (traditional)") << 2 << 36;
+    QTest::newRow("Japanese") << 3 << 18;
+}
+
+void TstMainForm::powerPanelText()
+{
+    QFETCH(int, language);
+    QFETCH(int, fontPx);
+    CommHander *hander = CommHander::getInstance();
+    for (int id : {0, language})
+        hander->addLanguage(id, QStringLiteral("L%1").arg(id), QString(), QStringLiteral("/none.qm"));
+    hander->m_language = language;
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel(), &change);
+    QCOMPARE(panel()->label()->text(), QStringLiteral("Please power supply!"));
+    QVERIFY2(panel()->label()->styleSheet().contains(QStringLiteral("font:%1px;").arg(fontPx)),
+             qPrintable(panel()->label()->styleSheet()));
+    QCOMPARE(panel()->label()->height(), 216 / 3);
+    hander->m_language = 0;
+    QCoreApplication::sendEvent(panel(), &change);
+}
+
 void TstMainForm::screenSaverAndTouchGate()
 {
     QTimer *off = timer("screenOffTmr");
     QTimer *open = timer("OpenTouchTmr");
     CommSwitchButton *sw = muteSwitch();
+    holdTouchGate();
     QVERIFY(off->isActive());
     QCOMPARE(off->interval(), 30000);
+    // A press on the home page starts the delay again.
+    off->stop();
+    QTest::mousePress(home(), Qt::LeftButton, Qt::NoModifier, QPoint(5, home()->height() - 5));
+    QTest::mouseRelease(home(), Qt::LeftButton, Qt::NoModifier, QPoint(5, home()->height() - 5));
+    QVERIFY(off->isActive());
 
     off->start(20); // the screen-saver time, shortened
     QTRY_VERIFY(!home()->isScreenOn());
@@ -371,7 +410,6 @@ void TstMainForm::screenSaverAndTouchGate()
     QVERIFY(!sw->isChecked());
     QVERIFY(!mApp()->isTouchEnabled());
     QVERIFY(open->isActive());
-    QCOMPARE(open->interval(), 200);
     QTest::mouseClick(sw, Qt::LeftButton);
     QVERIFY(!sw->isChecked());
     QVERIFY(off->isActive());
@@ -463,6 +501,7 @@ void TstMainForm::powerKey()
     QTimer *off = timer("screenOffTmr");
     // The test gives the one-second ticks itself.
     press->setInterval(24 * 3600 * 1000);
+    holdTouchGate();
     if (!screenOnBefore)
         home()->screenOffEvent();
     QCOMPARE(FbioDisplay::isScreenOff(), !screenOnBefore);
@@ -509,7 +548,9 @@ void TstMainForm::powerKey()
     QCOMPARE(home()->pressSec(), 0);
     if (screenOnAfter && !screenOnBefore) {
         QVERIFY(!mApp()->isTouchEnabled());
-        QTRY_VERIFY(mApp()->isTouchEnabled()); // 200 ms later
+        QVERIFY(timer("OpenTouchTmr")->isActive());
+        HomeShell::fire(timer("OpenTouchTmr"));
+        QVERIFY(mApp()->isTouchEnabled());
     }
     if (!screenOnAfter)
         QVERIFY(!mApp()->isTouchEnabled());
