@@ -79,6 +79,8 @@ private slots:
     void powerPanelText_data();
     void powerPanelText();
 
+    void screenSaverValues_data();
+    void screenSaverValues();
     void screenSaverAndTouchGate();
     void screenOffReturnsInnerStackHome();
     void leavingHomeWakesScreen();
@@ -382,6 +384,33 @@ void TstMainForm::powerPanelText()
     QCOMPARE(panel()->label()->height(), 216 / 3);
     hander->m_language = 0;
     QCoreApplication::sendEvent(panel(), &change);
+}
+
+void TstMainForm::screenSaverValues_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("interval"); // 0: the timer is not started
+    QTest::newRow("15 s") << 15 << 15000;
+    QTest::newRow("never") << 0 << 0;
+    QTest::newRow("beyond a timer's range") << 5000000 << 0;
+}
+
+void TstMainForm::screenSaverValues()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, interval);
+    QVERIFY(m_shell->root().writeFile(QStringLiteral("/ztdisk/sysconfig.ini"),
+                                      HomeShell::settings(kQr, 0, seconds)));
+    reshowHome();
+    QTimer *off = timer("screenOffTmr");
+    QCOMPARE(home()->screenSaverSec(), seconds);
+    QCOMPARE(off->isActive(), interval != 0);
+    if (interval)
+        QCOMPARE(off->interval(), interval);
+    QVERIFY(m_shell->root().writeFile(QStringLiteral("/ztdisk/sysconfig.ini"),
+                                      HomeShell::settings(kQr, 0, 30)));
+    reshowHome();
+    QCOMPARE(off->interval(), 30000);
 }
 
 void TstMainForm::screenSaverAndTouchGate()
