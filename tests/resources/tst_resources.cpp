@@ -80,6 +80,8 @@ private slots:
     void initTestCase();
     void catalogues_data();
     void catalogues();
+    void kitAndHomeTexts_data();
+    void kitAndHomeTexts();
     void fontDrawsEveryLanguageName();
     void manifestPictures_data();
     void manifestPictures();
@@ -150,6 +152,47 @@ void TestResources::catalogues()
     // The run-time text keeps both placeholders.
     const QString runTime = translator.translate("CommHander", "%1 hour %2 minute");
     QVERIFY(runTime.contains(QLatin1String("%1")) && runTime.contains(QLatin1String("%2")));
+}
+
+void TestResources::kitAndHomeTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+
+    // Key labels, the home screen's power-off hint and the message box buttons, each looked up
+    // under the class that shows it.
+    const struct { const char *lang; const char *enter; const char *countdown; const char *cancel; }
+        rows[] = {
+            {"de_DE", "Eingabe", "Zum Ausschalten gedrückt halten", "Abbrechen"},
+            {"zh_CN", "确定", "长按关机倒计时", "取消"},
+            {"ja_JP", "確定", "長押しでシャットダウンします", "キャンセル"},
+        };
+    for (const auto &row : rows) {
+        const QString catalogue = QStringLiteral("ts_%1.qm").arg(QLatin1String(row.lang));
+        QTest::addRow("%s/CommKeyBoard/Enter", row.lang)
+            << catalogue << "CommKeyBoard" << "Enter" << QString::fromUtf8(row.enter);
+        QTest::addRow("%s/MainForm/countdown", row.lang)
+            << catalogue << "MainForm" << "Long press shutdown countdown"
+            << QString::fromUtf8(row.countdown);
+        QTest::addRow("%s/CommMessageBox/Cancel", row.lang)
+            << catalogue << "CommMessageBox" << "Cancel" << QString::fromUtf8(row.cancel);
+    }
+}
+
+void TestResources::kitAndHomeTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+
+    QTranslator translator;
+    QVERIFY2(translator.load(binDir() + QStringLiteral("/qm/") + catalogue),
+             qPrintable(catalogue));
+    QCOMPARE(translator.translate(context.toLatin1().constData(), source.toLatin1().constData()),
+             expected);
 }
 
 void TestResources::fontDrawsEveryLanguageName()
