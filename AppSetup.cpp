@@ -16,7 +16,11 @@ QString AppSetup::loadApplicationFont(const QString &path)
         UI_LOG("Main") << "Open font file error";
         return QString();
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    file.close();
+    // Registered by its path: the font database then maps the file where it lies instead of
+    // keeping a heap copy of it (the CJK face is some 16 MB; copying it costs start-up time
+    // and memory for the whole run).
+    const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
         UI_LOG("Main") << "loadedFontID error" << id;
         return QString();

@@ -15,8 +15,8 @@ public:
     static constexpr const char *kFontFile = "/fonts/SourceHanSansCN_zt.ttf";
     static constexpr const char *kStyleSheet = ":/qss/main.css";
 
-    // Reads the font file into the application font database; its first family, or empty text
-    // when the file cannot be read or holds no usable font.
+    // Adds the font file to the application font database; its first family, or empty text
+    // when the file cannot be opened or holds no usable font.
     static QString loadApplicationFont(const QString &path);
 
     // Font and languages (only when the font loaded), the saved language (applied without

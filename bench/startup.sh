@@ -69,22 +69,20 @@ cpu_ticks() { # pid -> utime + stime in clock ticks
 # start PROGRAM MARKER: starts it, waits for the marker line on its log (standard error) and
 # sets SHOWN_MS; the program keeps running as PROG_PID.
 start_and_wait() {
-  local prog=$1 marker=$2 fifo="$WORK/log" t0 t1 line
+  local prog=$1 marker=$2 fifo="$WORK/log" t0 t1
   rm -f "$fifo"
   mkfifo "$fifo"
-  t0=$(date +%s%N)
+  t0=${EPOCHREALTIME/./}
   "$prog" 2>"$fifo" >/dev/null &
   PROG_PID=$!
+  # The shell keeps the log open while grep looks for the marker, then a drain takes over, so
+  # that the program never blocks on (or dies of) a full or closed log.
   exec 4<"$fifo"
   SHOWN_MS=""
-  while IFS= read -r -t "$SHOW_TIMEOUT" line <&4; do
-    if [[ $line == *"$marker"* ]]; then
-      t1=$(date +%s%N)
-      SHOWN_MS=$(( (t1 - t0) / 1000000 ))
-      break
-    fi
-  done
-  # Keep reading the log so that the program never blocks on it.
+  if timeout "$SHOW_TIMEOUT" grep -q -m1 -F -- "$marker" <&4; then
+    t1=${EPOCHREALTIME/./}
+    SHOWN_MS=$(( (t1 - t0) / 1000 ))
+  fi
   cat <&4 >/dev/null &
   DRAIN_PID=$!
   exec 4<&-

@@ -36,6 +36,8 @@ SimDemoMode::SimDemoMode(QObject *parent)
 
 bool SimDemoMode::start(int tickMs, QString *error)
 {
+    if (!SimDemoSeeder::seedGpio(error))
+        return false;
     if (!m_file.save()) {
         if (error)
             *error = QStringLiteral("cannot write %1").arg(m_file.filePath());

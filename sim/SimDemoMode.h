@@ -35,7 +35,7 @@ public:
 
     explicit SimDemoMode(QObject *parent = nullptr);
 
-    // Writes the demo settings file under the path root and starts the tick timer (interval
+    // Writes the demo settings file (and the GPIO stand-ins) under the path root and starts the tick timer (interval
     // `tickMs`, a second unless a test shortens it). False (with `error`) when the file cannot
     // be written.
     bool start(int tickMs = 1000, QString *error = nullptr);
