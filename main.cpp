@@ -1,4 +1,4 @@
-#include "sys/CommCmdIds.h"
+#include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 
 #include <QApplication>
@@ -12,10 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     CommMsgHander *link = CommMsgHander::getInstance();
-    QObject::connect(link, &CommMsgHander::sigRecvMsg, [](uint cmd, const QByteArray &) {
-        if (cmd == SET_UI_STATE_RESP)
-            qDebug() << "----------- show ------------";
-    });
+    QObject::connect(CommHander::getInstance(), &CommHander::startupShowSignal,
+                     [] { qDebug() << "----------- show ------------"; });
     link->sendSetUiStateReq(0);
     link->sendSetUiStateReq(0);
     link->startThreads();

@@ -21,24 +21,17 @@ RecvMsgThread::~RecvMsgThread() = default;
 
 bool RecvMsgThread::takeFirst(STR_MSG_DATA &rec)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_list.empty())
-        return false;
-    rec = m_list.front();
-    m_list.pop_front();
-    return true;
+    return m_list.takeFirst(rec);
 }
 
 void RecvMsgThread::clearList()
 {
-    QMutexLocker lock(&m_mutex);
     m_list.clear();
 }
 
 int RecvMsgThread::listSize() const
 {
-    QMutexLocker lock(&m_mutex);
-    return static_cast<int>(m_list.size());
+    return m_list.size();
 }
 
 void RecvMsgThread::sleepUnlessStopped(int ms)
@@ -77,10 +70,7 @@ void RecvMsgThread::run()
         }
         lastErrno = 0;
         if (MsgFrame::parse(buf, n, rec)) {
-            {
-                QMutexLocker lock(&m_mutex);
-                m_list.push_back(rec);
-            }
+            m_list.append(rec);
             emit sigFinishRecvData(rec.cmd);
         }
         sleepUnlessStopped(kPassMs);

@@ -2,12 +2,11 @@
 #define RECVMSGTHREAD_H
 
 #include "ctrl/MsgQueue.h"
+#include "ctrl/MsgRecordList.h"
 
-#include <QMutex>
 #include <QThread>
 
 #include <atomic>
-#include <deque>
 
 // Takes the controller's messages off its queue, checks each frame and appends the accepted
 // ones to its list, one sigFinishRecvData per record. It polls the queue without blocking so
@@ -45,8 +44,7 @@ private:
     void sleepUnlessStopped(int ms);
 
     MsgQueue m_queue;
-    mutable QMutex m_mutex;
-    std::deque<STR_MSG_DATA> m_list;
+    MsgRecordList m_list;
     std::atomic<bool> m_stop{false};
 };
 

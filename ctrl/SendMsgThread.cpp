@@ -16,30 +16,22 @@ SendMsgThread::~SendMsgThread() = default;
 
 void SendMsgThread::append(const STR_MSG_DATA &rec)
 {
-    QMutexLocker lock(&m_mutex);
-    m_list.push_back(rec);
+    m_list.append(rec);
 }
 
 bool SendMsgThread::takeFirst(STR_MSG_DATA &rec)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_list.empty())
-        return false;
-    rec = m_list.front();
-    m_list.pop_front();
-    return true;
+    return m_list.takeFirst(rec);
 }
 
 void SendMsgThread::clearList()
 {
-    QMutexLocker lock(&m_mutex);
     m_list.clear();
 }
 
 int SendMsgThread::listSize() const
 {
-    QMutexLocker lock(&m_mutex);
-    return static_cast<int>(m_list.size());
+    return m_list.size();
 }
 
 void SendMsgThread::run()

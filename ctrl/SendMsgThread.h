@@ -2,12 +2,11 @@
 #define SENDMSGTHREAD_H
 
 #include "ctrl/MsgQueue.h"
+#include "ctrl/MsgRecordList.h"
 
-#include <QMutex>
 #include <QThread>
 
 #include <atomic>
-#include <deque>
 
 // Sends the queued records to the controller: one per pass, 50 ms apart. On start it first
 // discards whatever an earlier run left unread in its queue.
@@ -42,8 +41,7 @@ private:
     void pause();
 
     MsgQueue m_queue;
-    mutable QMutex m_mutex;
-    std::deque<STR_MSG_DATA> m_list;
+    MsgRecordList m_list;
     std::atomic<bool> m_stop{false};
 };
 

@@ -34,6 +34,24 @@ SimCommand SimCommandParser::parse(const QString &line)
         return deviceCommand(SimCommand::Motion, words);
     if (w == QLatin1String("hangup"))
         return deviceCommand(SimCommand::Hangup, words);
+    static const struct
+    {
+        const char *word;
+        SimCommand::Kind kind;
+    } deviceWords[] = {{"pickup", SimCommand::Pickup},     {"unlock", SimCommand::Unlock},
+                       {"talk", SimCommand::Talk},         {"pixch", SimCommand::Pixch},
+                       {"pir", SimCommand::PirEvent},      {"ring", SimCommand::CallEvent},
+                       {"message", SimCommand::MessageEvent}, {"record", SimCommand::RecordState}};
+    for (const auto &d : deviceWords) {
+        if (w == QLatin1String(d.word))
+            return deviceCommand(d.kind, words);
+    }
+    if (w == QLatin1String("sound")) {
+        const bool playback = words.size() == 3 && words.at(2) == QLatin1String("playback");
+        SimCommand c = deviceCommand(SimCommand::Sound, playback ? QStringList(words.mid(0, 2)) : words);
+        c.playback = playback;
+        return c;
+    }
     const QString rest = words.mid(1).join(QLatin1Char(' '));
     if (w == QLatin1String("idle") && rest.isEmpty())
         return simple(SimCommand::Idle);
@@ -45,6 +63,10 @@ SimCommand SimCommandParser::parse(const QString &line)
         return simple(SimCommand::ScreenOn);
     if (w == QLatin1String("screen") && rest == QLatin1String("off"))
         return simple(SimCommand::ScreenOff);
+    if (w == QLatin1String("sysinfo") && rest.isEmpty())
+        return simple(SimCommand::SysInfo);
+    if (w == QLatin1String("devinfo") && rest.isEmpty())
+        return simple(SimCommand::DevInfo);
     if ((w == QLatin1String("help") || w == QLatin1String("?")) && rest.isEmpty())
         return simple(SimCommand::Help);
     if ((w == QLatin1String("quit") || w == QLatin1String("exit")) && rest.isEmpty())
@@ -68,6 +90,8 @@ SimCommand SimCommandParser::deviceCommand(SimCommand::Kind kind, const QStringL
 
 QString SimCommandParser::helpText()
 {
-    return QStringLiteral("commands: call N | motion N | hangup N | idle | sd in | sd out | "
-                          "screen on | screen off | help | quit   (N: device 0 to 3)");
+    return QStringLiteral("commands: call N | motion N | hangup N | pickup N | unlock N | talk N | "
+                          "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
+                          "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
+                          "help | quit   (N: device 0 to 3)");
 }

@@ -6,15 +6,21 @@
 // One line typed to the stand-in controller.
 struct SimCommand
 {
-    enum Kind { None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff, Help, Quit, Invalid };
+    enum Kind {
+        None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff,
+        Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
+        SysInfo, DevInfo, Help, Quit, Invalid
+    };
     Kind kind = None;
     int dev = 0;
+    bool playback = false; // Sound: the playback page's sound instead of the live view's
     QString error; // for Invalid
 };
 
 // Parses the commands of the stand-in controller's standard input:
-//   call N | motion N | hangup N   (N: device 0 to 3)
-//   idle | sd in | sd out | screen on | screen off | help | quit
+//   call N | motion N | hangup N | pickup N | unlock N | talk N | pixch N | pir N | ring N |
+//   message N | record N | sound N [playback]   (N: device 0 to 3)
+//   idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | help | quit
 class SimCommandParser
 {
 public:

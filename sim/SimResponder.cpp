@@ -3,16 +3,24 @@
 #include "SimDeviceBook.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
+#include "sys/CommHanderRecords.h"
 #include "sys/CommMsgRecords.h"
+#include "sys/CommSettingsHelper.h"
+#include "sys/CommSysRecords.h"
+#include "sys/FieldText.h"
 
 #include <QDateTime>
 #include <QtEndian>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 constexpr quint64 kSdTotal = Q_UINT64_C(32) * 1024 * 1024 * 1024;
 constexpr quint64 kSdFree = Q_UINT64_C(20) * 1024 * 1024 * 1024;
+// The battery the outdoor devices report with their events.
+constexpr quint8 kBattery = 87;
 
 template<typename T>
 void put(QByteArray &b, int off, T v)
@@ -23,6 +31,46 @@ void put(QByteArray &b, int off, T v)
 QByteArray withResult(const QByteArray &payload)
 {
     return payload + QByteArray(1, '\0');
+}
+
+// The device head of a request followed by `size - 19` bytes set by `fields`.
+QByteArray headed(int dev, int size, std::initializer_list<std::pair<int, quint8>> fields = {})
+{
+    QByteArray b = SimDeviceBook::head(dev).leftJustified(size, '\0', true);
+    for (const auto &f : fields)
+        b[f.first] = static_cast<char>(f.second);
+    return b;
+}
+
+template<typename T>
+QByteArray recordBytes(const T &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(record)));
+}
+
+// Two networks around the house, the second one open.
+QByteArray scanList()
+{
+    QByteArray b(kWifiScanCountOffset + 4, '\0');
+    const struct
+    {
+        quint8 signal;
+        quint8 flag;
+        const char *ssid;
+        const char *mac;
+    } nets[] = {{62, 1, "HomeNet", "F4:EC:38:10:20:30"}, {21, 0, "Cafe-Guest", "0C:8B:95:40:50:60"}};
+    int i = 0;
+    for (const auto &n : nets) {
+        WifiScanEntry e;
+        std::memset(&e, 0, sizeof(e));
+        e.signal = n.signal;
+        e.flag = n.flag;
+        copyFieldText(e.ssid, int(sizeof(e.ssid)), QLatin1String(n.ssid));
+        copyFieldText(e.mac, int(sizeof(e.mac)), QLatin1String(n.mac));
+        b.replace(kWifiScanEntriesOffset + i++ * int(sizeof(e)), int(sizeof(e)), recordBytes(e));
+    }
+    put<qint32>(b, kWifiScanCountOffset, i);
+    return b;
 }
 } // namespace
 
@@ -66,6 +114,22 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
         return {{reply, sdInfo(32)}}; // result byte 25 stays 0
     case GET_WIFI_INFO_REQ:
         return {{reply, QByteArray(128, '\0')}}; // Wi-Fi off, not connected
+    case WIFI_SCAN_REQ:
+        return {{reply, scanList()}};
+    case GET_DEV_AP_INFO: {
+        QByteArray b = payload.left(19).leftJustified(32, '\0', true);
+        put<qint32>(b, 20, -38);
+        put<qint32>(b, 24, -45);
+        return {{reply, b}}; // result byte 28 stays 0
+    }
+    case UPDATE_SYS_REQ: {
+        // A check finds nothing newer (state 0); an update request is refused (result 1).
+        QByteArray b(32, '\0');
+        const QByteArray version("V1.0.3");
+        b.replace(1, version.size(), version);
+        b[31] = (!payload.isEmpty() && payload.at(0) == 1) ? 1 : 0;
+        return {{reply, b}};
+    }
     case GET_DEV_SIGNAL_REQ: {
         QByteArray b = payload.left(19).leftJustified(20, '\0');
         b[19] = 4;
@@ -113,6 +177,35 @@ SimMessageList SimResponder::push(const SimCommand &c)
         return {{SCREEN_ON_OFF_REQ, QByteArray("\x00\x01\x00\x00", 4)}};
     case SimCommand::ScreenOff:
         return {{SCREEN_ON_OFF_REQ, QByteArray(4, '\0')}};
+    case SimCommand::Pickup:
+        return {{DEV_PICKUP_REQ, headed(c.dev, 19)}};
+    case SimCommand::Unlock:
+        return {{DEV_UNLOCK_REQ, headed(c.dev, 20, {{19, 1}})}};
+    case SimCommand::Talk:
+        return {{DEV_TALK_REQ, headed(c.dev, 24, {{20, 1}})}}; // on, type 0
+    case SimCommand::Pixch:
+        return {{DEV_PIXCH_REQ, headed(c.dev, 20, {{19, 1}})}};
+    case SimCommand::Sound:
+        return {{DEV_SOUND_REQ, headed(c.dev, 21, {{19, c.playback ? 1 : 0}, {20, 1}})}};
+    case SimCommand::PirEvent:
+        return {{PUSH_DEV_PIR_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
+    case SimCommand::CallEvent:
+        return {{PUSH_DEV_CALL_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
+    case SimCommand::MessageEvent:
+        return {{PUSH_DEV_MESSAGE_EVENT_REQ, headed(c.dev, 19)}};
+    case SimCommand::RecordState:
+        return {{PUSH_RECORD_VIDEO_STATE_REQ, headed(c.dev, 24, {{19, 1}})}}; // playing
+    case SimCommand::SysInfo: {
+        CommSettingsHelper settings;
+        return {{PUSH_SYS_INFO, QByteArray(8, '\0') + recordBytes(settings.getSysInfo())}};
+    }
+    case SimCommand::DevInfo: {
+        CommSettingsHelper settings;
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b += recordBytes(settings.getDevInfo(i));
+        return {{PUSH_DEV_INFO, b}};
+    }
     default:
         return {};
     }

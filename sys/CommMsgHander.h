@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <initializer_list>
@@ -13,10 +14,12 @@
 
 class SendMsgThread;
 class RecvMsgThread;
+class CommHander;
 
 // The message link to the controller: owns the send and receive threads with their queues,
 // queues outgoing messages (sendMsg and one builder per command) and takes the received ones
-// in the GUI thread (slotRecvMsgDeal).
+// in the GUI thread (slotRecvMsgDeal), where each one updates the command facade, reaches the
+// top page of the inner stack, of the full-screen window or of both, and is acknowledged.
 class CommMsgHander : public QObject
 {
     Q_OBJECT
@@ -122,15 +125,31 @@ public:
     // text followed by a zero, whether or not `head.tqMac` is terminated.
     static void writeHead(quint8 *payload, const STR_DEV_HEAD &head);
 
+    // Handles one received record as slotRecvMsgDeal does once it has taken it off the list.
+    // A record without payload is dropped.
+    void dispatchMsg(const STR_MSG_DATA &rec);
+    // Hand a message to the page on top of the inner stack / of the full-screen window when it
+    // is a CommWidget; otherwise nothing happens. `data` must stay valid during the call only.
+    static void dispatchToMainPage(uint cmd, const void *data, int len);
+    static void dispatchToFullScreenPage(uint cmd, const void *data, int len);
+
+    // The facade that received messages update. The process-wide link uses
+    // CommHander::getInstance() unless another one is set; any other link dispatches nothing
+    // until it is given one and only reports its messages through sigRecvMsg (tools, tests).
+    void setFacade(CommHander *facade);
+
 signals:
-    // A received message with a payload, taken off the receive list in the GUI thread.
+    // Every received message with a payload, as taken off the receive list in the GUI thread,
+    // just before it is dispatched.
     void sigRecvMsg(uint cmd, const QByteArray &payload);
     // Emitted by sendDevPickupReq before it queues: answering clears the missed call.
     void sigDevMissCallClear(int devNo);
 
 public slots:
-    // Takes the oldest received record (one per emission of the receive thread); a record
-    // without payload is dropped.
+    // Takes the oldest received record (one per emission of the receive thread) and dispatches
+    // it. Re-entrant: a page may open a modal prompt while it handles a message, and the
+    // messages that arrive meanwhile are handled inside that prompt's event loop, each once and
+    // in order; no lock of the link is held while a page runs.
     void slotRecvMsgDeal(uint cmd);
 
 private:
@@ -140,7 +159,17 @@ private:
     void sendInt32(quint32 cmd, qint32 value);
     void sendByte(quint32 cmd, quint8 value);
 
+    CommHander *dispatchFacade() const;
+    // The three steps of a dispatch, in this order: what the message changes in the facade,
+    // the pages it reaches, the acknowledgement it gets.
+    static void updateFacade(CommHander *facade, uint cmd, const quint8 *data);
+    static void forwardToPages(uint cmd, const quint8 *data, int len);
+    void acknowledge(uint cmd, const quint8 *data);
+    // The channel scan of a device event: missed flags, then the live view brought up.
+    static void scanChannels(CommHander *facade, const quint8 *data);
+
     static CommMsgHander *_instance;
+    QPointer<CommHander> m_facade;
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "comm/BottomMenuButton.h"
 #include "comm/CommCircleButton.h"
 #include "comm/CommWidget.h"
-#include "support/ProfileChild.h"
+#include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
@@ -33,15 +33,33 @@ QTimer *idleTimer()
 }
 } // namespace
 
-class TstCommButtonsProfile : public QObject
+class TstCommButtons : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+
+    // Depend on the screen profile; run again for profile 1 by otherProfile.
     void bottomMenuSize();
     void screenshot();
+    void otherProfile();
+
+    void styleTable_data();
+    void styleTable();
+    void press_data();
+    void press();
+    void disabledIgnoresPressesAndTurnsGrey();
+    void setEnabledWithSameStateDoesNothing();
+    void setStyleClearsCheckedState();
+    void paintsCircleInBackground();
+
+    void bottomMenuReleases();
+
+private:
+    QTouchDevice *m_touch = nullptr;
 };
 
-void TstCommButtonsProfile::bottomMenuSize()
+void TstCommButtons::bottomMenuSize()
 {
     QWidget host;
     BottomMenuButton button(QStringLiteral("Record"), &host);
@@ -54,7 +72,7 @@ void TstCommButtonsProfile::bottomMenuSize()
     QCOMPARE(button.iconButton()->iconSize(), button.iconSize());
 }
 
-void TstCommButtonsProfile::screenshot()
+void TstCommButtons::screenshot()
 {
     const CommHander *hander = CommHander::getInstance();
     const int side = hander->m_screenHeight / 8;
@@ -106,53 +124,22 @@ void TstCommButtonsProfile::screenshot()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     const QImage shot = host.grab().toImage();
-    const QString dir = ProfileChild::screenshotDir();
-    if (dir.isEmpty())
-        QSKIP("UI_TEST_BIN_DIR not set: picture not saved");
-    QVERIFY(shot.save(dir + QStringLiteral("/buttons-profile%1.png").arg(hander->m_screenType)));
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("buttons-profile%1.png").arg(hander->m_screenType)));
 }
-
-class TstCommButtons : public QObject
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-
-    void profiles_data();
-    void profiles();
-
-    void styleTable_data();
-    void styleTable();
-    void press_data();
-    void press();
-    void disabledIgnoresPressesAndTurnsGrey();
-    void setEnabledWithSameStateDoesNothing();
-    void setStyleClearsCheckedState();
-    void paintsCircleInBackground();
-
-    void bottomMenuReleases();
-
-private:
-    QTouchDevice *m_touch = nullptr;
-};
 
 void TstCommButtons::initTestCase()
 {
+    CommHander::getInstance(ProfileRunner::profile());
     m_touch = QTest::createTouchDevice();
 }
 
-void TstCommButtons::profiles_data()
+void TstCommButtons::otherProfile()
 {
-    QTest::addColumn<int>("profile");
-    QTest::newRow("profile 0") << 0;
-    QTest::newRow("profile 1") << 1;
-}
-
-void TstCommButtons::profiles()
-{
-    QFETCH(int, profile);
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
     QString log;
-    QVERIFY2(ProfileChild::run(profile, &log), qPrintable(log));
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("bottomMenuSize"), QStringLiteral("screenshot")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
 }
 
 void TstCommButtons::styleTable_data()
@@ -398,5 +385,5 @@ void TstCommButtons::bottomMenuReleases()
     QCOMPARE(b->caption()->text(), QStringLiteral("Messages"));
 }
 
-PROFILE_TEST_MAIN(TstCommButtons, TstCommButtonsProfile)
+QTEST_MAIN(TstCommButtons)
 #include "tst_commbuttons.moc"

@@ -3,7 +3,7 @@
 #include "comm/CommLoading.h"
 #include "comm/CommWTransition.h"
 #include "support/LogCapture.h"
-#include "support/ProfileChild.h"
+#include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
@@ -51,15 +51,41 @@ QWidget *makePage(QWidget *window)
 }
 } // namespace
 
-class TstCommPanelsProfile : public QObject
+class TstCommPanels : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+
+    // Depend on the screen profile; run again for profile 1 by otherProfile.
     void noticeSizes();
     void screenshots();
+    void otherProfile();
+
+    void count_data();
+    void count();
+    void hideCalls_data();
+    void hideCalls();
+    void staticMessageStays();
+    void labelWidthRule();
+    void newMessageRestartsCount();
+    void countingKeepsPageAwake();
+    void panelsShareDots();
+
+    void loadingRunsOut_data();
+    void loadingRunsOut();
+    void loadingStopped_data();
+    void loadingStopped();
+    void loadingFramePlacement_data();
+    void loadingFramePlacement();
+
+    void windowNoticeStaysOnTop();
+
+private:
+    QWidget *m_page = nullptr;
 };
 
-void TstCommPanelsProfile::noticeSizes()
+void TstCommPanels::noticeSizes()
 {
     const CommHander *hander = CommHander::getInstance();
     QWidget page;
@@ -73,10 +99,9 @@ void TstCommPanelsProfile::noticeSizes()
         QStringLiteral("border-image:url(%1)").arg(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/bg-transition.png"))))));
 }
 
-void TstCommPanelsProfile::screenshots()
+void TstCommPanels::screenshots()
 {
     const int profile = CommHander::getInstance()->m_screenType;
-    const QString dir = ProfileChild::screenshotDir();
 
     QWidget window;
     makePage(&window);
@@ -103,62 +128,24 @@ void TstCommPanelsProfile::screenshots()
     notice.countDown(); // "Setting,please wait.."
     const QImage waiting = window.grab().toImage();
 
-    if (dir.isEmpty())
-        QSKIP("UI_TEST_BIN_DIR not set: pictures not saved");
-    QVERIFY(busy.save(dir + QStringLiteral("/panels-loading-profile%1.png").arg(profile)));
-    QVERIFY(waiting.save(dir + QStringLiteral("/panels-notice-profile%1.png").arg(profile)));
+    QVERIFY(ProfileRunner::saveScreenshot(busy, QStringLiteral("panels-loading-profile%1.png").arg(profile)));
+    QVERIFY(ProfileRunner::saveScreenshot(waiting, QStringLiteral("panels-notice-profile%1.png").arg(profile)));
 }
-
-class TstCommPanels : public QObject
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-
-    void profiles_data();
-    void profiles();
-
-    void count_data();
-    void count();
-    void hideCalls_data();
-    void hideCalls();
-    void staticMessageStays();
-    void labelWidthRule();
-    void newMessageRestartsCount();
-    void countingKeepsPageAwake();
-    void panelsShareDots();
-
-    void loadingRunsOut_data();
-    void loadingRunsOut();
-    void loadingStopped_data();
-    void loadingStopped();
-    void loadingFramePlacement_data();
-    void loadingFramePlacement();
-
-    void windowNoticeStaysOnTop();
-
-private:
-    QWidget *m_page = nullptr;
-};
 
 void TstCommPanels::initTestCase()
 {
+    CommHander::getInstance(ProfileRunner::profile());
     m_page = new QWidget;
     m_page->resize(1280, 800);
 }
 
-void TstCommPanels::profiles_data()
+void TstCommPanels::otherProfile()
 {
-    QTest::addColumn<int>("profile");
-    QTest::newRow("profile 0") << 0;
-    QTest::newRow("profile 1") << 1;
-}
-
-void TstCommPanels::profiles()
-{
-    QFETCH(int, profile);
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
     QString log;
-    QVERIFY2(ProfileChild::run(profile, &log), qPrintable(log));
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("noticeSizes"), QStringLiteral("screenshots")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
 }
 
 void TstCommPanels::count_data()
@@ -454,5 +441,5 @@ void TstCommPanels::windowNoticeStaysOnTop()
     QVERIFY(notice->isHidden());
 }
 
-PROFILE_TEST_MAIN(TstCommPanels, TstCommPanelsProfile)
+QTEST_MAIN(TstCommPanels)
 #include "tst_commpanels.moc"

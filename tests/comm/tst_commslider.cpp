@@ -95,6 +95,9 @@ void TstCommSlider::touchDragEndsOnce()
     QSignalSpy ended(row.slider, &CommSlider::endValueChanged);
     QTimer *idle = GlobalStackedWidget::getInstance()->findChild<QTimer *>(QStringLiteral("GStackedTmr"));
     idle->stop();
+    // The lost-release guard must not run out while the drag is stepped through here (slow
+    // machines and the emulator); its own expiry is covered by its own test.
+    row.touchTimer()->setInterval(60000);
 
     QTest::touchEvent(row.slider, m_touch).press(0, QPoint(80, 20), row.slider);
     QCOMPARE(row.slider->value(), 20);

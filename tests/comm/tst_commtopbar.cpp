@@ -4,7 +4,7 @@
 #include "comm/CommWidget.h"
 #include "ctrl/MsgFrame.h"
 #include "ctrl/MsgQueue.h"
-#include "support/ProfileChild.h"
+#include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -55,68 +55,7 @@ public:
 };
 } // namespace
 
-// Sizes per profile, checked in a child process per profile.
-class TstCommTopBarProfile : public QObject
-{
-    Q_OBJECT
-private slots:
-    void geometry_data();
-    void geometry();
-    void whiteStyle();
-};
-
-void TstCommTopBarProfile::geometry_data()
-{
-    QTest::addColumn<QRect>("bar");
-    QTest::addColumn<QRect>("back");
-    QTest::addColumn<QRect>("title");
-    if (CommHander::getInstance()->m_screenType == 1)
-        QTest::newRow("profile 1, 1024x600")
-            << QRect(0, 0, 1024, 60) << QRect(0, 0, 60, 60) << QRect(118, 0, 787, 60);
-    else
-        QTest::newRow("profile 0, 1280x800")
-            << QRect(0, 0, 1280, 80) << QRect(0, 0, 80, 80) << QRect(148, 0, 984, 80);
-}
-
-void TstCommTopBarProfile::geometry()
-{
-    QFETCH(QRect, bar);
-    QFETCH(QRect, back);
-    QFETCH(QRect, title);
-    TitledPage page;
-    page.resize(CommHander::getInstance()->m_screenWidth, CommHander::getInstance()->m_screenHeight);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    CommTopBar *topBar = page.topBar();
-    QCOMPARE(topBar->geometry(), bar);
-    QCOMPARE(topBar->minimumSize(), bar.size()); // fixed: the page's layout cannot stretch it
-    QCOMPARE(topBar->maximumSize(), bar.size());
-    QCOMPARE(topBar->backLabel()->geometry(), back);
-    QCOMPARE(topBar->titleLabel()->geometry(), title);
-    // The back picture fits the square of the arrow.
-    const QPixmap arrow = shownPixmap(topBar->backLabel());
-    QVERIFY(!arrow.isNull());
-    QCOMPARE(arrow.height(), back.height());
-    QVERIFY(arrow.width() <= back.width());
-}
-
-void TstCommTopBarProfile::whiteStyle()
-{
-    TitledPage page;
-    CommTopBar *topBar = page.topBar();
-    topBar->setWhiteStyle();
-    const int side = topBar->height() * 7 / 10;
-    QCOMPARE(side, CommHander::getInstance()->m_screenType == 1 ? 42 : 56);
-    const QPixmap arrow = shownPixmap(topBar->backLabel());
-    QVERIFY(!arrow.isNull());
-    QVERIFY(arrow.width() <= side && arrow.height() <= side);
-    QVERIFY(arrow.width() == side || arrow.height() == side);
-    QCOMPARE(topBar->backLabel()->alignment(), Qt::AlignCenter);
-    QCOMPARE(topBar->styleSheet(), QStringLiteral("background-color:#ffffff"));
-    QCOMPARE(topBar->titleLabel()->styleSheet(), QStringLiteral("color:#000000"));
-}
-
-// The back action, in profile 0 with the real message link under a private root.
+// Geometry per profile, and the back action with the real message link under a private root.
 class TstCommTopBar : public QObject
 {
     Q_OBJECT
@@ -125,8 +64,11 @@ private slots:
     void cleanupTestCase();
     void init();
 
-    void profiles_data();
-    void profiles();
+    // Depend on the screen profile; run again for profile 1 by otherProfile.
+    void geometry_data();
+    void geometry();
+    void whiteStyle();
+    void otherProfile();
 
     void backAction_data();
     void backAction();
@@ -149,12 +91,63 @@ private:
     TitledPage *m_page = nullptr;
 };
 
+void TstCommTopBar::geometry_data()
+{
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("back");
+    QTest::addColumn<QRect>("title");
+    if (CommHander::getInstance()->m_screenType == 1)
+        QTest::newRow("profile 1, 1024x600")
+            << QRect(0, 0, 1024, 60) << QRect(0, 0, 60, 60) << QRect(118, 0, 787, 60);
+    else
+        QTest::newRow("profile 0, 1280x800")
+            << QRect(0, 0, 1280, 80) << QRect(0, 0, 80, 80) << QRect(148, 0, 984, 80);
+}
+
+void TstCommTopBar::geometry()
+{
+    QFETCH(QRect, bar);
+    QFETCH(QRect, back);
+    QFETCH(QRect, title);
+    TitledPage page;
+    page.resize(CommHander::getInstance()->m_screenWidth, CommHander::getInstance()->m_screenHeight);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    CommTopBar *topBar = page.topBar();
+    QCOMPARE(topBar->geometry(), bar);
+    QCOMPARE(topBar->minimumSize(), bar.size()); // fixed: the page's layout cannot stretch it
+    QCOMPARE(topBar->maximumSize(), bar.size());
+    QCOMPARE(topBar->backLabel()->geometry(), back);
+    QCOMPARE(topBar->titleLabel()->geometry(), title);
+    // The back picture fits the square of the arrow.
+    const QPixmap arrow = shownPixmap(topBar->backLabel());
+    QVERIFY(!arrow.isNull());
+    QCOMPARE(arrow.height(), back.height());
+    QVERIFY(arrow.width() <= back.width());
+}
+
+void TstCommTopBar::whiteStyle()
+{
+    TitledPage page;
+    CommTopBar *topBar = page.topBar();
+    topBar->setWhiteStyle();
+    const int side = topBar->height() * 7 / 10;
+    QCOMPARE(side, CommHander::getInstance()->m_screenType == 1 ? 42 : 56);
+    const QPixmap arrow = shownPixmap(topBar->backLabel());
+    QVERIFY(!arrow.isNull());
+    QVERIFY(arrow.width() <= side && arrow.height() <= side);
+    QVERIFY(arrow.width() == side || arrow.height() == side);
+    QCOMPARE(topBar->backLabel()->alignment(), Qt::AlignCenter);
+    QCOMPARE(topBar->styleSheet(), QStringLiteral("background-color:#ffffff"));
+    QCOMPARE(topBar->titleLabel()->styleSheet(), QStringLiteral("color:#000000"));
+}
+
 void TstCommTopBar::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    CommHander::getInstance(0);
+    CommHander::getInstance(ProfileRunner::profile());
     CommMsgHander::getInstance()->startThreads();
     m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
     m_fromUi->open();
@@ -199,18 +192,13 @@ void TstCommTopBar::init()
     QCOMPARE(armTimer(m_page->topBar())->interval(), CommTopBar::kArmMs);
 }
 
-void TstCommTopBar::profiles_data()
+void TstCommTopBar::otherProfile()
 {
-    QTest::addColumn<int>("profile");
-    QTest::newRow("profile 0") << 0;
-    QTest::newRow("profile 1") << 1;
-}
-
-void TstCommTopBar::profiles()
-{
-    QFETCH(int, profile);
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
     QString log;
-    QVERIFY2(ProfileChild::run(profile, &log), qPrintable(log));
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("geometry"), QStringLiteral("whiteStyle")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
 }
 
 void TstCommTopBar::release(QWidget *target, Input input)
@@ -338,5 +326,5 @@ void TstCommTopBar::hidingDisarms()
     QVERIFY(armTimer(bar)->isActive());
 }
 
-PROFILE_TEST_MAIN(TstCommTopBar, TstCommTopBarProfile)
+QTEST_MAIN(TstCommTopBar)
 #include "tst_commtopbar.moc"

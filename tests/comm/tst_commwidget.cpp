@@ -4,10 +4,11 @@
 #include "comm/CommTopBar.h"
 #include "comm/CommWidget.h"
 #include "comm/PicIcon.h"
-#include "support/ProfileChild.h"
+#include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QSlider>
@@ -91,16 +92,41 @@ void finishAnimations(CommMessageLabel *toast, int atMs)
 }
 } // namespace
 
-class TstCommWidgetProfile : public QObject
+class TstCommWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+
+    // Depend on the screen profile; run again for profile 1 by otherProfile.
     void toastFontAndDemoScreenshot();
+    void otherProfile();
+
+    void sizeFromParent();
+    void layoutOfTopBarAndContent();
+    void withoutTopBar();
+    void titleAndFontChanges();
+    void languageChangeReachesHiddenPages();
+
+    void toastReplacedByNext();
+    void hideMessageAndHiddenPage();
+
+    void picPath();
+    void sliderStyle_data();
+    void sliderStyle();
+    void sheets();
 };
 
-void TstCommWidgetProfile::toastFontAndDemoScreenshot()
+void TstCommWidget::initTestCase()
+{
+    CommHander::getInstance(ProfileRunner::profile());
+}
+
+void TstCommWidget::toastFontAndDemoScreenshot()
 {
     CommHander *hander = CommHander::getInstance();
+    // The tests after this one see the font they would have seen without it.
+    const auto restoreFont = qScopeGuard([hander, saved = hander->m_font] { hander->m_font = saved; });
     // The interface font as the application sets it up.
     const int id = QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath()
                                                      + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
@@ -132,46 +158,17 @@ void TstCommWidgetProfile::toastFontAndDemoScreenshot()
     QVERIFY(page.rect().contains(toast->geometry()));
 
     const QImage shot = window.grab().toImage();
-    const QString dir = ProfileChild::screenshotDir();
-    if (dir.isEmpty())
-        QSKIP("UI_TEST_BIN_DIR not set: picture not saved");
-    QVERIFY(shot.save(dir + QStringLiteral("/commwidget-demo-profile%1.png").arg(hander->m_screenType)));
+    QVERIFY(ProfileRunner::saveScreenshot(
+        shot, QStringLiteral("commwidget-demo-profile%1.png").arg(hander->m_screenType)));
 }
 
-class TstCommWidget : public QObject
+void TstCommWidget::otherProfile()
 {
-    Q_OBJECT
-private slots:
-    void profiles_data();
-    void profiles();
-
-    void sizeFromParent();
-    void layoutOfTopBarAndContent();
-    void withoutTopBar();
-    void titleAndFontChanges();
-    void languageChangeReachesHiddenPages();
-
-    void toastReplacedByNext();
-    void hideMessageAndHiddenPage();
-
-    void picPath();
-    void sliderStyle_data();
-    void sliderStyle();
-    void sheets();
-};
-
-void TstCommWidget::profiles_data()
-{
-    QTest::addColumn<int>("profile");
-    QTest::newRow("profile 0") << 0;
-    QTest::newRow("profile 1") << 1;
-}
-
-void TstCommWidget::profiles()
-{
-    QFETCH(int, profile);
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
     QString log;
-    QVERIFY2(ProfileChild::run(profile, &log), qPrintable(log));
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("toastFontAndDemoScreenshot")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
 }
 
 void TstCommWidget::sizeFromParent()
@@ -427,5 +424,5 @@ void TstCommWidget::sheets()
                                       "stop:0.7 #1E90FF);}")));
 }
 
-PROFILE_TEST_MAIN(TstCommWidget, TstCommWidgetProfile)
+QTEST_MAIN(TstCommWidget)
 #include "tst_commwidget.moc"

@@ -1,0 +1,50 @@
+#include "Widget.h"
+
+#include "MainForm.h"
+#include "sys/CommHander.h"
+#include "sys/GlobalStackedWidget.h"
+#include "sys/MainStatusBar.h"
+
+#include <QVBoxLayout>
+
+Widget::Widget(QWidget *parent)
+    : CommWidget(parent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    const CommHander *hander = CommHander::getInstance();
+    setFixedSize(hander->m_screenWidth, hander->m_screenHeight);
+    widgetInit();
+}
+
+void Widget::widgetInit()
+{
+    const CommHander *hander = CommHander::getInstance();
+    const int width = hander->m_screenWidth;
+    const int barHeight = hander->m_screenHeight / 14;
+
+    MainStatusBar *bar = MainStatusBar::getInstance();
+    bar->setFixedSize(width, barHeight);
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    stack->setFixedSize(width, hander->m_screenHeight - barHeight);
+
+    auto *home = new MainForm(stack);
+    GlobalStackedWidget::addPageWidget(home);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(bar);
+    layout->addWidget(stack);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setLayout(layout);
+
+    GlobalStackedWidget::pushWidget(home);
+}
+
+bool Widget::event(QEvent *e)
+{
+    return QWidget::event(e);
+}
+
+void Widget::paintEvent(QPaintEvent *)
+{
+}

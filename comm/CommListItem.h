@@ -1,0 +1,76 @@
+#ifndef COMMLISTITEM_H
+#define COMMLISTITEM_H
+
+#include "comm/CommWidget.h"
+
+#include <QPixmap>
+#include <QVector>
+
+class CommSlider;
+class CommSwitchButton;
+class QLabel;
+class QProgressBar;
+
+// One white row of a settings list: an optional icon and the name at the left, an optional
+// arrow at the right end, and controls (switch, slider, progress bar, value text) lined up
+// right-aligned from the arrow towards the name, half an inset apart; the first control added
+// sits leftmost. The row lays its children out on every resize. A row with an arrow reacts to
+// a release anywhere on it: shortly after, it sends the key click and emits nextOptionSignal.
+class CommListItem : public CommWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kIconSize = 50;
+    static constexpr int kIconGap = 20;
+    static constexpr int kNextOptionDelayMs = 5;
+
+    CommListItem();
+
+    void setName(const QString &name);
+    // Adds the arrow that leads to a sub-page; once per row.
+    void setNextOption();
+    // The icon takes its place at the row's next layout.
+    void setIcon(const QPixmap &picture);
+    // A picture file, as made with getPicPath.
+    void setIcon(const char *path);
+
+    // Appends a control that is already a child of the row; it is placed at the next layout.
+    void appendWidget(QWidget *w);
+    // Makes the row the control's parent, appends it and lays the row out.
+    void addWidget(QWidget *w);
+
+    // Row controls, created as children of the row and placed at its next layout.
+    CommSlider *addSlider(int value);
+    QProgressBar *addProgressBar(int value);
+    CommSwitchButton *addSwitchButton();
+
+    void updateLayout();
+
+    QLabel *nameLabel() const { return m_name; }
+    QLabel *nextOptionLabel() const { return m_nextOption; }
+    QLabel *iconLabel() const { return m_icon; }
+    int inset() const { return m_inset; }
+    int nameWidth() const { return m_nameWidth; }
+    QVector<QWidget *> extraWidgets() const { return m_widgets; }
+
+signals:
+    void nextOptionSignal();
+
+public slots:
+    void nextOption();
+
+protected:
+    bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *m_name = nullptr;
+    QLabel *m_nextOption = nullptr;
+    QLabel *m_icon = nullptr;
+    int m_inset = 0;
+    int m_nameWidth = 0;
+    int m_iconSize = 0;
+    QVector<QWidget *> m_widgets;
+};
+
+#endif // COMMLISTITEM_H

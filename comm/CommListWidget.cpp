@@ -1,0 +1,91 @@
+#include "comm/CommListWidget.h"
+
+#include "sys/CommHander.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+
+CommListWidget::CommListWidget()
+    : CommWidget(nullptr)
+{
+    const CommHander *hander = CommHander::getInstance();
+    m_rowWidth = hander->m_screenWidth;
+    m_rowHeight = static_cast<int>(hander->m_screenHeight / 9.5);
+}
+
+void CommListWidget::addItem(CommWidget *item)
+{
+    item->setParent(this);
+    m_items.append(item);
+    updateLayout();
+}
+
+void CommListWidget::addStretchItem(CommWidget *item)
+{
+    if (!item)
+        return;
+    item->setParent(this);
+    m_items.append(item);
+    m_stretch = true;
+    updateLayout();
+}
+
+void CommListWidget::clearItems()
+{
+    for (CommWidget *item : qAsConst(m_items))
+        item->move(kClearedPos, kClearedPos);
+    for (QObject *line : qAsConst(m_lines))
+        static_cast<QWidget *>(line)->move(kClearedPos, kClearedPos);
+    m_items.clear();
+    m_stretch = false;
+}
+
+void CommListWidget::updateLayout()
+{
+    qDeleteAll(m_lines);
+    m_lines.clear();
+
+    QPalette separatorPalette = palette();
+    separatorPalette.setColor(QPalette::WindowText, QColor(kSeparatorColor));
+    int y = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        CommWidget *item = m_items.at(i);
+        if (item->isHidden())
+            continue;
+        if (m_stretch && i == m_items.size() - 1) {
+            const int needed = std::max(item->minimumSize().height(), item->minimumSizeHint().height());
+            const int h = std::max(height() - y, needed);
+            item->setGeometry(0, y, m_rowWidth, h);
+            y += h;
+            continue;
+        }
+        auto *line = new QFrame(this);
+        line->setFrameShape(QFrame::HLine);
+        line->setPalette(separatorPalette);
+        line->raise();
+        m_lines.append(line);
+        item->setFixedSize(m_rowWidth, m_rowHeight);
+        item->move(0, y);
+        line->setFixedSize(m_rowWidth, kSeparatorHeight);
+        line->move(0, y + m_rowHeight);
+        line->show();
+        y += m_rowHeight + kSeparatorHeight;
+    }
+    setMinimumHeight(y);
+}
+
+void CommListWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+}
+
+void CommListWidget::showEvent(QShowEvent *event)
+{
+    updateLayout();
+    CommWidget::showEvent(event);
+}

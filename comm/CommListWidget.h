@@ -1,0 +1,49 @@
+#ifndef COMMLISTWIDGET_H
+#define COMMLISTWIDGET_H
+
+#include "comm/CommWidget.h"
+
+#include <QVector>
+
+// The white list of a settings page: its rows stacked from the top at a fixed row height, each
+// followed by a thin separator line. The list lays itself out on every show; rows hidden with
+// hide() leave no gap. With a stretch row last, that row takes the rest of the list's height.
+class CommListWidget : public CommWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kSeparatorHeight = 3;
+    static constexpr int kClearedPos = -500;
+    // The separator line: light grey on the white list.
+    static constexpr unsigned kSeparatorColor = 0xDCDFE4;
+
+    CommListWidget();
+
+    // Adopts the row (it becomes a child of the list), appends it and lays the list out.
+    void addItem(CommWidget *item);
+    // Like addItem for the last row, which then takes the rest of the list's height.
+    void addStretchItem(CommWidget *item);
+    // Moves every row and separator out of sight and forgets the rows; they stay children of
+    // the list, neither hidden nor deleted. The separators go at the next layout.
+    void clearItems();
+    void updateLayout();
+
+    int rowWidth() const { return m_rowWidth; }
+    int rowHeight() const { return m_rowHeight; }
+    bool hasStretch() const { return m_stretch; }
+    QVector<CommWidget *> items() const { return m_items; }
+    QVector<QObject *> separators() const { return m_lines; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_rowWidth = 0;
+    int m_rowHeight = 0;
+    bool m_stretch = false;
+    QVector<CommWidget *> m_items;
+    QVector<QObject *> m_lines;
+};
+
+#endif // COMMLISTWIDGET_H

@@ -1,0 +1,14 @@
+#include "devices/DevicesWidget.h"
+
+#include "devices/VideoViewForm.h"
+#include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
+
+DevicesWidget::DevicesWidget(QWidget *parent)
+    : CommWidget(parent)
+{
+    setObjectName(QStringLiteral("DevicesWidget"));
+    m_videoPage = new VideoViewForm(FullScreenWidget::getInstance());
+    CommHander::getInstance()->m_videoPage = m_videoPage;
+    FullScreenWidget::addPageWidget(m_videoPage);
+}

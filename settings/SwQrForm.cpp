@@ -1,0 +1,7 @@
+#include "settings/SwQrForm.h"
+
+SwQrForm::SwQrForm(QWidget *parent)
+    : CommWidget(parent)
+{
+    setObjectName(QStringLiteral("SwQrForm"));
+}

@@ -1,0 +1,128 @@
+#include "support/HomeScreenCheck.h"
+
+#include "MainForm.h"
+#include "PlugInWidget.h"
+#include "comm/CommSwitchButton.h"
+#include "comm/ElectricIcon.h"
+#include "support/HomeShell.h"
+#include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
+#include "sys/GlobalClock.h"
+#include "sys/GlobalStackedWidget.h"
+#include "sys/MainStatusBar.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+HomeScreenCheck::HomeScreenCheck(int profile)
+    : m_profile(profile)
+{
+}
+
+HomeScreenCheck::~HomeScreenCheck() = default;
+
+void HomeScreenCheck::initTestCase()
+{
+    HomeShell::Options options;
+    options.profile = m_profile;
+    options.settings = HomeShell::settings("ZT-PAIR-0001", 1, 30);
+    m_shell.reset(new HomeShell(options));
+    QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
+    QCOMPARE(CommHander::getInstance()->m_screenType, m_profile);
+    CommHander::getInstance()->setSdInfo(true, 29.7, 12.4);
+    GlobalClock::getInstance()->setLocal(
+        QDateTime(QDate(2026, 5, 14), QTime(9, 41, 0), Qt::UTC).toSecsSinceEpoch());
+    m_shell->home()->updateTime();
+    QCoreApplication::processEvents(); // the layout follows the new texts
+}
+
+void HomeScreenCheck::geometry()
+{
+    const bool small = m_profile == 1;
+    const QSize screen = small ? QSize(1024, 600) : QSize(1280, 800);
+    const int bar = small ? 42 : 57;
+    MainForm *home = m_shell->home();
+    QCOMPARE(FullScreenWidget::getInstance()->size(), screen);
+    QCOMPARE(MainStatusBar::getInstance()->geometry(), QRect(0, 0, screen.width(), bar));
+    QCOMPARE(GlobalStackedWidget::getInstance()->geometry(),
+             QRect(0, bar, screen.width(), screen.height() - bar));
+    QCOMPARE(home->size(), QSize(screen.width(), screen.height() - bar));
+
+    QCOMPARE(home->findChild<QWidget *>(QStringLiteral("btmWidget"))->size(),
+             small ? QSize(350, 180) : QSize(441, 242));
+    QCOMPARE(home->findChild<PlugInWidget *>(QStringLiteral("widgetPlugIn"))->size(),
+             small ? QSize(350, 162) : QSize(441, 216));
+    QCOMPARE(home->findChild<CommSwitchButton *>(QStringLiteral("mute_switchbuttom"))->size(),
+             small ? QSize(90, 25) : QSize(100, 30));
+    const int button = small ? 96 : 128;
+    QCOMPARE(home->findChild<QLabel *>(QStringLiteral("TLabel_MFLbBtnDevice"))->size(),
+             QSize(button, button));
+    QCOMPARE(home->findChild<QLabel *>(QStringLiteral("TLabel_MFLbBtnSetting"))->size(),
+             QSize(button, button));
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED // the by-value overload is newer than the device's Qt
+    const QPixmap *qr = home->findChild<QLabel *>(QStringLiteral("TLabel_MFLbQr"))->pixmap();
+    QT_WARNING_POP
+    QVERIFY(qr);
+    QCOMPARE(qr->size(), small ? QSize(40, 40) : QSize(50, 50));
+    QVERIFY(home->findChild<QLabel *>(QStringLiteral("lbTime"))
+                ->styleSheet()
+                .contains(small ? QLatin1String("font:110px") : QLatin1String("font:132px")));
+}
+
+void HomeScreenCheck::backgroundShownUnscaled()
+{
+    // The picture is scaled to the form's 1280 by 743 on both profiles; the page shows the part
+    // that covers it, pixel for pixel from the top-left corner.
+    MainForm *home = m_shell->home();
+    const QImage &bg = home->backgroundImage();
+    QCOMPARE(bg.size(), QSize(1280, 743));
+    const QImage shown = home->grab().toImage();
+    int compared = 0;
+    for (int y : {shown.height() - 4, shown.height() - 30}) {
+        for (int x = 2; x < shown.width(); x += 7) {
+            QCOMPARE(shown.pixelColor(x, y).rgb(), bg.pixelColor(x, y).rgb());
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 200);
+}
+
+void HomeScreenCheck::screenshots()
+{
+    const QString suffix = QStringLiteral("-profile%1.png").arg(m_profile);
+    MainForm *home = m_shell->home();
+    FullScreenWidget *window = FullScreenWidget::getInstance();
+    if (qEnvironmentVariableIsEmpty("UI_TEST_BIN_DIR"))
+        QSKIP("UI_TEST_BIN_DIR not set: pictures not saved");
+    QVERIFY(HomeShell::saveScreenshot(window->grab().toImage(), QStringLiteral("home") + suffix));
+
+    // On battery: the panel and the battery level.
+    home->UsbFallingDebounce();
+    HomeShell::fire(m_shell->timer("UsbDebounceTmr"));
+    QVector<int> samples(16, 15600);
+    samples[0] = 15590;
+    samples[1] = 15610;
+    for (int s : samples)
+        home->addBatterySample(s);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainStatusBar::getInstance()->electricIcon()->value(), 79);
+    QVERIFY(HomeShell::saveScreenshot(window->grab().toImage(),
+                                      QStringLiteral("home-battery") + suffix));
+
+    // The long-press countdown three seconds in.
+    home->PwronPressEvent();
+    for (int i = 0; i < 3; ++i)
+        home->PwronPressTmrEvent();
+    QDialog *dialog = home->countDownDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->size(), window->size());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(HomeShell::saveScreenshot(dialog->grab().toImage(),
+                                      QStringLiteral("home-countdown") + suffix));
+    home->PwronReleasedEvent();
+    QVERIFY(!home->countDownDialog());
+}
