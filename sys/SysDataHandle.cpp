@@ -7,9 +7,10 @@
 
 SysDataHandle *SysDataHandle::_instance = nullptr;
 
-SysDataHandle::SysDataHandle(CommHander *hander)
+SysDataHandle::SysDataHandle(CommHander *hander, unsigned long stopWaitMs)
     : QObject(nullptr)
     , m_thread(new QThread)
+    , m_stopWaitMs(stopWaitMs)
 {
     m_thread->setObjectName(QStringLiteral("SysDataThread"));
     auto *worker = new SysDataWorker(hander);
@@ -27,8 +28,8 @@ SysDataHandle::~SysDataHandle()
     if (_instance == this)
         _instance = nullptr;
     m_thread->quit();
-    if (!m_thread->wait(kStopWaitMs)) {
-        UI_LOG("SysData") << "system data thread did not end within" << kStopWaitMs
+    if (!m_thread->wait(m_stopWaitMs)) {
+        UI_LOG("SysData") << "system data thread did not end within" << m_stopWaitMs
                           << "ms, left running";
         return;
     }

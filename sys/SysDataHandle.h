@@ -19,8 +19,11 @@ class SysDataHandle : public QObject
 public:
     static SysDataHandle *_instance;
 
-    // `hander` null: the worker uses the process-wide facade.
-    explicit SysDataHandle(CommHander *hander = nullptr);
+    static constexpr unsigned long kStopWaitMs = 5000;
+
+    // `hander` null: the worker uses the process-wide facade. `stopWaitMs` bounds the wait for
+    // the thread on destruction.
+    explicit SysDataHandle(CommHander *hander = nullptr, unsigned long stopWaitMs = kStopWaitMs);
     // Ends the thread's event loop and waits for the thread; a thread that does not end in
     // time is left running (and logged) rather than destroyed while it runs.
     ~SysDataHandle() override;
@@ -29,8 +32,6 @@ public:
     static SysDataHandle *getInstance();
 
     QThread *workerThread() const { return m_thread; }
-
-    static constexpr unsigned long kStopWaitMs = 5000;
 
 signals:
     void operate(int cmd);
@@ -41,6 +42,7 @@ public slots:
 
 private:
     QThread *m_thread = nullptr;
+    unsigned long m_stopWaitMs = kStopWaitMs;
 };
 
 #endif // SYSDATAHANDLE_H

@@ -1,11 +1,15 @@
 // The system data thread: commands run in the worker thread in the order given, reload the
 // facade's caches from the settings file as it is now, queue the run-time and SD-card
 // requests, and report back in the GUI thread; unknown commands do nothing.
+#include "ctrl/ShmMutex.h"
+#include "ctrl/SysRoot.h"
 #include "support/FacadeFixture.h"
+#include "support/LogCapture.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/SysDataHandle.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -48,6 +52,7 @@ private slots:
     void commands_data();
     void commands();
     void oneHandlePerProcess();
+    void busyThreadIsLeftRunning();
 };
 
 void TstSysDataWorker::settingsMenuShowReloadsAndSends()
@@ -141,6 +146,31 @@ void TstSysDataWorker::oneHandlePerProcess()
     delete first;
     QCOMPARE(finished.count(), 1);
     QVERIFY(!SysDataHandle::_instance);
+}
+
+// A handle going away while its worker waits for the settings file does not hang its owner:
+// the thread is left to finish on its own.
+void TstSysDataWorker::busyThreadIsLeftRunning()
+{
+    FacadeFixture fx(FacadeFixture::settingsFile(settings("A")));
+    QVERIFY(fx.isValid());
+    ShmMutex lock(SysRoot::nativePath("/tmp/ini_shmtx").constData(), 15);
+    QVERIFY(lock.lock());
+
+    auto *handle = new SysDataHandle(fx.facade, 100);
+    QThread *thread = handle->workerThread();
+    emit handle->operate(0); // blocks on the settings lock
+    QTest::qWait(50);
+    LogCapture capture;
+    QElapsedTimer t;
+    t.start();
+    delete handle;
+    QVERIFY(t.elapsed() < 2000);
+    QCOMPARE(capture.count(QStringLiteral("system data thread did not end within 100 ms, left running")), 1);
+    QVERIFY(thread->isRunning());
+
+    lock.unlock();
+    QVERIFY(thread->wait(10000)); // before the facade goes away
 }
 
 QTEST_MAIN(TstSysDataWorker)
