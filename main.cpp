@@ -1,25 +1,99 @@
+#include "AppSetup.h"
+#include "MApplication.h"
+#include "StartupOptions.h"
+#include "Widget.h"
+#include "ctrl/LogTag.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
+#include "sys/FullScreenWidget.h"
 
 #include <QApplication>
-#include <QDebug>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
 
-// A first main: opens the controller link and runs the start-up handshake. The application
-// shell takes this over.
+#include <memory>
+
+namespace {
+
+// Off by default. UI_SCREENSHOT=<file.png> saves a picture of the window a moment after it is
+// first shown (tests and documentation: the offscreen platform has no screen to look at).
+constexpr int kScreenshotDelayMs = 2000;
+
+void armScreenshot(CommHander *hander, FullScreenWidget *window)
+{
+    const QString path = qEnvironmentVariable("UI_SCREENSHOT");
+    if (path.isEmpty())
+        return;
+    // Once: the controller may answer more than one start-up request.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(hander, &CommHander::startupShowSignal, window, [window, path, connection] {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(kScreenshotDelayMs, window, [window, path] {
+            if (window->grab().save(path))
+                UI_LOG("Main") << "screenshot saved:" << path;
+            else
+                UI_LOG("Main") << "screenshot not saved:" << path;
+        });
+    });
+}
+
+int runNormal(int &argc, char **argv, int profile)
+{
+    MApplication app(argc, argv);
+    CommHander *hander = CommHander::getInstance(profile);
+    hander->setUiState(0);
+    AppSetup::setupApplication(&app, hander);
+    CommMsgHander::getInstance()->startThreads();
+
+    FullScreenWidget *window = FullScreenWidget::getInstance();
+    auto *root = new Widget(window);
+    FullScreenWidget::addPageWidget(root);
+    FullScreenWidget::pushWidget(root);
+    armScreenshot(hander, window);
+
+    UI_LOG("Main") << "----------- all init ------------";
+    hander->setUiState(1);
+    UI_LOG("Main") << "----------- waitStartupResp ------------";
+    // Nothing is visible until the controller answers SET_UI_STATE_REQ: its reply makes the
+    // window show itself.
+    return app.exec();
+}
+
+// The update modes: the facade and the set-up, never the link threads, so nothing is
+// exchanged with the controller. The image writer and the update error dialog are not part
+// of this build yet: each mode shows an empty page of the screen's size instead.
+int runUpdateMode(StartupOptions::Mode mode, const char *option, int &argc, char **argv, int profile)
+{
+    std::unique_ptr<QApplication> app;
+    if (mode == StartupOptions::UpdateError) {
+        UI_LOG("Main") << option;
+        app = std::make_unique<MApplication>(argc, argv);
+    } else {
+        UI_LOG("Main") << (mode == StartupOptions::AppUpdate ? "app update!!!!" : "ui update!!!!");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    CommHander *hander = CommHander::getInstance(profile);
+    AppSetup::setupApplication(app.get(), hander);
+    hander->stopTimer();
+
+    QWidget page;
+    page.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    page.setFixedSize(hander->m_screenWidth, hander->m_screenHeight);
+    page.show();
+    UI_LOG("Main") << "update screens not in this build: empty page";
+    return app->exec();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    qDebug() << "******************** main ********************";
-    QApplication app(argc, argv);
-
-    CommMsgHander *link = CommMsgHander::getInstance();
-    QObject::connect(CommHander::getInstance(), &CommHander::startupShowSignal,
-                     [] { qDebug() << "----------- show ------------"; });
-    link->sendSetUiStateReq(0);
-    link->sendSetUiStateReq(0);
-    link->startThreads();
-
-    qDebug() << "----------- all init ------------";
-    link->sendSetUiStateReq(1);
-    qDebug() << "----------- waitStartupResp ------------";
-    return app.exec();
+    UI_LOG("Main") << "******************** main ********************";
+    const int profile = StartupOptions::readScreenProfile();
+    const char *option = nullptr;
+    const StartupOptions::Mode mode = StartupOptions::scanOptions(argc, argv, &option);
+    if (mode == StartupOptions::Normal)
+        return runNormal(argc, argv, profile);
+    return runUpdateMode(mode, option, argc, argv, profile);
 }

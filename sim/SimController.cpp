@@ -1,6 +1,7 @@
 #include "SimController.h"
 
 #include "SimCommandParser.h"
+#include "SimDemoMode.h"
 #include "SimFrameLog.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
@@ -40,6 +41,13 @@ void SimController::stop()
     m_recv->wait(kStopWaitMs);
 }
 
+void SimController::setDemo(SimDemoMode *demo)
+{
+    m_demo = demo;
+    connect(demo, &SimDemoMode::command, this, &SimController::slotCommand);
+    connect(demo, &SimDemoMode::note, this, [](const QString &line) { SimFrameLog::print(line); });
+}
+
 void SimController::slotReceived(uint)
 {
     STR_MSG_DATA rec;
@@ -47,6 +55,8 @@ void SimController::slotReceived(uint)
         return;
     const QByteArray payload(reinterpret_cast<const char *>(rec.data), static_cast<int>(rec.len));
     SimFrameLog::print(SimFrameLog::describe(true, rec.cmd, payload));
+    if (m_demo)
+        m_demo->noteRequest(rec.cmd, payload);
     send(m_responder.answer(rec.cmd, payload));
 }
 

@@ -8,6 +8,7 @@
 
 class SendMsgThread;
 class RecvMsgThread;
+class SimDemoMode;
 
 // Plays the controller on the interface's two queues, with the directions swapped: it reads
 // the queue of project id 14 and writes the one of project id 15.
@@ -20,6 +21,9 @@ public:
 
     void start();
     void stop();
+
+    // Lets the demo see every request before it is answered and push its commands.
+    void setDemo(SimDemoMode *demo);
 
 public slots:
     // One typed command line.
@@ -37,6 +41,7 @@ private:
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
     SimResponder m_responder;
+    SimDemoMode *m_demo = nullptr;
 };
 
 #endif // SIMCONTROLLER_H

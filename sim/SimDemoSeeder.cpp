@@ -1,13 +1,53 @@
 #include "SimDemoSeeder.h"
 
 #include "SimSettingsFile.h"
+#include "ctrl/SysRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString kUnset = QStringLiteral("UNKNOWN_NULL");
 }
 
+bool SimDemoSeeder::seedGpio(QString *error)
+{
+    // The lines as the kernel shows them once exported: level 1 is a released key and a
+    // present supply.
+    const QString base = SysRoot::path("/sys/class/gpio");
+    struct Entry
+    {
+        QString path;
+        QByteArray text;
+        bool keep; // an existing file keeps its content
+    };
+    QList<Entry> entries{{base + QStringLiteral("/export"), QByteArray(), false},
+                         {base + QStringLiteral("/unexport"), QByteArray(), false}};
+    for (int gpio : {113, 115}) {
+        const QString dir = base + QStringLiteral("/gpio%1").arg(gpio);
+        entries.append({dir + QStringLiteral("/value"), "1\n", true});
+        entries.append({dir + QStringLiteral("/direction"), "in\n", false});
+        entries.append({dir + QStringLiteral("/edge"), "both\n", false});
+    }
+    for (const Entry &e : entries) {
+        if (e.keep && QFileInfo::exists(e.path))
+            continue;
+        QDir().mkpath(QFileInfo(e.path).absolutePath());
+        QFile f(e.path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(e.text) != e.text.size()) {
+            if (error)
+                *error = QStringLiteral("cannot write %1").arg(e.path);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SimDemoSeeder::seed(QString *error)
 {
+    if (!seedGpio(error))
+        return false;
     SimSettingsFile file(QString::fromLatin1(kSettingsPath));
     fill(file);
     if (file.save())

@@ -6,7 +6,9 @@
 class SimSettingsFile;
 
 // Seeds a demo root: the settings file with every group the interface reads, two paired
-// devices ("dev0" and "dev1") and two free slots.
+// devices ("dev0" and "dev1") and two free slots; and the GPIO lines the interface watches
+// (power key 113 released, external power 115 present) as plain files, which can be changed
+// by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value).
 class SimDemoSeeder
 {
 public:
@@ -14,6 +16,8 @@ public:
 
     // Writes the demo files under the current path root; false (with `error`) on failure.
     static bool seed(QString *error = nullptr);
+    // The GPIO stand-in files alone; lines already present keep their value.
+    static bool seedGpio(QString *error = nullptr);
     // The demo content, for writing or inspection.
     static void fill(SimSettingsFile &file);
 

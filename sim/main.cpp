@@ -1,8 +1,10 @@
 // controller-sim: the stand-in controller. Without arguments it answers the interface on the
 // message queues under UI_SYSROOT and takes commands on standard input; --seed-demo writes the
-// demo settings file under UI_SYSROOT and exits.
+// demo settings file under UI_SYSROOT and exits; --demo does both and plays a demo cycle of
+// pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
+#include "SimDemoMode.h"
 #include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
 #include "SimStdinReader.h"
@@ -11,13 +13,17 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace {
+const char kUsage[] = "usage: controller-sim [--seed-demo | --demo [--demo-tick-ms N]]";
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
 
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        SimFrameLog::print(QStringLiteral("usage: controller-sim [--seed-demo]"));
+        SimFrameLog::print(QLatin1String(kUsage));
         SimFrameLog::print(SimCommandParser::helpText());
         return 0;
     }
@@ -30,12 +36,35 @@ int main(int argc, char *argv[])
         SimFrameLog::print(QStringLiteral("seeded %1").arg(SysRoot::path(SimDemoSeeder::kSettingsPath)));
         return 0;
     }
+    const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
+    int tickMs = 1000;
+    const int tickAt = args.indexOf(QStringLiteral("--demo-tick-ms"));
+    if (demo && tickAt >= 0) {
+        bool ok = false;
+        tickMs = args.value(tickAt + 1).toInt(&ok);
+        if (!ok || tickMs < 1 || tickMs > 60000) {
+            SimFrameLog::print(QStringLiteral("!! --demo-tick-ms needs a number of milliseconds, 1 to 60000"));
+            return 2;
+        }
+        args.erase(args.begin() + tickAt, args.begin() + tickAt + 2);
+    }
     if (!args.isEmpty()) {
         SimFrameLog::print(QStringLiteral("!! unknown argument %1").arg(args.first()));
+        SimFrameLog::print(QLatin1String(kUsage));
         return 2;
     }
 
     SimController controller;
+    SimDemoMode demoMode;
+    if (demo) {
+        QString error;
+        if (!demoMode.start(tickMs, &error)) {
+            SimFrameLog::print(QStringLiteral("!! ") + error);
+            return 1;
+        }
+        controller.setDemo(&demoMode);
+        SimFrameLog::print(QStringLiteral("demo: settings in %1").arg(SysRoot::path(SimDemoMode::kSettingsPath)));
+    }
     SimStdinReader input;
     QObject::connect(&input, &SimStdinReader::lineRead, &controller, &SimController::slotCommand);
     QObject::connect(&controller, &SimController::sigQuit, &app, &QCoreApplication::quit);

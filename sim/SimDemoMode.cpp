@@ -1,0 +1,148 @@
+#include "SimDemoMode.h"
+
+#include "SimDemoSeeder.h"
+#include "sys/CommCmdIds.h"
+
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+struct SettingKey
+{
+    quint32 cmd;
+    const char *group;
+    const char *key;
+    bool int32; // else one byte
+};
+
+const SettingKey kSettingKeys[] = {
+    {SET_MUTE_EN_REQ, "ToneRing", "MuteEn", false},
+    {SET_LANGUAGE_REQ, "Language", "language", false},
+    {SET_BACKLIGHT_REQ, "Screen", "backlight", false},
+    {SET_SCREEN_SAVER_REQ, "Screen", "ScreenSaver", true},
+    {SET_TALK_VOLUME_REQ, "Talk", "Volume", false},
+};
+} // namespace
+
+SimDemoMode::SimDemoMode(QObject *parent)
+    : QObject(parent)
+    , m_file(QString::fromLatin1(kSettingsPath))
+{
+    SimDemoSeeder::fill(m_file);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("SimDemoTmr"));
+    connect(m_timer, &QTimer::timeout, this, &SimDemoMode::tick);
+}
+
+bool SimDemoMode::start(int tickMs, QString *error)
+{
+    if (!SimDemoSeeder::seedGpio(error))
+        return false;
+    if (!m_file.save()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(m_file.filePath());
+        return false;
+    }
+    m_timer->start(qMax(1, tickMs));
+    return true;
+}
+
+QList<SimDemoMode::Step> SimDemoMode::script()
+{
+    return {
+        {20, QStringLiteral("sd out")},
+        {30, QStringLiteral("sd in")},
+        {45, QStringLiteral("call 0")},
+        {55, QStringLiteral("idle")},
+    };
+}
+
+bool SimDemoMode::isPoll(quint32 cmd)
+{
+    switch (cmd) {
+    case HEARTBEAT_REQ:
+    case GET_SYS_TIME_REQ:
+    case GET_RUN_TIME_REQ:
+    case GET_SD_INFO_REQ:
+    case GET_WIFI_INFO_REQ:
+    case SET_UI_STATE_REQ:
+        return true;
+    default:
+        // Even ids are the interface's acknowledgements of the controller's own messages.
+        return (cmd & 1u) == 0;
+    }
+}
+
+void SimDemoMode::noteRequest(quint32 cmd, const QByteArray &payload)
+{
+    if (cmd == SET_UI_STATE_REQ && payload.size() >= 4
+        && qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(payload.constData())) == 1) {
+        // The interface (re)started: the cycle begins again with the screen on.
+        m_running = true;
+        m_second = 0;
+        m_idle = 0;
+        m_screenOn = true;
+        emit note(QStringLiteral("demo: interface initialised, cycle of %1 s starts").arg(kCycleSeconds));
+        return;
+    }
+    if (storeSetting(cmd, payload) && cmd == SET_SCREEN_SAVER_REQ)
+        m_idle = 0;
+    if (cmd == POWER_OFF_REQ)
+        emit note(QStringLiteral("demo: power off requested; the stand-in keeps running"));
+    if (isPoll(cmd))
+        return;
+    m_idle = 0;
+    if (m_running && !m_screenOn)
+        setScreen(true);
+}
+
+bool SimDemoMode::storeSetting(quint32 cmd, const QByteArray &payload)
+{
+    for (const SettingKey &k : kSettingKeys) {
+        if (k.cmd != cmd)
+            continue;
+        const int need = k.int32 ? 4 : 1;
+        if (payload.size() < need) {
+            emit note(QStringLiteral("demo: short set request ignored"));
+            return false;
+        }
+        const auto *p = reinterpret_cast<const uchar *>(payload.constData());
+        const int value = k.int32 ? qFromLittleEndian<qint32>(p) : int(p[0]);
+        m_file.setValue(QLatin1String(k.group), QLatin1String(k.key), value);
+        if (cmd == SET_SCREEN_SAVER_REQ)
+            m_screenSaver = value;
+        if (!m_file.save()) {
+            emit note(QStringLiteral("demo: cannot write %1").arg(m_file.filePath()));
+            return false;
+        }
+        emit note(QStringLiteral("demo: %1/%2 = %3").arg(QLatin1String(k.group), QLatin1String(k.key)).arg(value));
+        return true;
+    }
+    return false;
+}
+
+void SimDemoMode::setScreen(bool on)
+{
+    m_screenOn = on;
+    emit command(on ? QStringLiteral("screen on") : QStringLiteral("screen off"));
+}
+
+void SimDemoMode::tick()
+{
+    if (!m_running)
+        return;
+    m_second = (m_second + 1) % kCycleSeconds;
+    ++m_idle;
+    for (const Step &step : script()) {
+        if (step.second != m_second)
+            continue;
+        // A call lights the screen before it rings.
+        if (step.command.startsWith(QLatin1String("call")) && !m_screenOn) {
+            m_idle = 0;
+            setScreen(true);
+        }
+        emit command(step.command);
+    }
+    if (m_screenOn && m_screenSaver > 0 && m_idle >= m_screenSaver)
+        setScreen(false);
+}

@@ -1,0 +1,74 @@
+#ifndef SIMDEMOMODE_H
+#define SIMDEMOMODE_H
+
+#include "SimSettingsFile.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+// The stand-in controller's demo: it keeps a demo settings file and lets a home screen live.
+// - Set requests of the home screen and the settings pages (mute, language, backlight, screen
+//   saver, talk volume) are written to the settings file before they are answered, so the
+//   interface reads the new value when the reply arrives.
+// - Once the interface has announced itself initialised (SET_UI_STATE_REQ with 1) a scripted
+//   cycle of pushes runs, one step per tick (a second): the SD card is taken out and put back,
+//   a call comes in on device 0 and ends.
+// - The screen: after the screen-saver time without a request from the user (periodic polls
+//   and acknowledgements do not count) it reports the screen off; the next such request, or
+//   a call, reports it on again. The interface switches the display itself, these pushes only
+//   keep its record of the screen state in step.
+// Every push is a command line of the console (call 0, sd out, screen off, ...).
+class SimDemoMode : public QObject
+{
+    Q_OBJECT
+public:
+    struct Step
+    {
+        int second;      // within the cycle
+        QString command; // a console command
+    };
+    static constexpr int kCycleSeconds = 60;
+    static constexpr const char *kSettingsPath = "/ztdisk/sysconfig.ini";
+
+    explicit SimDemoMode(QObject *parent = nullptr);
+
+    // Writes the demo settings file (and the GPIO stand-ins) under the path root and starts the tick timer (interval
+    // `tickMs`, a second unless a test shortens it). False (with `error`) when the file cannot
+    // be written.
+    bool start(int tickMs = 1000, QString *error = nullptr);
+
+    static QList<Step> script();
+
+    // Every request the interface sent, before it is answered.
+    void noteRequest(quint32 cmd, const QByteArray &payload);
+
+    bool isRunning() const { return m_running; }
+    bool screenOn() const { return m_screenOn; }
+    int screenSaverSeconds() const { return m_screenSaver; }
+
+public slots:
+    // One second of the demo.
+    void tick();
+
+signals:
+    void command(const QString &line);
+    void note(const QString &line);
+
+private:
+    static bool isPoll(quint32 cmd);
+    bool storeSetting(quint32 cmd, const QByteArray &payload);
+    void setScreen(bool on);
+
+    SimSettingsFile m_file;
+    QTimer *m_timer = nullptr;
+    bool m_running = false;
+    bool m_screenOn = true;
+    int m_second = 0;
+    int m_idle = 0;
+    int m_screenSaver = 30;
+};
+
+#endif // SIMDEMOMODE_H
