@@ -117,6 +117,18 @@ ssize_t MsgQueue::receive(STR_MSG_BUF &buf, long msgtyp, int flags)
     return msgrcv(qid, &buf, MSG_TEXT_SIZE, msgtyp, flags | MSG_NOERROR);
 }
 
+bool MsgQueue::sendEmpty(long msgtyp)
+{
+    if (qid < 0)
+        return false;
+    struct
+    {
+        long mtype;
+        char mtext[1];
+    } msg = {msgtyp, {0}};
+    return msgsnd(qid, &msg, 0, IPC_NOWAIT) == 0;
+}
+
 int MsgQueue::pending() const
 {
     if (qid < 0)

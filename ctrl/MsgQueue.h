@@ -32,6 +32,9 @@ public:
     // Takes one message of type `msgtyp` into `buf` with the given msgrcv flags (MSG_NOERROR is
     // always added). Returns the number of text bytes received or -1 with errno set.
     ssize_t receive(STR_MSG_BUF &buf, long msgtyp, int flags);
+    // Puts an empty message of type `msgtyp` into the queue without waiting: the wake-up of a
+    // reader blocked in receive() on this queue. False when it could not be queued.
+    bool sendEmpty(long msgtyp);
     // Discards every message of type `msgtyp` (0: any) waiting in the queue.
     void clear(long msgtyp);
     // Number of waiting messages, -1 when it cannot be read.

@@ -40,18 +40,36 @@ void RecvMsgThread::sleepUnlessStopped(int ms)
         QThread::usleep(static_cast<unsigned long>(qMin(kPollMs, ms - slept)) * 1000);
 }
 
+void RecvMsgThread::requestStop()
+{
+    m_stop.store(true);
+    m_queue.sendEmpty(kWakeType);
+}
+
+void RecvMsgThread::discardWakeUps()
+{
+    STR_MSG_BUF buf;
+    while (m_queue.isOpen() && m_queue.receive(buf, kWakeType, IPC_NOWAIT) >= 0) {
+    }
+}
+
 void RecvMsgThread::run()
 {
     int lastErrno = 0;
     STR_MSG_BUF buf;
     STR_MSG_DATA rec;
+    // A stop requested while the thread was not running left its wake-up behind.
+    discardWakeUps();
     while (!m_stop.load()) {
         if (!m_queue.isOpen()) {
             sleepUnlessStopped(kPassMs);
             continue;
         }
         std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = m_queue.receive(buf, MSG_TYPE, IPC_NOWAIT);
+        // Waits on the queue without polling; requestStop() wakes it with an empty message.
+        const ssize_t n = m_queue.receive(buf, -kWakeType, 0);
+        if (n >= 0 && buf.mtype != MSG_TYPE)
+            continue;
         if (n < 0) {
             const int err = errno;
             if (err == ENOMSG || err == EAGAIN || err == EINTR) {

@@ -17,6 +17,10 @@ class RecvMsgThread : public QThread
 public:
     static constexpr int kPassMs = 50;
     static constexpr int kPollMs = 10;
+    // Type of the empty message that wakes the receiver for a stop. Only this thread ever reads
+    // it: the receive takes the lowest type up to this one, so controller messages (type 1)
+    // always come first.
+    static constexpr long kWakeType = 2;
 
     explicit RecvMsgThread(quint8 projId = 15, const QString &keyFile = QStringLiteral("/tmp/ui_cmd"),
                            QObject *parent = nullptr);
@@ -27,7 +31,8 @@ public:
     void clearList();
     int listSize() const;
 
-    void requestStop() { m_stop.store(true); }
+    // Sets the stop flag and wakes the thread out of its wait on the queue.
+    void requestStop();
     void clearStop() { m_stop.store(false); }
     bool stopRequested() const { return m_stop.load(); }
 
@@ -42,6 +47,7 @@ protected:
 private:
     // Sleeps up to `ms` in short steps, returning early on a stop request.
     void sleepUnlessStopped(int ms);
+    void discardWakeUps();
 
     MsgQueue m_queue;
     MsgRecordList m_list;
