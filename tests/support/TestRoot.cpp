@@ -32,6 +32,7 @@ TestRoot::TestRoot()
 
 TestRoot::~TestRoot()
 {
+    collectKnownKeys();
     removeIpc();
     if (m_hadRoot)
         qputenv("UI_SYSROOT", m_savedRoot);
@@ -108,6 +109,25 @@ bool TestRoot::claimIpcKeys(const QString &keyFileDevicePath, const QList<int> &
         spares << spare;
     }
     return false;
+}
+
+void TestRoot::collectKnownKeys()
+{
+    // The link's queues and the settings lock's segment are created under the root by the
+    // code under test even where a test did not claim their keys: remove them too.
+    const struct
+    {
+        const char *keyFile;
+        int projId;
+    } known[] = {{"/tmp/ui_cmd", 14}, {"/tmp/ui_cmd", 15}, {"/tmp/ini_shmtx", 15}};
+    for (const auto &k : known) {
+        const QString file = path(QString::fromLatin1(k.keyFile));
+        if (!QFileInfo::exists(file))
+            continue;
+        const key_t key = ftok(QFile::encodeName(file).constData(), k.projId);
+        if (key != -1 && !m_keys.contains(key))
+            m_keys << key;
+    }
 }
 
 void TestRoot::removeIpc()

@@ -10,7 +10,8 @@
 
 // A private stand-in for "/" for one test: sets UI_SYSROOT to a fresh temporary folder with the
 // device's top folders, and on destruction removes the folder, every System V queue and segment
-// keyed under it, and restores the previous UI_SYSROOT.
+// keyed under it (claimed keys, and the link's and settings lock's keys whose key files exist),
+// and restores the previous UI_SYSROOT.
 class TestRoot
 {
 public:
@@ -37,6 +38,8 @@ public:
     QList<key_t> claimedKeys() const { return m_keys; }
 
 private:
+    void collectKnownKeys();
+
     QTemporaryDir m_dir;
     QByteArray m_savedRoot;
     bool m_hadRoot = false;
