@@ -2,9 +2,8 @@
 // request reaches the controller's queue, the translator and the font change, a page-like
 // widget re-translates and takes the new font. Also font fitting, the ring-tone names and the
 // run-time text in the current language.
-#include "ctrl/MsgFrame.h"
-#include "ctrl/MsgQueue.h"
 #include "support/LogCapture.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -12,17 +11,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstring>
-
-#include <sys/ipc.h>
-#include <sys/msg.h>
 
 namespace {
 // Stands in for a page: re-translates on the language change and applies the facade's font
@@ -105,7 +98,7 @@ private:
     QTemporaryDir m_appDir;
     QString m_family;
     CommHander *m_hander = nullptr;
-    MsgQueue *m_toController = nullptr;
+    SentFrames *m_toController = nullptr;
     TextPage *m_page = nullptr;
     quint8 m_marker = 0;
 };
@@ -141,8 +134,7 @@ void TestCommLanguage::initTestCase()
 
     m_hander = CommHander::getInstance(0);
     CommMsgHander::getInstance()->startThreads();
-    m_toController = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
-    m_toController->open();
+    m_toController = new SentFrames;
     QVERIFY(m_toController->isOpen());
     m_page = new TextPage;
 }
@@ -160,27 +152,20 @@ QList<int> TestCommLanguage::languageRequestsSent()
 {
     const quint8 marker = ++m_marker;
     CommMsgHander::getInstance()->sendKeyClickReq(0xA5, marker);
+    QList<STR_MSG_DATA> frames;
+    const bool marked = m_toController->readUntil(
+        [marker](const STR_MSG_DATA &rec) {
+            return rec.cmd == KEY_CLICK_REQ && rec.len == 2 && rec.data[0] == 0xA5
+                && rec.data[1] == marker;
+        },
+        frames, 10000);
     QList<int> ids;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-        STR_MSG_BUF buf;
-        std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = m_toController->receive(buf, 1, IPC_NOWAIT);
-        if (n < 0) {
-            QThread::msleep(5);
-            continue;
-        }
-        STR_MSG_DATA rec;
-        if (!MsgFrame::parse(buf, n, rec))
-            continue;
-        if (rec.cmd == KEY_CLICK_REQ && rec.len == 2 && rec.data[0] == 0xA5 && rec.data[1] == marker)
-            return ids;
-        if (rec.cmd == SET_LANGUAGE_REQ) {
+    for (const STR_MSG_DATA &rec : frames) {
+        if (rec.cmd == SET_LANGUAGE_REQ)
             ids.append(rec.len == 1 ? rec.data[0] : -1);
-        }
     }
-    ids.append(-2);  // marker never arrived
+    if (!marked)
+        ids.append(-2); // marker never arrived
     return ids;
 }
 

@@ -1,11 +1,10 @@
 // A UI version beginning with "TQ00" registers English and Chinese only; on screen profile 1
 // the interface font is fitted to 17 pt / 29 px. The link threads are not started: requests
 // are taken straight off the send list.
-#include "ctrl/SendMsgThread.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,8 +70,7 @@ void TestCommLanguageTwo::cleanupTestCase()
 QList<int> TestCommLanguageTwo::takeLanguageRequests()
 {
     QList<int> ids;
-    STR_MSG_DATA rec;
-    while (CommMsgHander::getInstance()->sendThread()->takeFirst(rec)) {
+    for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
         if (rec.cmd == SET_LANGUAGE_REQ)
             ids.append(rec.len == 1 ? rec.data[0] : -1);
     }
