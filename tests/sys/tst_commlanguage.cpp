@@ -2,6 +2,7 @@
 // request reaches the controller's queue, the translator and the font change, a page-like
 // widget re-translates and takes the new font. Also font fitting, the ring-tone names and the
 // run-time text in the current language.
+#include "support/LanguageAppDir.h"
 #include "support/LogCapture.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
@@ -11,10 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -95,7 +94,7 @@ private:
     QList<int> languageRequestsSent();
 
     TestRoot *m_root = nullptr;
-    QTemporaryDir m_appDir;
+    LanguageAppDir m_appDir;
     QString m_family;
     CommHander *m_hander = nullptr;
     SentFrames *m_toController = nullptr;
@@ -109,27 +108,20 @@ void TestCommLanguage::initTestCase()
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
 
     // The application folder: the shipped catalogues, a broken Italian one and a UI version.
-    const QString bin = qEnvironmentVariable("UI_TEST_BIN_DIR");
+    const QString bin = LanguageAppDir::binDir();
     QVERIFY(!bin.isEmpty());
     QVERIFY(m_appDir.isValid());
-    QDir(m_appDir.path()).mkpath(QStringLiteral("qm"));
     const QStringList qms = QDir(bin + QStringLiteral("/qm")).entryList({QStringLiteral("ts_*.qm")});
     QCOMPARE(qms.size(), 11);
     for (const QString &qm : qms)
-        QVERIFY(QFile::copy(bin + QStringLiteral("/qm/") + qm, m_appDir.filePath(QStringLiteral("qm/") + qm)));
+        QVERIFY(m_appDir.copyCatalogue(qm));
     QFile broken(m_appDir.filePath(QStringLiteral("qm/ts_it_IT.qm")));
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a catalogue");
     broken.close();
-    QFile version(m_appDir.filePath(QStringLiteral("ui_version.txt")));
-    QVERIFY(version.open(QIODevice::WriteOnly));
-    version.write("ZT_IM_UI_T100_V2.1\n");
-    version.close();
-    CommHander::setAppDir(m_appDir.path());
+    QVERIFY(m_appDir.install("ZT_IM_UI_T100_V2.1\n"));
 
-    const int fontId = QFontDatabase::addApplicationFont(bin + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
-    QVERIFY(fontId >= 0);
-    m_family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+    m_family = LanguageAppDir::loadInterfaceFont();
     QVERIFY(!m_family.isEmpty());
 
     m_hander = CommHander::getInstance(0);
