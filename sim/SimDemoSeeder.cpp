@@ -7,9 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 const QString kUnset = QStringLiteral("UNKNOWN_NULL");
+
+using Entries = std::initializer_list<std::pair<const char *, QVariant>>;
+
+// Sets the group's keys in the given order.
+void setGroup(SimSettingsFile &file, const QString &group, Entries entries)
+{
+    for (const auto &e : entries)
+        file.setValue(group, QString::fromLatin1(e.first), e.second);
 }
+} // namespace
 
 bool SimDemoSeeder::seedGpio(QString *error)
 {
@@ -66,85 +78,60 @@ void SimDemoSeeder::fill(SimSettingsFile &file)
     fillDevice(file, QStringLiteral("dev2"), 2, QStringLiteral("0:0:0:0:0:0"), kUnset);
     fillDevice(file, QStringLiteral("dev3"), 3, QStringLiteral("0:0:0:0:0:0"), kUnset);
 
-    const QString sub = QStringLiteral("Subdevice");
-    file.setValue(sub, QStringLiteral("count"), 2);
-    file.setValue(sub, QStringLiteral("dev0"), 1);
-    file.setValue(sub, QStringLiteral("dev1"), 1);
-    file.setValue(sub, QStringLiteral("dev2"), 0);
-    file.setValue(sub, QStringLiteral("dev3"), 0);
+    setGroup(file, QStringLiteral("Subdevice"),
+             {{"count", 2}, {"dev0", 1}, {"dev1", 1}, {"dev2", 0}, {"dev3", 0}});
 }
 
 void SimDemoSeeder::fillSystem(SimSettingsFile &file)
 {
-    const QString v = QStringLiteral("Version");
-    file.setValue(v, QStringLiteral("devName"), QStringLiteral("INDOOR"));
-    file.setValue(v, QStringLiteral("devType"), QStringLiteral("INDOOR"));
-    file.setValue(v, QStringLiteral("swVersion"), QStringLiteral("SIM-1.0.0"));
-    file.setValue(v, QStringLiteral("clientID"), QStringLiteral("SIM0001"));
-    file.setValue(v, QStringLiteral("qrInfo"), QStringLiteral("SIM-DEMO-QR-0001"));
-
-    const QString w = QStringLiteral("Wifi");
-    file.setValue(w, QStringLiteral("ssid"), kUnset);
-    file.setValue(w, QStringLiteral("pwd"), kUnset);
-    file.setValue(w, QStringLiteral("bSet"), 0);
-    file.setValue(w, QStringLiteral("bPSK"), 0);
-    file.setValue(w, QStringLiteral("wifi_switch"), 0);
-
-    const QString t = QStringLiteral("Time");
-    file.setValue(t, QStringLiteral("isAutoGetTime"), 1);
-    file.setValue(t, QStringLiteral("timeZone"), 8);
-    file.setValue(t, QStringLiteral("isDst"), 0);
-
-    const QString r = QStringLiteral("ToneRing");
-    file.setValue(r, QStringLiteral("Volume"), 80);
-    file.setValue(r, QStringLiteral("pirToneRing"), 0);
-    file.setValue(r, QStringLiteral("callToneRing"), 0);
-    file.setValue(r, QStringLiteral("callTime"), 30);
-    file.setValue(r, QStringLiteral("MuteEn"), 0);
-
-    file.setValue(QStringLiteral("Talk"), QStringLiteral("Volume"), 80);
-
-    const QString s = QStringLiteral("Screen");
-    file.setValue(s, QStringLiteral("contrast"), 50);
-    file.setValue(s, QStringLiteral("brightness"), 50);
-    file.setValue(s, QStringLiteral("saturation"), 50);
-    file.setValue(s, QStringLiteral("backlight"), 50);
-    file.setValue(s, QStringLiteral("ScreenSaver"), 30);
-
-    file.setValue(QStringLiteral("Language"), QStringLiteral("language"), 1);
-
-    const QString x = QStringLiteral("Tessary");
-    file.setValue(x, QStringLiteral("password"), QStringLiteral("1234"));
-    file.setValue(x, QStringLiteral("gw_password"), QStringLiteral("123456"));
+    setGroup(file, QStringLiteral("Version"),
+             {{"devName", QStringLiteral("INDOOR")},
+              {"devType", QStringLiteral("INDOOR")},
+              {"swVersion", QStringLiteral("SIM-1.0.0")},
+              {"clientID", QStringLiteral("SIM0001")},
+              {"qrInfo", QStringLiteral("SIM-DEMO-QR-0001")}});
+    setGroup(file, QStringLiteral("Wifi"),
+             {{"ssid", kUnset}, {"pwd", kUnset}, {"bSet", 0}, {"bPSK", 0}, {"wifi_switch", 0}});
+    setGroup(file, QStringLiteral("Time"), {{"isAutoGetTime", 1}, {"timeZone", 8}, {"isDst", 0}});
+    setGroup(file, QStringLiteral("ToneRing"),
+             {{"Volume", 80}, {"pirToneRing", 0}, {"callToneRing", 0}, {"callTime", 30}, {"MuteEn", 0}});
+    setGroup(file, QStringLiteral("Talk"), {{"Volume", 80}});
+    setGroup(file, QStringLiteral("Screen"),
+             {{"contrast", 50}, {"brightness", 50}, {"saturation", 50}, {"backlight", 50}, {"ScreenSaver", 30}});
+    setGroup(file, QStringLiteral("Language"), {{"language", 1}});
+    setGroup(file, QStringLiteral("Tessary"),
+             {{"password", QStringLiteral("1234")}, {"gw_password", QStringLiteral("123456")}});
 }
 
 void SimDemoSeeder::fillDevice(SimSettingsFile &file, const QString &g, int staIdx, const QString &mac,
                                const QString &name)
 {
-    file.setValue(g, QStringLiteral("staIdx"), staIdx);
-    file.setValue(g, QStringLiteral("szCamName"), name);
-    file.setValue(g, QStringLiteral("battery"), 100);
-    file.setValue(g, QStringLiteral("devType"), 0);
-    file.setValue(g, QStringLiteral("firmware"), QStringLiteral("default"));
-    file.setValue(g, QStringLiteral("clientID"), QStringLiteral("default"));
-    file.setValue(g, QStringLiteral("pushSwitch"), 1);
-    file.setValue(g, QStringLiteral("pirPushSwitch"), 1);
-    file.setValue(g, QStringLiteral("callPushSwitch"), 1);
-    file.setValue(g, QStringLiteral("lowBatteryThr"), 10);
-    file.setValue(g, QStringLiteral("devPowerSupply"), 0);
-    file.setValue(g, QStringLiteral("tqMac"), mac);
-    file.setValue(g, QStringLiteral("tqIp"), QStringLiteral("0:0:0:0"));
-    file.setValue(g, QStringLiteral("staType"), 3);
-    file.setValue(g, QStringLiteral("alarmSensitvity"), 0);
-    file.setValue(g, QStringLiteral("talkVolume"), 100);
-    file.setValue(g, QStringLiteral("pirToneSwitch"), 1);
-    file.setValue(g, QStringLiteral("callToneSwitch"), 1);
-    file.setValue(g, QStringLiteral("szDevType"), QStringLiteral("default"));
-    file.setValue(g, QStringLiteral("monitorTime"), 3);
-    file.setValue(g, QStringLiteral("pirMuteEn"), 0);
-    file.setValue(g, QStringLiteral("ringtoneVolume"), 100);
-    file.setValue(g, QStringLiteral("LEDSwitch"), 1);
-    file.setValue(g, QStringLiteral("SupperPwr"), 1);
-    file.setValue(g, QStringLiteral("tuyaDevID"), 0);
-    file.setValue(g, QStringLiteral("tuyaVersionID"), QStringLiteral("0.0.0"));
+    const QString placeholder = QStringLiteral("default");
+    setGroup(file, g,
+             {{"staIdx", staIdx},
+              {"szCamName", name},
+              {"battery", 100},
+              {"devType", 0},
+              {"firmware", placeholder},
+              {"clientID", placeholder},
+              {"pushSwitch", 1},
+              {"pirPushSwitch", 1},
+              {"callPushSwitch", 1},
+              {"lowBatteryThr", 10},
+              {"devPowerSupply", 0},
+              {"tqMac", mac},
+              {"tqIp", QStringLiteral("0:0:0:0")},
+              {"staType", 3},
+              {"alarmSensitvity", 0},
+              {"talkVolume", 100},
+              {"pirToneSwitch", 1},
+              {"callToneSwitch", 1},
+              {"szDevType", placeholder},
+              {"monitorTime", 3},
+              {"pirMuteEn", 0},
+              {"ringtoneVolume", 100},
+              {"LEDSwitch", 1},
+              {"SupperPwr", 1},
+              {"tuyaDevID", 0},
+              {"tuyaVersionID", QStringLiteral("0.0.0")}});
 }

@@ -582,132 +582,128 @@ void CommHander::fillDevHead(STR_DEV_HEAD *head, int dev_no)
     copyFieldText(head->tqMac, int(sizeof(head->tqMac)), mac);
 }
 
+void CommHander::fillDevHeadOrAll(STR_DEV_HEAD *head, int dev_no)
+{
+    if (devOutOfRange(dev_no)) {
+        // Several devices at once: no single device, no MAC.
+        std::memset(head, 0, sizeof(*head));
+        head->devNo = kAllDevices;
+    } else {
+        fillDevHead(head, dev_no);
+    }
+}
+
 void CommHander::writeDevCache(int dev_no, quint8 STR_DEV_INFO::*field, int val)
 {
     QMutexLocker lock(&m_cacheMutex);
     m_devInfo[dev_no].*field = static_cast<quint8>(val);
 }
 
+template <typename Send>
+void CommHander::sendWithHead(int dev_no, Send send)
+{
+    STR_DEV_HEAD head;
+    fillDevHead(&head, dev_no);
+    send(head);
+}
+
+template <typename Send>
+int CommHander::sendToDev(int dev_no, Send send)
+{
+    if (devOutOfRange(dev_no))
+        return -1;
+    sendWithHead(dev_no, send);
+    return 0;
+}
+
+void CommHander::setDevByte(int dev_no, quint8 STR_DEV_INFO::*field, int val, DevByteReq request)
+{
+    if (devOutOfRange(dev_no))
+        return;
+    writeDevCache(dev_no, field, val);
+    const quint8 byte = static_cast<quint8>(val);
+    sendWithHead(dev_no, [&](const STR_DEV_HEAD &head) { (m_link->*request)(head, byte); });
+}
+
 void CommHander::setDevPushNotify(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::pushSwitch, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevPushNotifyReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::pushSwitch, val, &CommMsgHander::sendSetDevPushNotifyReq);
 }
 
 void CommHander::setDevEnPush(int dev_no, bool call, bool pir)
 {
     DEV_LOG(dev_no) << ",call:" << call << ",pir:" << pir;
-    if (devOutOfRange(dev_no))
-        return;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevEnPushReq(head, pir ? 1 : 0, call ? 1 : 0);
+    sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendSetDevEnPushReq(head, pir ? 1 : 0, call ? 1 : 0);
+    });
 }
 
 void CommHander::setDevPirSensitivity(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::alarmSensitvity, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevPirSensitivityReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::alarmSensitvity, val,
+               &CommMsgHander::sendSetDevPirSensitivityReq);
 }
 
 void CommHander::setDevTalkVolume(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::talkVolume, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevTalkVolumeReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::talkVolume, val, &CommMsgHander::sendSetDevTalkVolumeReq);
 }
 
 void CommHander::setDevToneEn(int dev_no, bool pirToneSwitch, bool callToneSwitch, bool pirMuteEn)
 {
     DEV_LOG(dev_no) << ",pirToneSwitch:" << pirToneSwitch << ",callToneSwitch:" << callToneSwitch
                     << ",pirMuteEn:" << pirMuteEn;
-    if (devOutOfRange(dev_no))
-        return;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevToneEnReq(head, pirToneSwitch ? 1 : 0, callToneSwitch ? 1 : 0,
-                                pirMuteEn ? 1 : 0);
+    sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendSetDevToneEnReq(head, pirToneSwitch ? 1 : 0, callToneSwitch ? 1 : 0,
+                                    pirMuteEn ? 1 : 0);
+    });
 }
 
 void CommHander::setDevLowBatteryAlarmThreshold(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::lowBatteryThr, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevLowBatteryAlarmThresholdReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::lowBatteryThr, val,
+               &CommMsgHander::sendSetDevLowBatteryAlarmThresholdReq);
 }
 
 void CommHander::setDevMonitorTime(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::monitorTime, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevMonitorTimeReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::monitorTime, val, &CommMsgHander::sendSetDevMonitorTimeReq);
 }
 
 void CommHander::setDevRingtoneVolume(int dev_no, int val)
 {
     DEV_LOG(dev_no) << ",val:" << val;
-    if (devOutOfRange(dev_no))
-        return;
-    writeDevCache(dev_no, &STR_DEV_INFO::ringtoneVolume, val);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevRingtoneVolumeReq(head, static_cast<quint8>(val));
+    setDevByte(dev_no, &STR_DEV_INFO::ringtoneVolume, val,
+               &CommMsgHander::sendSetDevRingtoneVolumeReq);
 }
 
 void CommHander::setDevLEDSwitch(int dev_no, int on)
 {
-    if (devOutOfRange(dev_no))
-        return;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevLEDSwitchReq(head, static_cast<quint8>(on));
+    sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendSetDevLEDSwitchReq(head, static_cast<quint8>(on));
+    });
 }
 
 void CommHander::setDevSupperPwr(int dev_no, int on)
 {
-    if (devOutOfRange(dev_no))
-        return;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendSetDevSupperPwrReq(head, static_cast<quint8>(on));
+    sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendSetDevSupperPwrReq(head, static_cast<quint8>(on));
+    });
 }
 
 void CommHander::getDevSignalReq(int dev_no)
 {
-    if (devOutOfRange(dev_no))
-        return;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendGetDevSignalReq(head);
+    sendToDev(dev_no, [this](const STR_DEV_HEAD &head) { m_link->sendGetDevSignalReq(head); });
 }
 
 void CommHander::getDevApInfoReq(int dev_no)
 {
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendGetDevApInfoReq(head);
+    sendWithHead(dev_no, [this](const STR_DEV_HEAD &head) { m_link->sendGetDevApInfoReq(head); });
 }
 
 int CommHander::actionAddDev(int dev_no)
@@ -720,90 +716,59 @@ int CommHander::actionAddDev(int dev_no)
 int CommHander::actionDeleteDev(int dev_no)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDeleteDevReq(head);
-    return 0;
+    return sendToDev(dev_no, [this](const STR_DEV_HEAD &head) { m_link->sendDeleteDevReq(head); });
 }
 
 int CommHander::actionRebootDev(int dev_no)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendRebootDevReq(head);
-    return 0;
+    return sendToDev(dev_no, [this](const STR_DEV_HEAD &head) { m_link->sendRebootDevReq(head); });
 }
 
 int CommHander::actionUpdateDev(int dev_no, int mode)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendUpdateDevReq(head, static_cast<quint8>(mode));
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendUpdateDevReq(head, static_cast<quint8>(mode));
+    });
 }
 
 int CommHander::devDeleteRecordVideoReq(int dev_no, STR_RECORD_TIME start, STR_RECORD_TIME end)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevDeleteRecordVideoReq(head, start, end);
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevDeleteRecordVideoReq(head, start, end);
+    });
 }
 
 int CommHander::devSetRecordPlaySpeedReq(int dev_no, int speed)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevSetRecordPlaySpeedReq(head, speed);
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevSetRecordPlaySpeedReq(head, speed);
+    });
 }
 
 int CommHander::devRecordPlayReq(int dev_no, STR_RECORD_PLAY_REQ request)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevRecordPlayReq(head, request);
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevRecordPlayReq(head, request);
+    });
 }
 
 int CommHander::devRecordVideoLocationReq(int dev_no, int fullScreen, const STR_VIDEO_RECT &rect)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevRecordVideoLocationReq(head, fullScreen, rect);
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevRecordVideoLocationReq(head, fullScreen, rect);
+    });
 }
 
 int CommHander::devRealVideoLocationReq(int dev_no, int count, const STR_VIDEO_RECT rects[4])
 {
     STR_DEV_HEAD head;
-    if (devOutOfRange(dev_no)) {
-        // Several devices at once: no single device, no MAC.
-        std::memset(&head, 0, sizeof(head));
-        head.devNo = kAllDevices;
-    } else {
-        fillDevHead(&head, dev_no);
-    }
+    fillDevHeadOrAll(&head, dev_no);
     m_link->sendDevRealVideoLocationReq(head, count, rects);
     return 0;
 }
@@ -811,12 +776,9 @@ int CommHander::devRealVideoLocationReq(int dev_no, int count, const STR_VIDEO_R
 int CommHander::devChangeRealVideoCh(int dev_no, int channel)
 {
     DEV_LOG(dev_no);
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevChangeRealVideoChReq(head, static_cast<quint8>(channel));
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevChangeRealVideoChReq(head, static_cast<quint8>(channel));
+    });
 }
 
 int CommHander::devMonitorReq(int dev_no, int flagA, int flagB, const STR_VIDEO_RECT rects[4])
@@ -842,9 +804,7 @@ int CommHander::devMonitorReq(int dev_no, int flagA, int flagB, const STR_VIDEO_
 int CommHander::devPickupReq(int dev_no)
 {
     DEV_LOG(dev_no);
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevPickupReq(head);
+    sendWithHead(dev_no, [this](const STR_DEV_HEAD &head) { m_link->sendDevPickupReq(head); });
     return 0;
 }
 
@@ -852,12 +812,7 @@ int CommHander::devHangupReq(int dev_no)
 {
     DEV_LOG(dev_no);
     STR_DEV_HEAD head;
-    if (devOutOfRange(dev_no)) {
-        std::memset(&head, 0, sizeof(head));
-        head.devNo = kAllDevices;
-    } else {
-        fillDevHead(&head, dev_no);
-    }
+    fillDevHeadOrAll(&head, dev_no);
     m_link->sendDevHangupReq(head);
     return 0;
 }
@@ -866,12 +821,7 @@ int CommHander::devUnlockReq(int dev_no, int onOff)
 {
     DEV_LOG(dev_no) << ",onOff:" << onOff;
     STR_DEV_HEAD head;
-    if (devOutOfRange(dev_no)) {
-        std::memset(&head, 0, sizeof(head));
-        head.devNo = kAllDevices;
-    } else {
-        fillDevHead(&head, dev_no);
-    }
+    fillDevHeadOrAll(&head, dev_no);
     m_link->sendDevUnlockReq(head, static_cast<quint8>(onOff));
     return 0;
 }
@@ -879,30 +829,27 @@ int CommHander::devUnlockReq(int dev_no, int onOff)
 int CommHander::devTalkReq(int dev_no, int onOff, int type)
 {
     DEV_LOG(dev_no) << ",onOff:" << onOff;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevTalkReq(head, static_cast<quint16>(onOff), static_cast<quint8>(type));
+    sendWithHead(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevTalkReq(head, static_cast<quint16>(onOff), static_cast<quint8>(type));
+    });
     return 0;
 }
 
 int CommHander::devPixchReq(int dev_no, int flag)
 {
     DEV_LOG(dev_no) << ",flag:" << flag;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevPixchReq(head, static_cast<quint8>(flag));
+    sendWithHead(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevPixchReq(head, static_cast<quint8>(flag));
+    });
     return 0;
 }
 
 int CommHander::devSoundReq(int dev_no, int type, int onOff)
 {
     DEV_LOG(dev_no) << ",onOff:" << onOff << ",type:" << type;
-    if (devOutOfRange(dev_no))
-        return -1;
-    STR_DEV_HEAD head;
-    fillDevHead(&head, dev_no);
-    m_link->sendDevSoundReq(head, static_cast<quint8>(type), static_cast<quint8>(onOff));
-    return 0;
+    return sendToDev(dev_no, [&](const STR_DEV_HEAD &head) {
+        m_link->sendDevSoundReq(head, static_cast<quint8>(type), static_cast<quint8>(onOff));
+    });
 }
 
 void CommHander::changeHgPublicCode(int style, const char *code)

@@ -296,6 +296,16 @@ private:
                    MainStatusBar *statusBar);
     static bool devOutOfRange(int dev_no) { return static_cast<unsigned>(dev_no) > 3; }
     void writeDevCache(int dev_no, quint8 STR_DEV_INFO::*field, int val);
+    // A head of device 0..3, or of every device (255, no MAC) for any other number.
+    void fillDevHeadOrAll(STR_DEV_HEAD *head, int dev_no);
+    // Fills the head of dev_no and hands it to send.
+    template <typename Send> void sendWithHead(int dev_no, Send send);
+    // The same for device numbers 0..3 only: 0, or -1 (nothing sent) for any other number.
+    template <typename Send> int sendToDev(int dev_no, Send send);
+    // A one-byte setting of device 0..3: cached field first, then the request; other numbers
+    // change and send nothing.
+    using DevByteReq = void (CommMsgHander::*)(const STR_DEV_HEAD &, quint8);
+    void setDevByte(int dev_no, quint8 STR_DEV_INFO::*field, int val, DevByteReq request);
     static QString loadWifiPlaceholder();
 
     CommMsgHander *m_link = nullptr;

@@ -2,9 +2,8 @@
 // click observed on the real outgoing queue, and the idle-timer restart of a touch.
 #include "comm/CommTopBar.h"
 #include "comm/CommWidget.h"
-#include "ctrl/MsgFrame.h"
-#include "ctrl/MsgQueue.h"
 #include "support/ProfileRunner.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -12,17 +11,11 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <cstring>
-
-#include <sys/ipc.h>
-#include <sys/msg.h>
 
 enum class Input { Mouse, Touch };
 Q_DECLARE_METATYPE(Input)
@@ -84,7 +77,7 @@ private:
     void openGuard() { GlobalStackedWidget::getInstance()->resetSwitchEnable(); }
 
     TestRoot *m_root = nullptr;
-    MsgQueue *m_fromUi = nullptr;
+    SentFrames *m_fromUi = nullptr;
     QTouchDevice *m_touch = nullptr;
     QWidget *m_window = nullptr;
     QWidget *m_home = nullptr;
@@ -149,8 +142,7 @@ void TstCommTopBar::initTestCase()
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     CommHander::getInstance(ProfileRunner::profile());
     CommMsgHander::getInstance()->startThreads();
-    m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
-    m_fromUi->open();
+    m_fromUi = new SentFrames;
     QVERIFY(m_fromUi->isOpen());
     m_touch = QTest::createTouchDevice();
 
@@ -218,28 +210,20 @@ QVector<QByteArray> TstCommTopBar::takeKeyClicks()
 {
     const QByteArray marker("\x07\x07", 2);
     CommMsgHander::getInstance()->sendKeyClickReq(7, 7);
+    const auto clickPayload = [](const STR_MSG_DATA &rec) {
+        return QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len));
+    };
+    QList<STR_MSG_DATA> frames;
+    const bool marked = m_fromUi->readUntil(
+        [&](const STR_MSG_DATA &rec) { return rec.cmd == KEY_CLICK_REQ && clickPayload(rec) == marker; },
+        frames);
     QVector<QByteArray> clicks;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 5000) {
-        STR_MSG_BUF buf;
-        std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = m_fromUi->receive(buf, 1, IPC_NOWAIT);
-        if (n < 0) {
-            QThread::msleep(5);
-            continue;
-        }
-        STR_MSG_DATA rec;
-        if (!MsgFrame::parse(buf, n, rec))
-            continue;
-        if (rec.cmd != KEY_CLICK_REQ)
-            continue;
-        const QByteArray payload(reinterpret_cast<const char *>(rec.data), int(rec.len));
-        if (payload == marker)
-            return clicks;
-        clicks << payload;
+    for (const STR_MSG_DATA &rec : frames) {
+        if (rec.cmd == KEY_CLICK_REQ)
+            clicks << clickPayload(rec);
     }
-    qWarning("no marker on the outgoing queue");
+    if (!marked)
+        qWarning("no marker on the outgoing queue");
     return clicks;
 }
 

@@ -1,20 +1,12 @@
 #include "support/FacadeFixture.h"
 
-#include "ctrl/MsgFrame.h"
-#include "ctrl/MsgQueue.h"
 #include "ctrl/SendMsgThread.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 #include "sys/CommSettingsHelper.h"
 #include "sys/MainStatusBar.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-#include <QTimer>
-
 #include <cstring>
-
-#include <sys/ipc.h>
 
 QMap<QString, QByteArray> FacadeFixture::settingsFile(const QByteArray &ini)
 {
@@ -50,17 +42,12 @@ FacadeFixture::~FacadeFixture()
 
 QList<STR_MSG_DATA> FacadeFixture::takeQueued()
 {
-    QList<STR_MSG_DATA> out;
-    STR_MSG_DATA rec;
-    while (link->sendThread()->takeFirst(rec))
-        out.append(rec);
-    return out;
+    return SentFrames::takeQueued(link);
 }
 
 void FacadeFixture::startLink()
 {
-    m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
-    m_fromUi->open();
+    m_fromUi = new SentFrames;
     link->sendThread()->clearList();
     link->sendThread()->start();
 }
@@ -72,24 +59,10 @@ bool FacadeFixture::readUntilMarker(QList<STR_MSG_DATA> &frames)
         return false;
     const qint32 zero = 0;
     link->sendMsg(kMarkerCmd, &zero, sizeof(zero));
-    QElapsedTimer t;
-    t.start();
-    STR_MSG_BUF buf;
-    while (t.elapsed() < 5000) {
-        std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = m_fromUi->receive(buf, MSG_TYPE, IPC_NOWAIT);
-        if (n < 0) {
-            QThread::msleep(5);
-            continue;
-        }
-        STR_MSG_DATA rec;
-        if (!MsgFrame::parse(buf, n, rec))
-            return false;
-        if (rec.cmd == kMarkerCmd)
-            return true;
-        frames.append(rec);
-    }
-    return false;
+    int undecodable = 0;
+    const bool marked = m_fromUi->readUntil(
+        [](const STR_MSG_DATA &rec) { return rec.cmd == kMarkerCmd; }, frames, 5000, &undecodable);
+    return marked && undecodable == 0;
 }
 
 qint32 payloadInt32(const STR_MSG_DATA &rec, int offset)
@@ -104,12 +77,4 @@ quint16 payloadUint16(const STR_MSG_DATA &rec, int offset)
     quint16 v;
     std::memcpy(&v, rec.data + offset, sizeof(v));
     return v;
-}
-
-int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd)
-{
-    int n = 0;
-    for (const STR_MSG_DATA &r : recs)
-        n += r.cmd == cmd ? 1 : 0;
-    return n;
 }

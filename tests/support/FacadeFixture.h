@@ -2,6 +2,7 @@
 #define FACADEFIXTURE_H
 
 #include "ctrl/MsgTypes.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@ class CommHander;
 class CommMsgHander;
 class CommSettingsHelper;
 class MainStatusBar;
-class MsgQueue;
 
 // A command facade of its own for one test: a private root holding the given files (device
 // paths, written before the facade is built), the link on the root's queues (threads not started), a settings reader and a status bar
@@ -48,13 +48,12 @@ public:
 
 private:
     TestRoot m_root;
-    MsgQueue *m_fromUi = nullptr;
+    SentFrames *m_fromUi = nullptr;
     bool m_valid = false;
 };
 
 // Little-endian readers of a record's payload.
 qint32 payloadInt32(const STR_MSG_DATA &rec, int offset);
 quint16 payloadUint16(const STR_MSG_DATA &rec, int offset);
-int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd);
 
 #endif // FACADEFIXTURE_H

@@ -4,9 +4,8 @@
 #include "Widget.h"
 #include "ctrl/AdcRead.h"
 #include "ctrl/GpioInterrupt.h"
-#include "ctrl/SendMsgThread.h"
+#include "support/SentFrames.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
@@ -20,8 +19,6 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
-
-#include <algorithm>
 
 namespace {
 const char kAdcDevice[] = "/dev/input/event2";
@@ -126,17 +123,12 @@ void HomeShell::fire(QTimer *timer)
 
 QList<STR_MSG_DATA> HomeShell::takeSent()
 {
-    QList<STR_MSG_DATA> sent;
-    STR_MSG_DATA rec;
-    while (CommMsgHander::getInstance()->sendThread()->takeFirst(rec))
-        sent.append(rec);
-    return sent;
+    return SentFrames::takeQueued();
 }
 
 int HomeShell::count(const QList<STR_MSG_DATA> &sent, quint32 cmd)
 {
-    return int(std::count_if(sent.cbegin(), sent.cend(),
-                             [cmd](const STR_MSG_DATA &rec) { return rec.cmd == cmd; }));
+    return countCmd(sent, cmd);
 }
 
 QByteArray HomeShell::settings(const QByteArray &qr, int mute, int screenSaver)

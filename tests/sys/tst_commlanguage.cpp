@@ -2,9 +2,9 @@
 // request reaches the controller's queue, the translator and the font change, a page-like
 // widget re-translates and takes the new font. Also font fitting, the ring-tone names and the
 // run-time text in the current language.
-#include "ctrl/MsgFrame.h"
-#include "ctrl/MsgQueue.h"
+#include "support/LanguageAppDir.h"
 #include "support/LogCapture.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -12,17 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstring>
-
-#include <sys/ipc.h>
-#include <sys/msg.h>
 
 namespace {
 // Stands in for a page: re-translates on the language change and applies the facade's font
@@ -102,10 +94,10 @@ private:
     QList<int> languageRequestsSent();
 
     TestRoot *m_root = nullptr;
-    QTemporaryDir m_appDir;
+    LanguageAppDir m_appDir;
     QString m_family;
     CommHander *m_hander = nullptr;
-    MsgQueue *m_toController = nullptr;
+    SentFrames *m_toController = nullptr;
     TextPage *m_page = nullptr;
     quint8 m_marker = 0;
 };
@@ -116,33 +108,25 @@ void TestCommLanguage::initTestCase()
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
 
     // The application folder: the shipped catalogues, a broken Italian one and a UI version.
-    const QString bin = qEnvironmentVariable("UI_TEST_BIN_DIR");
+    const QString bin = LanguageAppDir::binDir();
     QVERIFY(!bin.isEmpty());
     QVERIFY(m_appDir.isValid());
-    QDir(m_appDir.path()).mkpath(QStringLiteral("qm"));
     const QStringList qms = QDir(bin + QStringLiteral("/qm")).entryList({QStringLiteral("ts_*.qm")});
     QCOMPARE(qms.size(), 11);
     for (const QString &qm : qms)
-        QVERIFY(QFile::copy(bin + QStringLiteral("/qm/") + qm, m_appDir.filePath(QStringLiteral("qm/") + qm)));
+        QVERIFY(m_appDir.copyCatalogue(qm));
     QFile broken(m_appDir.filePath(QStringLiteral("qm/ts_it_IT.qm")));
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a catalogue");
     broken.close();
-    QFile version(m_appDir.filePath(QStringLiteral("ui_version.txt")));
-    QVERIFY(version.open(QIODevice::WriteOnly));
-    version.write("ZT_IM_UI_T100_V2.1\n");
-    version.close();
-    CommHander::setAppDir(m_appDir.path());
+    QVERIFY(m_appDir.install("ZT_IM_UI_T100_V2.1\n"));
 
-    const int fontId = QFontDatabase::addApplicationFont(bin + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
-    QVERIFY(fontId >= 0);
-    m_family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+    m_family = LanguageAppDir::loadInterfaceFont();
     QVERIFY(!m_family.isEmpty());
 
     m_hander = CommHander::getInstance(0);
     CommMsgHander::getInstance()->startThreads();
-    m_toController = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
-    m_toController->open();
+    m_toController = new SentFrames;
     QVERIFY(m_toController->isOpen());
     m_page = new TextPage;
 }
@@ -160,27 +144,20 @@ QList<int> TestCommLanguage::languageRequestsSent()
 {
     const quint8 marker = ++m_marker;
     CommMsgHander::getInstance()->sendKeyClickReq(0xA5, marker);
+    QList<STR_MSG_DATA> frames;
+    const bool marked = m_toController->readUntil(
+        [marker](const STR_MSG_DATA &rec) {
+            return rec.cmd == KEY_CLICK_REQ && rec.len == 2 && rec.data[0] == 0xA5
+                && rec.data[1] == marker;
+        },
+        frames, 10000);
     QList<int> ids;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-        STR_MSG_BUF buf;
-        std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = m_toController->receive(buf, 1, IPC_NOWAIT);
-        if (n < 0) {
-            QThread::msleep(5);
-            continue;
-        }
-        STR_MSG_DATA rec;
-        if (!MsgFrame::parse(buf, n, rec))
-            continue;
-        if (rec.cmd == KEY_CLICK_REQ && rec.len == 2 && rec.data[0] == 0xA5 && rec.data[1] == marker)
-            return ids;
-        if (rec.cmd == SET_LANGUAGE_REQ) {
+    for (const STR_MSG_DATA &rec : frames) {
+        if (rec.cmd == SET_LANGUAGE_REQ)
             ids.append(rec.len == 1 ? rec.data[0] : -1);
-        }
     }
-    ids.append(-2);  // marker never arrived
+    if (!marked)
+        ids.append(-2); // marker never arrived
     return ids;
 }
 

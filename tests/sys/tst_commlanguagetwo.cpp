@@ -1,17 +1,14 @@
 // A UI version beginning with "TQ00" registers English and Chinese only; on screen profile 1
 // the interface font is fitted to 17 pt / 29 px. The link threads are not started: requests
 // are taken straight off the send list.
-#include "ctrl/SendMsgThread.h"
+#include "support/LanguageAppDir.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFontDatabase>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestCommLanguageTwo : public QObject
@@ -30,7 +27,7 @@ private:
     QList<int> takeLanguageRequests();
 
     TestRoot *m_root = nullptr;
-    QTemporaryDir m_appDir;
+    LanguageAppDir m_appDir;
     QString m_family;
     CommHander *m_hander = nullptr;
 };
@@ -40,22 +37,12 @@ void TestCommLanguageTwo::initTestCase()
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
 
-    const QString bin = qEnvironmentVariable("UI_TEST_BIN_DIR");
     QVERIFY(m_appDir.isValid());
-    QDir(m_appDir.path()).mkpath(QStringLiteral("qm"));
-    for (const char *lang : {"en_US", "zh_CN"}) {
-        const QString qm = QStringLiteral("/qm/ts_%1.qm").arg(QLatin1String(lang));
-        QVERIFY(QFile::copy(bin + qm, m_appDir.path() + qm));
-    }
-    QFile version(m_appDir.filePath(QStringLiteral("ui_version.txt")));
-    QVERIFY(version.open(QIODevice::WriteOnly));
-    version.write("ZT_IM_UI_TQ00_V1.0.2\n");
-    version.close();
-    CommHander::setAppDir(m_appDir.path());
+    for (const char *lang : {"en_US", "zh_CN"})
+        QVERIFY(m_appDir.copyCatalogue(QStringLiteral("ts_%1.qm").arg(QLatin1String(lang))));
+    QVERIFY(m_appDir.install("ZT_IM_UI_TQ00_V1.0.2\n"));
 
-    const int fontId = QFontDatabase::addApplicationFont(bin + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
-    QVERIFY(fontId >= 0);
-    m_family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+    m_family = LanguageAppDir::loadInterfaceFont();
     QVERIFY(!m_family.isEmpty());
 
     m_hander = CommHander::getInstance(1);
@@ -71,8 +58,7 @@ void TestCommLanguageTwo::cleanupTestCase()
 QList<int> TestCommLanguageTwo::takeLanguageRequests()
 {
     QList<int> ids;
-    STR_MSG_DATA rec;
-    while (CommMsgHander::getInstance()->sendThread()->takeFirst(rec)) {
+    for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
         if (rec.cmd == SET_LANGUAGE_REQ)
             ids.append(rec.len == 1 ? rec.data[0] : -1);
     }

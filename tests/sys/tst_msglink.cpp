@@ -1,9 +1,9 @@
 // The message link on real queues under a private root: the test plays the controller on the
 // same two queues (reads project id 14, writes project id 15).
-#include "ctrl/MsgFrame.h"
 #include "ctrl/MsgQueue.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
@@ -21,34 +21,6 @@
 #include <unistd.h>
 
 namespace {
-// Waits up to `ms` for a type-1 message on `q` and decodes it.
-bool readFrame(MsgQueue &q, STR_MSG_DATA &out, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    STR_MSG_BUF buf;
-    while (t.elapsed() < ms) {
-        std::memset(&buf, 0, sizeof(buf));
-        const ssize_t n = q.receive(buf, 1, IPC_NOWAIT);
-        if (n >= 0)
-            return MsgFrame::parse(buf, n, out);
-        QThread::msleep(5);
-    }
-    return false;
-}
-
-STR_MSG_BUF frame(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = static_cast<quint32>(payload.size());
-    std::memcpy(rec.data, payload.constData(), static_cast<size_t>(payload.size()));
-    STR_MSG_BUF buf;
-    MsgFrame::assemble(rec, buf);
-    return buf;
-}
-
 qint32 int32At(const STR_MSG_DATA &rec)
 {
     qint32 v;
@@ -73,7 +45,7 @@ private slots:
 private:
     TestRoot *m_root = nullptr;
     CommMsgHander *m_link = nullptr;
-    MsgQueue *m_fromUi = nullptr;
+    SentFrames *m_fromUi = nullptr;
     MsgQueue *m_toUi = nullptr;
 };
 
@@ -82,12 +54,11 @@ void TestMsgLink::init()
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     m_link = new CommMsgHander;
-    m_fromUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 14);
-    m_fromUi->open();
+    m_fromUi = new SentFrames;
     m_toUi = new MsgQueue(QStringLiteral("/tmp/ui_cmd"), 15);
     m_toUi->open();
     QVERIFY(m_fromUi->isOpen() && m_toUi->isOpen());
-    QCOMPARE(m_fromUi->qid, m_link->sendThread()->queue().qid);
+    QCOMPARE(m_fromUi->queue().qid, m_link->sendThread()->queue().qid);
     QCOMPARE(m_toUi->qid, m_link->recvThread()->queue().qid);
 }
 
@@ -103,9 +74,9 @@ void TestMsgLink::cleanup()
 void TestMsgLink::staleDrainedThenQueuedInOrder()
 {
     // Left by an earlier run (another type, so that only the drain can remove it).
-    STR_MSG_BUF stale = frame(HEARTBEAT_REQ, QByteArray(4, '\0'));
+    STR_MSG_BUF stale = SentFrames::frame(HEARTBEAT_REQ, QByteArray(4, '\0'));
     stale.mtype = 2;
-    QCOMPARE(m_fromUi->send(stale), 0);
+    QCOMPARE(m_fromUi->queue().send(stale), 0);
 
     m_link->sendSetUiStateReq(0);
     m_link->sendSetUiStateReq(0);
@@ -117,12 +88,12 @@ void TestMsgLink::staleDrainedThenQueuedInOrder()
         {SET_UI_STATE_REQ, 0}, {SET_UI_STATE_REQ, 0}, {HEARTBEAT_REQ, 0}, {SET_UI_STATE_REQ, 1}};
     for (const auto &e : expected) {
         STR_MSG_DATA rec;
-        QVERIFY(readFrame(*m_fromUi, rec));
+        QVERIFY(m_fromUi->readFrame(rec));
         QCOMPARE(rec.cmd, e.first);
         QCOMPARE(rec.len, 4u);
         QCOMPARE(int32At(rec), e.second);
     }
-    QCOMPARE(m_fromUi->pending(), 0);
+    QCOMPARE(m_fromUi->queue().pending(), 0);
 }
 
 void TestMsgLink::frameFromAnotherProcessReceived()
@@ -131,8 +102,9 @@ void TestMsgLink::frameFromAnotherProcessReceived()
     m_link->startThreads();
 
     // Built before the fork: the child only sends.
-    const STR_MSG_BUF empty = frame(HEARTBEAT_RESP, QByteArray());
-    const STR_MSG_BUF full = frame(SET_UI_STATE_RESP, QByteArray("\x01\x00\x00\x00\x00", 5));
+    const STR_MSG_BUF empty = SentFrames::frame(HEARTBEAT_RESP, QByteArray());
+    const STR_MSG_BUF full =
+        SentFrames::frame(SET_UI_STATE_RESP, QByteArray("\x01\x00\x00\x00\x00", 5));
     const int qid = m_toUi->qid;
     const pid_t pid = fork();
     QVERIFY(pid >= 0);
@@ -161,24 +133,24 @@ void TestMsgLink::failedSendDiscardsQueueAndGoesOn()
     // One round trip first: the thread is then past its start-up drain.
     m_link->sendSetUiStateReq(0);
     STR_MSG_DATA rec;
-    QVERIFY(readFrame(*m_fromUi, rec));
+    QVERIFY(m_fromUi->readFrame(rec));
     // Fill the outgoing queue (another type, so the test never reads them) until it refuses.
-    STR_MSG_BUF filler = frame(0x20229999, QByteArray("x"));
+    STR_MSG_BUF filler = SentFrames::frame(0x20229999, QByteArray("x"));
     filler.mtype = 2;
     int filled = 0;
-    while (filled < 1000 && msgsnd(m_fromUi->qid, &filler, MSG_TEXT_SIZE, IPC_NOWAIT) == 0)
+    while (filled < 1000 && msgsnd(m_fromUi->queue().qid, &filler, MSG_TEXT_SIZE, IPC_NOWAIT) == 0)
         ++filled;
     QVERIFY(filled > 0 && filled < 1000);
     QCOMPARE(errno, EAGAIN);
 
     m_link->sendGetSysTimeReq(); // fails: the queue is full; the waiting messages are dropped
-    QTRY_COMPARE_WITH_TIMEOUT(m_fromUi->pending(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fromUi->queue().pending(), 0, 5000);
     QCOMPARE(m_link->sendThread()->listSize(), 0);
 
     m_link->sendHeartbeatReq(); // the next one goes out normally
-    QVERIFY(readFrame(*m_fromUi, rec));
+    QVERIFY(m_fromUi->readFrame(rec));
     QCOMPARE(rec.cmd, HEARTBEAT_REQ);
-    QCOMPARE(m_fromUi->pending(), 0);
+    QCOMPARE(m_fromUi->queue().pending(), 0);
 }
 
 void TestMsgLink::emptyReceiveListIsNoOp()
@@ -195,7 +167,7 @@ void TestMsgLink::stopIsPrompt()
     QTRY_VERIFY(m_link->sendThread()->isRunning() && m_link->recvThread()->isRunning());
     QThread::msleep(120); // both threads are inside their loops, the receiver polling an empty queue
     m_link->sendHeartbeatReq();
-    QCOMPARE(m_toUi->send(frame(HEARTBEAT_RESP, QByteArray(4, '\0'))), 0);
+    QCOMPARE(m_toUi->send(SentFrames::frame(HEARTBEAT_RESP, QByteArray(4, '\0'))), 0);
 
     QElapsedTimer t;
     t.start();
@@ -206,14 +178,14 @@ void TestMsgLink::stopIsPrompt()
     // Stopping empties both lists and both queues.
     QCOMPARE(m_link->sendThread()->listSize(), 0);
     QCOMPARE(m_link->recvThread()->listSize(), 0);
-    QCOMPARE(m_fromUi->pending(), 0);
+    QCOMPARE(m_fromUi->queue().pending(), 0);
     QCOMPARE(m_toUi->pending(), 0);
 
     // A later start runs again.
     m_link->startThreads();
     m_link->sendSetUiStateReq(1);
     STR_MSG_DATA rec;
-    QVERIFY(readFrame(*m_fromUi, rec));
+    QVERIFY(m_fromUi->readFrame(rec));
     QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
 }
 

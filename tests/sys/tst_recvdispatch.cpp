@@ -5,6 +5,7 @@
 #include "ctrl/SendMsgThread.h"
 #include "support/LogCapture.h"
 #include "support/RecordingPage.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -174,11 +175,7 @@ void TstRecvDispatch::forget()
 
 QList<STR_MSG_DATA> TstRecvDispatch::takeQueued()
 {
-    QList<STR_MSG_DATA> out;
-    STR_MSG_DATA rec;
-    while (m_link->sendThread()->takeFirst(rec))
-        out.append(rec);
-    return out;
+    return SentFrames::takeQueued(m_link);
 }
 
 // As the receive thread leaves it: the bytes behind the payload are not zero.

@@ -1,10 +1,10 @@
 // The receive dispatcher while a page runs an event loop of its own inside recvMsgEvent (a modal
 // prompt): the messages that arrive meanwhile on the real queue are handled inside that loop,
 // each once and in order, every handler keeps its own payload, and nothing deadlocks.
-#include "ctrl/MsgFrame.h"
 #include "ctrl/MsgQueue.h"
 #include "ctrl/RecvMsgThread.h"
 #include "support/RecordingPage.h"
+#include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -24,18 +24,6 @@ namespace {
 constexpr int kMessages = 6;
 // Only a dispatcher that never comes back would need this long.
 constexpr int kFallbackMs = 20000;
-
-STR_MSG_BUF frame(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = static_cast<quint32>(payload.size());
-    std::memcpy(rec.data, payload.constData(), static_cast<size_t>(payload.size()));
-    STR_MSG_BUF buf;
-    MsgFrame::assemble(rec, buf);
-    return buf;
-}
 } // namespace
 
 class TstRecvDispatchNested : public QObject
@@ -140,7 +128,7 @@ void TstRecvDispatchNested::nestedLoops()
         QByteArray payload(4 + i, '\0');
         payload[0] = static_cast<char>(i);
         payload[1] = char(0x5A);
-        QCOMPARE(m_toUi->send(frame(SET_SYS_TIME_RESP, payload)), 0);
+        QCOMPARE(m_toUi->send(SentFrames::frame(SET_SYS_TIME_RESP, payload)), 0);
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(m_page->received.size(), kMessages, kFallbackMs);
