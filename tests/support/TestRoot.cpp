@@ -6,11 +6,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+
 #include <sys/ipc.h>
 #include <sys/msg.h>
 #include <sys/shm.h>
 
 namespace {
+// Roots still alive when the process ends (tests that keep one for process-wide singletons):
+// their queues, segments and folders are removed at exit.
+QList<TestRoot *> &liveRoots()
+{
+    static QList<TestRoot *> roots;
+    return roots;
+}
+
+void cleanUpLiveRoots()
+{
+    const QList<TestRoot *> roots = liveRoots();
+    for (TestRoot *r : roots)
+        r->releaseAtExit();
+}
+
 const char *const kTopFolders[] = {"tmp", "ztdisk", "mnt/extsd", "usr/ztinfo", "dev", "sys"};
 
 bool keyInUse(key_t key)
@@ -28,10 +45,22 @@ TestRoot::TestRoot()
     for (const char *f : kTopFolders)
         QDir(m_dir.path()).mkpath(QString::fromLatin1(f));
     qputenv("UI_SYSROOT", QFile::encodeName(m_dir.path()));
+    // The list is made before the exit handler is registered, so it outlives the handler.
+    liveRoots().append(this);
+    static const bool atExitInstalled = (std::atexit(cleanUpLiveRoots) == 0);
+    Q_UNUSED(atExitInstalled)
+}
+
+void TestRoot::releaseAtExit()
+{
+    collectKnownKeys();
+    removeIpc();
+    QDir(m_dir.path()).removeRecursively();
 }
 
 TestRoot::~TestRoot()
 {
+    liveRoots().removeAll(this);
     collectKnownKeys();
     removeIpc();
     if (m_hadRoot)

@@ -36,6 +36,9 @@ public:
     // Removes every queue and segment of the claimed keys now.
     void removeIpc();
     QList<key_t> claimedKeys() const { return m_keys; }
+    // For a root that is never destroyed (kept for process-wide singletons): removes its System
+    // V objects and its folder; called for every such root when the process ends.
+    void releaseAtExit();
 
 private:
     void collectKnownKeys();
