@@ -159,6 +159,10 @@ void TstShmMutex::childHoldsParentWaits()
     ShmMutex m(keyPath().constData(), kProjId);
     QVERIFY(m.createdSegment());
     Pipe toParent;
+    // Timed from before the child exists, so the child's 300 ms hold always lies inside the
+    // measurement however late this process is scheduled.
+    QElapsedTimer t;
+    t.start();
     const pid_t pid = spawn([&]() {
         ShmMutex c(keyPath().constData(), kProjId);
         if (!c.lock())
@@ -170,10 +174,8 @@ void TstShmMutex::childHoldsParentWaits()
         return 0;
     });
     QCOMPARE(toParent.get(), 'h');
-    QElapsedTimer t;
-    t.start();
     QVERIFY(m.lock());
-    QVERIFY(t.elapsed() >= 200);
+    QVERIFY(t.elapsed() >= 290);
     // The child announced its release before letting go: the lock came after it.
     QCOMPARE(toParent.get(0), 'u');
     m.unlock();
