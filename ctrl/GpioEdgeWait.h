@@ -34,6 +34,10 @@ public:
     bool pause(int ms) const { return m_wake.pause(ms); }
 
 protected:
+    // Waits without limit for `events` on fd beside the wake-up. True when fd is ready;
+    // otherwise *result says how the wait ended (Woken, Failed or Idle).
+    bool waitReady(int fd, short events, Result *result, short *revents = nullptr) const;
+
     WakeupFd m_wake;
 };
 

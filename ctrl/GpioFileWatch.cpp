@@ -34,16 +34,9 @@ void GpioFileWatch::attach(int valueFd, const QByteArray &valuePath)
 
 GpioEdgeWait::Result GpioFileWatch::waitForEdge()
 {
-    switch (m_wake.waitFor(m_inotify, POLLIN, -1)) {
-    case WakeupFd::Woken:
-        return Woken;
-    case WakeupFd::Failed:
-        return Failed;
-    case WakeupFd::TimedOut:
-        return Idle;
-    case WakeupFd::Ready:
-        break;
-    }
+    Result ended = Idle;
+    if (!waitReady(m_inotify, POLLIN, &ended))
+        return ended;
     // Several writes may have queued several events: they make one reading.
     bool written = false;
     alignas(inotify_event) char buf[4096];

@@ -17,16 +17,9 @@ void GpioPollWait::attach(int valueFd, const QByteArray &valuePath)
 GpioEdgeWait::Result GpioPollWait::waitForEdge()
 {
     short revents = 0;
-    switch (m_wake.waitFor(m_fd, POLLPRI, -1, &revents)) {
-    case WakeupFd::Woken:
-        return Woken;
-    case WakeupFd::Failed:
-        return Failed;
-    case WakeupFd::TimedOut:
-        return Idle;
-    case WakeupFd::Ready:
-        break;
-    }
+    Result ended = Idle;
+    if (!waitReady(m_fd, POLLPRI, &ended, &revents))
+        return ended;
     if (revents & POLLPRI)
         return Edge;
     return pause(kNoEdgePauseMs) ? Woken : Idle;
