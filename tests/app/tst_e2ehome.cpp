@@ -1,6 +1,7 @@
 // End to end: the built interface against the stand-in controller, for both screen profiles.
 // The window comes up on the controller's answer, the home screen asks for the time, and a
 // picture of the window is saved to screenshots/e2e-home-profile<N>.png in the build folder.
+#include "support/ProfileRunner.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
 
@@ -56,8 +57,7 @@ void TstE2eHome::homeScreen()
     QVERIFY(sim.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path(QStringLiteral("/ztdisk/sysconfig.ini"))), 10000);
 
-    const QString dir = TestProgram::binDir() + QStringLiteral("/../screenshots");
-    QVERIFY(QDir().mkpath(dir));
+    const QString dir = ProfileRunner::screenshotDir();
     const QString shot = QDir(dir).absoluteFilePath(QStringLiteral("e2e-home-profile%1.png").arg(profile));
     QFile::remove(shot);
 

@@ -1,3 +1,4 @@
+#include "support/ProfileRunner.h"
 #include "comm/RollingWidget.h"
 
 #include <QDir>
@@ -361,9 +362,7 @@ void TstRollingWidget::screenshots()
     sendMouse(minutes, QEvent::MouseButtonPress, minutes->height() / 2);
     sendMouse(minutes, QEvent::MouseMove, minutes->height() / 2 - minutes->itemLength() / 3);
 
-    const QString dir = qEnvironmentVariable("UI_TEST_BIN_DIR", QDir::currentPath())
-                        + QStringLiteral("/../screenshots");
-    QVERIFY(QDir().mkpath(dir));
+    const QString dir = ProfileRunner::screenshotDir();
     const QString file = QStringLiteral("%1/rollingwidget_profile%2.png").arg(dir).arg(profile);
     QVERIFY(panel.grab().save(file));
     qInfo("saved %s", qPrintable(QDir::cleanPath(file)));

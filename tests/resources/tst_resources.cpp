@@ -1,5 +1,6 @@
 // The files the interface finds beside its executable (translations, font, pictures) and the
 // compiled-in style sheet: every one the program looks up is there and usable.
+#include "support/ProfileRunner.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -347,9 +348,7 @@ void TestResources::contactSheet()
                    Qt::AlignCenter, pictures.at(i).name.mid(1));
     }
     p.end();
-    const QString dir = binDir() + QStringLiteral("/../screenshots");
-    QVERIFY(QDir().mkpath(dir));
-    QVERIFY(sheet.save(dir + QStringLiteral("/pictures.png")));
+    QVERIFY(ProfileRunner::saveScreenshot(sheet, QStringLiteral("pictures.png")));
 }
 
 QTEST_MAIN(TestResources)

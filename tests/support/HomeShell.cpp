@@ -1,3 +1,4 @@
+#include "support/ProfileRunner.h"
 #include "support/HomeShell.h"
 
 #include "MainForm.h"
@@ -139,10 +140,5 @@ QByteArray HomeShell::settings(const QByteArray &qr, int mute, int screenSaver)
 
 bool HomeShell::saveScreenshot(const QImage &image, const QString &name)
 {
-    const QString binDir = qEnvironmentVariable("UI_TEST_BIN_DIR");
-    if (binDir.isEmpty())
-        return false;
-    const QString dir = QDir::cleanPath(binDir + QStringLiteral("/../screenshots"));
-    QDir().mkpath(dir);
-    return image.save(dir + QLatin1Char('/') + name);
+    return ProfileRunner::saveScreenshot(image, name);
 }

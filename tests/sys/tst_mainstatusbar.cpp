@@ -1,3 +1,4 @@
+#include "support/ProfileRunner.h"
 #include "comm/ElectricIcon.h"
 #include "comm/MissIcon.h"
 #include "comm/MuteIcon.h"
@@ -320,12 +321,10 @@ void TstMainStatusBar::screenshot()
     const QString binDir = qEnvironmentVariable("UI_TEST_BIN_DIR");
     if (binDir.isEmpty())
         QSKIP("UI_TEST_BIN_DIR not set: picture not saved");
-    const QString dir = binDir + QStringLiteral("/../screenshots");
-    QVERIFY(QDir().mkpath(dir));
     const QString name = QStringLiteral("statusbar-profile%1%2.png")
                              .arg(profile.type)
                              .arg(pictures ? QString() : QStringLiteral("-nopictures"));
-    QVERIFY(image.save(dir + QLatin1Char('/') + name));
+    QVERIFY(ProfileRunner::saveScreenshot(image, name));
 }
 
 QTEST_MAIN(TstMainStatusBar)
