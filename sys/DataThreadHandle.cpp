@@ -1,0 +1,34 @@
+#include "sys/DataThreadHandle.h"
+
+#include "ctrl/LogTag.h"
+
+#include <QThread>
+
+DataThreadHandle::DataThreadHandle(const QString &threadName, const QString &description,
+                                   unsigned long stopWaitMs, QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_description(description)
+    , m_stopWaitMs(stopWaitMs)
+{
+    m_thread->setObjectName(threadName);
+}
+
+DataThreadHandle::~DataThreadHandle()
+{
+    m_thread->quit();
+    if (!m_thread->wait(m_stopWaitMs)) {
+        UI_LOG("DataThread") << m_description << "did not end within" << m_stopWaitMs
+                             << "ms, left running";
+        return;
+    }
+    delete m_thread;
+}
+
+void DataThreadHandle::startWorker(QObject *worker)
+{
+    Q_ASSERT(worker && !worker->parent());
+    worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    m_thread->start(QThread::InheritPriority);
+}

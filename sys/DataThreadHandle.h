@@ -1,0 +1,66 @@
+#ifndef DATATHREADHANDLE_H
+#define DATATHREADHANDLE_H
+
+#include <QObject>
+#include <QString>
+
+class QThread;
+
+// The GUI-thread end of a data thread: owns one QThread, moves one worker object into it,
+// deletes the worker when the thread finishes, and on destruction ends the thread's event loop
+// and waits for it a bounded time. A thread that does not end in time is logged and left
+// running rather than destroyed while it runs (its worker then stays alive too).
+//
+// Every data thread of the interface is a handle derived from this class and a worker; the
+// handle keeps its own signals and slots, the worker its own commands. A handle is written as:
+//
+//   class FooDataHandle : public DataThreadHandle
+//   {
+//       Q_OBJECT
+//   public:
+//       explicit FooDataHandle(QObject *parent = nullptr)
+//           : DataThreadHandle(QStringLiteral("FooDataThread"), QStringLiteral("foo data thread"),
+//                              kStopWaitMs, parent)
+//       {
+//           auto *worker = new FooDataWorker;              // no parent: it moves to the thread
+//           connect(this, &FooDataHandle::operate, worker, &FooDataWorker::dealMsgCmdData);
+//           connect(worker, &FooDataWorker::finished, this, &FooDataHandle::handleResults);
+//           startWorker(worker);                          // move, delete on finish, start
+//       }
+//   signals:
+//       void operate(int cmd);                             // queued to the worker
+//       void finishGetResult(int cmd);                     // re-emitted in the GUI thread
+//   ...
+//   };
+//
+// The connections between handle and worker are automatic ones: the worker lives in the other
+// thread, so requests and results cross queued. Types carried by those signals that Qt does not
+// know yet are registered (qRegisterMetaType) before the first emission.
+class DataThreadHandle : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr unsigned long kStopWaitMs = 5000;
+
+    // `threadName` names the QThread (seen in debuggers and logs); `description` is the
+    // thread's name in the log line written when it does not end within `stopWaitMs`.
+    DataThreadHandle(const QString &threadName, const QString &description,
+                     unsigned long stopWaitMs = kStopWaitMs, QObject *parent = nullptr);
+    // Ends the thread's event loop and waits for it at most the stop wait.
+    ~DataThreadHandle() override;
+
+    QThread *workerThread() const { return m_thread; }
+
+protected:
+    // Moves `worker` (which must have no parent) into the thread, has it deleted when the
+    // thread finishes, and starts the thread. Called once, at the end of the derived
+    // constructor, after the handle's connections to the worker are made.
+    void startWorker(QObject *worker);
+
+private:
+    QThread *m_thread = nullptr;
+    QString m_description;
+    unsigned long m_stopWaitMs = kStopWaitMs;
+};
+
+#endif // DATATHREADHANDLE_H
