@@ -1,11 +1,13 @@
 #include "AppSetup.h"
 #include "MApplication.h"
+#include "SdCardChecks.h"
 #include "StartupOptions.h"
 #include "Widget.h"
 #include "ctrl/LogTag.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
+#include "sys/MainStatusBar.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -50,6 +52,7 @@ int runNormal(int &argc, char **argv, int profile)
     auto *root = new Widget(window);
     FullScreenWidget::addPageWidget(root);
     FullScreenWidget::pushWidget(root);
+    SdCardChecks::install(MainStatusBar::getInstance());
     armScreenshot(hander, window);
 
     UI_LOG("Main") << "----------- all init ------------";

@@ -6,10 +6,8 @@
 #include "comm/TFIcon.h"
 #include "comm/TimeIcon.h"
 #include "comm/WifiIcon.h"
+#include "ctrl/LogTag.h"
 #include "sys/GlobalClock.h"
-#include "systest/checkSysTestConfig.h"
-#include "update/checkSdUpdate.h"
-#include "update/checkSnBurn.h"
 
 MainStatusBar *MainStatusBar::_instance = nullptr;
 
@@ -79,8 +77,6 @@ MainStatusBar::MainStatusBar(int screenType, QWidget *parent)
         m_icons.append(icon);
         *missed[kind] = icon;
     }
-
-    m_cardChecks = {[] { checkSnBurn(); }, [] { checkSdUpdate(); }, [] { checkSysTestConfig(); }};
 }
 
 bool MainStatusBar::isShown(const QWidget *icon) const
@@ -157,8 +153,13 @@ void MainStatusBar::setTFCardShow(bool present, bool hasCapacity)
     // Copy: a check may open a modal dialog whose event loop reaches this bar again.
     const QVector<CardCheck> checks = m_cardChecks;
     for (const CardCheck &check : checks) {
-        if (check)
-            check();
+        if (!check.run)
+            continue;
+        const int result = check.run();
+        if (check.endsInsertion && check.endsInsertion(result)) {
+            UI_LOG("MStatusBar") << "card check result" << result << "ends this insertion's checks";
+            break;
+        }
     }
 }
 

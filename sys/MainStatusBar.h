@@ -53,10 +53,19 @@ public:
     void showIcon(QWidget *icon);
     void hideIcon(QWidget *icon);
 
-    // What runs, in order, when a card is inserted. The identity, update and factory-test
-    // checks by default; the list can be replaced where those must not run.
-    using CardCheck = std::function<void()>;
+    // One check that reacts to an inserted card. `run` returns the check's own result;
+    // `endsInsertion`, where given, decides from that result that the checks after it must not
+    // run for this insertion (for example because the card is being unmounted under them).
+    struct CardCheck
+    {
+        std::function<int()> run;
+        std::function<bool(int)> endsInsertion;
+    };
+    // What runs, in order, when a card is inserted. The bar knows none of the checks itself:
+    // the start-up code hands them in (the identity, update and factory-test checks live on
+    // the pages' floor). None by default.
     void setCardInsertChecks(const QVector<CardCheck> &checks) { m_cardChecks = checks; }
+    const QVector<CardCheck> &cardInsertChecks() const { return m_cardChecks; }
 
     ElectricIcon *electricIcon() const { return m_electric; }
     WifiIcon *wifiIcon() const { return m_wifi; }

@@ -25,7 +25,6 @@ FacadeFixture::FacadeFixture(const QMap<QString, QByteArray> &files, int screenT
     link = new CommMsgHander;
     settings = new CommSettingsHelper;
     bar = new MainStatusBar(screenType == 1 ? 1 : 0);
-    bar->setCardInsertChecks({});
     facade = new CommHander(screenType, link, settings, bar);
     facade->stopTimer();
     m_valid = true;

@@ -53,7 +53,6 @@ HomeShell::HomeShell(const Options &options)
 
     CommHander *hander = CommHander::getInstance(options.profile);
     hander->stopTimer();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
     // The interface font, as on the device, so that pictures show the real text widths.
     const int fontId = QFontDatabase::addApplicationFont(
         QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));

@@ -143,7 +143,6 @@ void TstCommHander::construction()
 
     // A bar that shows its Wi-Fi icon: the new facade hides it.
     MainStatusBar bar(profile);
-    bar.setCardInsertChecks({});
     bar.setWifiShow(true);
     QVERIFY(bar.isWifiShow());
     CommHander facade(profile, fx.link, fx.settings, &bar);

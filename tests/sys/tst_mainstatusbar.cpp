@@ -33,7 +33,6 @@ struct Profile
 MainStatusBar *makeBar(const Profile &p)
 {
     auto *bar = new MainStatusBar(p.type);
-    bar->setCardInsertChecks({});
     bar->setFixedSize(p.screen.width(), p.screen.height() / 14);
     return bar;
 }
@@ -68,6 +67,8 @@ private slots:
     void unchangedStateDoesNoLayout();
     void wifiSettersIgnoredWhileHidden();
     void cardInsertion();
+    void cardCheckEndsInsertion_data();
+    void cardCheckEndsInsertion();
     void screenshot_data();
     void screenshot();
 
@@ -256,10 +257,17 @@ void TstMainStatusBar::cardInsertion()
 {
     StatusPictures pics;
     QScopedPointer<MainStatusBar> bar(makeBar({0, QSize(1280, 800)}));
+    QVERIFY(bar->cardInsertChecks().isEmpty()); // the start-up code hands them in
     QStringList ran;
-    bar->setCardInsertChecks({[&] { ran << QStringLiteral("sn"); },
-                              [&] { ran << QStringLiteral("update"); },
-                              [&] { ran << QStringLiteral("systest"); }});
+    auto check = [&ran](const QString &name) {
+        return MainStatusBar::CardCheck{[&ran, name] {
+                                            ran << name;
+                                            return 0;
+                                        },
+                                        nullptr};
+    };
+    bar->setCardInsertChecks({check(QStringLiteral("sn")), check(QStringLiteral("update")),
+                              check(QStringLiteral("systest"))});
     const QStringList all{QStringLiteral("sn"), QStringLiteral("update"), QStringLiteral("systest")};
     TFIcon *tf = bar->tfIcon();
 
@@ -285,6 +293,52 @@ void TstMainStatusBar::cardInsertion()
     QVERIFY(bar->isTFShow());
     QCOMPARE(tf->picture(), QStringLiteral("/pic/comm/TF_ERR.png"));
     QCOMPARE(ran, all);
+}
+
+// A check's result reaches the rule handed in with it, and a rule that says so ends the
+// insertion's checks: the later ones do not run (until the next insertion).
+void TstMainStatusBar::cardCheckEndsInsertion_data()
+{
+    QTest::addColumn<int>("firstResult");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first check reports nothing: all run")
+        << 0 << QStringList{QStringLiteral("sn"), QStringLiteral("update"), QStringLiteral("systest")};
+    QTest::newRow("first check took the card: the others are skipped")
+        << 1 << QStringList{QStringLiteral("sn")};
+}
+
+void TstMainStatusBar::cardCheckEndsInsertion()
+{
+    QFETCH(int, firstResult);
+    QFETCH(QStringList, expected);
+    StatusPictures pics;
+    QScopedPointer<MainStatusBar> bar(makeBar({0, QSize(1280, 800)}));
+    QStringList ran;
+    QList<int> seen;
+    auto record = [&ran](const QString &name) {
+        return [&ran, name] {
+            ran << name;
+            return 7;
+        };
+    };
+    bar->setCardInsertChecks({{[&] {
+                                   ran << QStringLiteral("sn");
+                                   return firstResult;
+                               },
+                               [&seen](int result) {
+                                   seen << result;
+                                   return result != 0;
+                               }},
+                              {record(QStringLiteral("update")), [&seen](int result) {
+                                   seen << result;
+                                   return false;
+                               }},
+                              {record(QStringLiteral("systest")), nullptr}});
+    bar->setTFCardShow(true, true);
+    QCOMPARE(ran, expected);
+    QCOMPARE(seen.value(0), firstResult);
+    if (expected.size() > 1)
+        QCOMPARE(seen.value(1), 7);
 }
 
 void TstMainStatusBar::screenshot_data()

@@ -119,7 +119,6 @@ void TstRecvDispatch::initTestCase()
     m_facade = CommHander::getInstance(0);
     m_facade->stopTimer();
     m_link = CommMsgHander::getInstance();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
 
     // The first page added becomes current, so the page pushed is added after another one.
     GlobalStackedWidget::addPageWidget(new RecordingPage(QStringLiteral("Spare")));

@@ -48,7 +48,6 @@ void TstRecvDispatchNested::initTestCase()
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     CommHander::getInstance(0)->stopTimer();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
     m_link = CommMsgHander::getInstance();
 
     GlobalStackedWidget::addPageWidget(new RecordingPage(QStringLiteral("Spare")));

@@ -79,7 +79,6 @@ void TstRecvDispatchSim::initTestCase()
 
     m_facade = CommHander::getInstance(0);
     m_facade->stopTimer();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
     connect(m_facade, &CommHander::sysUpdateResp, this,
             [this](uchar state, uchar ret, const QString &v) {
                 m_update << QStringLiteral("%1,%2,%3").arg(state).arg(ret).arg(v);

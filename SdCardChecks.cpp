@@ -1,0 +1,23 @@
+#include "SdCardChecks.h"
+
+#include "systest/checkSysTestConfig.h"
+#include "update/checkSdUpdate.h"
+#include "update/checkSnBurn.h"
+
+QVector<MainStatusBar::CardCheck> SdCardChecks::checks()
+{
+    return {
+        {checkSnBurn, nullptr},
+        {checkSdUpdate, nullptr},
+        {[] {
+             checkSysTestConfig();
+             return 0;
+         },
+         nullptr},
+    };
+}
+
+void SdCardChecks::install(MainStatusBar *bar)
+{
+    bar->setCardInsertChecks(checks());
+}
