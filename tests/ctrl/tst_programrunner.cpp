@@ -239,7 +239,7 @@ void TstProgramRunner::backgroundReportsItsEndAndDeletesItself()
     QVERIFY(spy.wait(10000));
     QCOMPARE(spy.at(0).at(0).value<ProgramResult>().exitCode, 1);
     QTRY_VERIFY(runner.isNull());
-    QCOMPARE(log.count(QRegularExpression(QStringLiteral("end .*bg\\.sh\" \"exit 1\""))), 1);
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("end .*bg\\.sh exit 1$"))), 1);
 }
 
 void TstProgramRunner::asynchronousBoundKills()
