@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Eingehender Anruf. Annehmen?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Lautstärke Innenstation</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Lautstärke Außenstation</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Videostream wird geladen...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>Keine Aufnahmen an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Videowiedergabe beendet</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 Kan.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Request a call, whether to answer?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Indoor unit volume</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Outdoor unit volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Getting video stream...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>No replays for the day</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Video playback ends</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 CH</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Llamada entrante. ¿Contestar?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Contestar</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Volumen de la unidad interior</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Volumen de la unidad exterior</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Obteniendo la señal de vídeo...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>No hay grabaciones de este día</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Reproducción de vídeo finalizada</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 can.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Appel entrant. Répondre ?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Répondre</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Volume du moniteur</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Volume de la platine de rue</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Récupération du flux vidéo...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>Aucun enregistrement ce jour-là</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Fin de la lecture vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 can.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Chiamata in arrivo. Rispondere?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Rispondi</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Volume unità interna</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Volume unità esterna</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Recupero del flusso video...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>Nessuna registrazione per questo giorno</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Riproduzione video terminata</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 can.</translation>
     </message>
 </context>
 <context>

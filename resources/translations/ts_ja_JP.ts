@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>呼び出しがあります。応答しますか？</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>応答</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>室内機の音量</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>屋外機の音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>映像を取得しています...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>この日の録画はありません</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>再生が終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 CH</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_BE" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Inkomende oproep. Beantwoorden?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Opnemen</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Volume binnenpost</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Volume buitenpost</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>Videostream wordt opgehaald...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>Geen opnamen voor deze dag</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Videoweergave beëindigd</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 kan.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>Chamada recebida. Atender?</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Atender</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>Volume da unidade interior</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>Volume da unidade exterior</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>A obter o fluxo de vídeo...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>Sem gravações neste dia</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>Reprodução de vídeo terminada</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 can.</translation>
     </message>
 </context>
 <context>

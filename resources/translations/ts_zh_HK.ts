@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_HK" sourcelanguage="en_US">
 <context>
+    <name>CallSelectForm</name>
+    <message>
+        <source>Request a call, whether to answer?</source>
+        <translation>有來電，是否接聽？</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒絕</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接聽</translation>
+    </message>
+</context>
+<context>
     <name>CommHander</name>
     <message>
         <source>Disconnect</source>
@@ -369,6 +384,43 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoConfigForm</name>
+    <message>
+        <source>Indoor unit volume</source>
+        <translation>室內機音量</translation>
+    </message>
+    <message>
+        <source>Outdoor unit volume</source>
+        <translation>室外機音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>VideoItem</name>
+    <message>
+        <source>Getting video stream...</source>
+        <translation>正在獲取視頻流...</translation>
+    </message>
+    <message>
+        <source>No replays for the day</source>
+        <translation>當天沒有錄像</translation>
+    </message>
+    <message>
+        <source>Video playback ends</source>
+        <translation>視頻播放結束</translation>
+    </message>
+</context>
+<context>
+    <name>VideoTopBar</name>
+    <message>
+        <source>%1 CH</source>
+        <translation>%1 路</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,123 @@
+// The incoming-call prompt: where the live view places it on both profiles, that each button
+// hides it before its signal goes out, its texts after a language change, and a screenshot.
+#include "devices/CallSelectForm.h"
+#include "support/FakeVideo.h"
+#include "support/ProfileRunner.h"
+#include "support/TestRoot.h"
+#include "sys/CommHander.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstCallSelectForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // Depend on the screen profile; run again for profile 1 by otherProfile.
+    void placement();
+    void screenshot();
+    void otherProfile();
+
+    void closesBeforeItReports_data();
+    void closesBeforeItReports();
+    void texts();
+};
+
+void TstCallSelectForm::initTestCase()
+{
+    auto *root = new TestRoot;
+    QVERIFY(root->isValid());
+    QVERIFY(root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    CommHander::getInstance(ProfileRunner::profile())->stopTimer();
+}
+
+void TstCallSelectForm::placement()
+{
+    const CommHander *h = CommHander::getInstance();
+    const QRect expected = h->m_screenType == 1 ? QRect(204, 390, 614, 180) : QRect(256, 520, 768, 240);
+    QCOMPARE(CallSelectForm::placement(h->m_screenWidth, h->m_screenHeight), expected);
+}
+
+void TstCallSelectForm::closesBeforeItReports_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("Accept") << true;
+    QTest::newRow("Reject") << false;
+}
+
+void TstCallSelectForm::closesBeforeItReports()
+{
+    QFETCH(bool, accept);
+    FakeVideo page;
+    page.resize(800, 600);
+    auto *form = new CallSelectForm(&page);
+    form->setGeometry(CallSelectForm::placement(800, 600));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(form->isVisible());
+    int reports = 0;
+    int otherReports = 0;
+    bool visibleWhenReported = true;
+    const auto report = [&] {
+        ++reports;
+        visibleWhenReported = form->isVisible();
+    };
+    if (accept) {
+        connect(form, &CallSelectForm::sigAcceptClicked, this, report);
+        connect(form, &CallSelectForm::sigRejectClicked, this, [&] { ++otherReports; });
+    } else {
+        connect(form, &CallSelectForm::sigRejectClicked, this, report);
+        connect(form, &CallSelectForm::sigAcceptClicked, this, [&] { ++otherReports; });
+    }
+    QTest::mouseClick(accept ? form->acceptButton() : form->rejectButton(), Qt::LeftButton);
+    QCOMPARE(reports, 1);
+    QCOMPARE(otherReports, 0);
+    QVERIFY(!visibleWhenReported);
+    QVERIFY(form->isHidden());
+}
+
+void TstCallSelectForm::texts()
+{
+    CallSelectForm form;
+    QCOMPARE(form.objectName(), QStringLiteral("CallSelectForm"));
+    QCOMPARE(form.textLabel()->text(), QStringLiteral("Request a call, whether to answer?"));
+    QVERIFY(form.textLabel()->wordWrap());
+    QCOMPARE(form.rejectButton()->text(), QStringLiteral("Reject"));
+    QCOMPARE(form.acceptButton()->text(), QStringLiteral("Accept"));
+    QCOMPARE(form.rejectButton()->focusPolicy(), Qt::NoFocus);
+    // Re-translation sets the texts again on the same widgets.
+    QLabel *label = form.textLabel();
+    form.textLabel()->clear();
+    form.retranslateUi();
+    QCOMPARE(form.textLabel(), label);
+    QCOMPARE(label->text(), QStringLiteral("Request a call, whether to answer?"));
+}
+
+void TstCallSelectForm::screenshot()
+{
+    const CommHander *h = CommHander::getInstance();
+    FakeVideo page;
+    page.resize(h->m_screenWidth, h->m_screenHeight);
+    auto *form = new CallSelectForm(&page);
+    form->setGeometry(CallSelectForm::placement(h->m_screenWidth, h->m_screenHeight));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(ProfileRunner::saveScreenshot(page.grab().toImage(),
+                                          QStringLiteral("liveparts-callprompt-profile%1.png").arg(h->m_screenType)));
+}
+
+void TstCallSelectForm::otherProfile()
+{
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
+    QString log;
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("placement"), QStringLiteral("screenshot")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
+}
+
+QTEST_MAIN(TstCallSelectForm)
+#include "tst_callselectform.moc"
