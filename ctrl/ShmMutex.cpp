@@ -1,24 +1,17 @@
 #include "ctrl/ShmMutex.h"
 
+#include "ctrl/MsgQueue.h"
+
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QString>
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #define SHM_LOG qWarning().nospace().noquote() << "<Qt,ShmMutex>:" << __LINE__ << ": "
-
-namespace {
-constexpr int kSegmentMode = 0660;
-constexpr mode_t kKeyFileMode = 0644;
-} // namespace
 
 ShmMutex::ShmMutex(const char *pathArg, uint8_t projIdArg)
     : projId(projIdArg)
@@ -28,11 +21,7 @@ ShmMutex::ShmMutex(const char *pathArg, uint8_t projIdArg)
         SHM_LOG << "no key file given, the lock stays detached";
         return;
     }
-    if (::access(path.constData(), F_OK) != 0) {
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, kKeyFileMode);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    MsgQueue::ensureKeyFile(path);
     key = ::ftok(path.constData(), projId);
     if (key == -1) {
         SHM_LOG << "ftok(" << path << ", " << projId << ") failed: " << std::strerror(errno)
@@ -45,8 +34,8 @@ ShmMutex::ShmMutex(const char *pathArg, uint8_t projIdArg)
 void ShmMutex::attach()
 {
     // Create exclusively first: whoever creates the segment initialises the mutex in it.
-    shmid = ::shmget(key, kSegmentSize, IPC_CREAT | IPC_EXCL | kSegmentMode);
-    bool created = shmid != -1;
+    shmid = ::shmget(key, kSegmentSize, IPC_CREAT | IPC_EXCL | MsgQueue::createMode());
+    const bool created = shmid != -1;
     if (!created) {
         if (errno != EEXIST) {
             SHM_LOG << "shmget(" << path << ") failed: " << std::strerror(errno);
@@ -67,46 +56,26 @@ void ShmMutex::attach()
         shmid = -1;
         return;
     }
-    mutex = static_cast<pthread_mutex_t *>(addr);
+    mutex = addr;
     if (created) {
-        if (!initialise()) {
-            ::shmdt(addr);
-            ::shmctl(shmid, IPC_RMID, nullptr);
-            mutex = nullptr;
-            shmid = -1;
-            return;
-        }
+        MuslMutex(mutex).initialise();
         m_created = true;
     } else {
-        warnIfOpenToOthers();
+        warnIfMoreOpenThanConfigured();
     }
 }
 
-bool ShmMutex::initialise()
-{
-    pthread_mutexattr_t attr;
-    if (pthread_mutexattr_init(&attr) != 0)
-        return false;
-    bool ok = pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0
-        && pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED) == 0;
-    // Robust where the C library offers it, so that a holder that dies frees the lock.
-    if (ok && pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) != 0)
-        SHM_LOG << "robust mutexes unavailable; a dead holder is waited out by the time-out";
-    ok = ok && pthread_mutex_init(mutex, &attr) == 0;
-    pthread_mutexattr_destroy(&attr);
-    if (!ok)
-        SHM_LOG << "cannot initialise the mutex of " << path;
-    return ok;
-}
-
-void ShmMutex::warnIfOpenToOthers() const
+void ShmMutex::warnIfMoreOpenThanConfigured() const
 {
     struct shmid_ds ds;
     if (::shmctl(shmid, IPC_STAT, &ds) != 0)
         return;
-    if (ds.shm_perm.mode & 0007) {
-        SHM_LOG << "warning: the segment of " << path << " grants access to others (mode "
-                << QString::number(ds.shm_perm.mode & 0777, 8) << ")";
+    const int mode = ds.shm_perm.mode & 0777;
+    const int configured = MsgQueue::createMode();
+    if (mode & ~configured) {
+        SHM_LOG << "warning: the segment of " << path << " grants more access (mode "
+                << QString::number(mode, 8) << ") than configured ("
+                << QString::number(configured, 8) << ")";
     }
 }
 
@@ -114,33 +83,44 @@ bool ShmMutex::lock()
 {
     if (!mutex)
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const int rc = pthread_mutex_trylock(mutex);
-        if (rc == 0)
-            return true;
-        if (rc == EOWNERDEAD) {
-            SHM_LOG << "the holder of " << path << " died; taking the lock over";
-            pthread_mutex_consistent(mutex);
-            return true;
-        }
-        if (rc != EBUSY) {
-            SHM_LOG << "lock of " << path << " failed: " << std::strerror(rc)
-                    << "; reading without it";
-            return false;
-        }
-        if (waited.elapsed() >= m_lockTimeoutMs) {
-            SHM_LOG << "lock of " << path << " not obtained within " << m_lockTimeoutMs
-                    << " ms; reading without it";
-            return false;
-        }
-        QThread::usleep(1000);
+    const MuslMutex::Result result = MuslMutex(mutex).lock(m_lockTimeoutMs, m_holderCheckMs);
+    logLockResult(result);
+    return result.locked();
+}
+
+void ShmMutex::logLockResult(const MuslMutex::Result &result) const
+{
+    using Outcome = MuslMutex::Outcome;
+    switch (result.outcome) {
+    case Outcome::Locked:
+        return;
+    case Outcome::TookOverDied:
+        SHM_LOG << "the holder of " << path << " died (marked by the kernel); taking the lock over";
+        return;
+    case Outcome::TookOverGone:
+        SHM_LOG << "the holder of " << path << " (thread " << result.detail
+                << ") died (its thread is gone); taking the lock over";
+        return;
+    case Outcome::TimedOut:
+        SHM_LOG << "lock of " << path << " not obtained within " << m_lockTimeoutMs
+                << " ms (held by thread " << result.detail << "); reading without it";
+        return;
+    case Outcome::NotInitialised:
+        SHM_LOG << "the mutex of " << path
+                << " was never initialised by the segment's creator; reading without it";
+        return;
+    case Outcome::UnknownType:
+        SHM_LOG << "the mutex of " << path << " is not a usable recursive process-shared mutex (0x"
+                << QString::number(result.detail, 16) << "); reading without it";
+        return;
+    case Outcome::TooDeep:
+        SHM_LOG << "lock of " << path << " nested too deeply; reading without it";
+        return;
     }
 }
 
 void ShmMutex::unlock()
 {
-    if (mutex)
-        pthread_mutex_unlock(mutex);
+    if (mutex && !MuslMutex(mutex).unlock())
+        SHM_LOG << "unlock of " << path << " by a thread that does not hold it; ignored";
 }

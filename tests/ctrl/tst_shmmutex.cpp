@@ -1,17 +1,21 @@
+#include "ctrl/MuslMutex.h"
 #include "ctrl/ShmMutex.h"
 #include "ctrl/ShmMutexLocker.h"
 #include "ctrl/SysRoot.h"
 #include "support/TestRoot.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/syscall.h>
@@ -52,16 +56,6 @@ pid_t spawn(const std::function<int()> &body)
     return pid;
 }
 
-// Whether the kernel frees robust mutexes of threads that die. User-mode emulation (qemu-user,
-// used for the armhf test run) keeps no robust futex list, so a dead holder goes unnoticed there;
-// the device's kernel has one.
-bool robustFutexesWork()
-{
-    void *head = nullptr;
-    size_t length = 0;
-    return ::syscall(SYS_get_robust_list, 0, &head, &length) == 0;
-}
-
 int exitCodeOf(pid_t pid)
 {
     int status = 0;
@@ -73,6 +67,54 @@ int exitCodeOf(pid_t pid)
 QByteArray keyPath()
 {
     return SysRoot::nativePath(kKeyFile);
+}
+
+// Sets or clears an environment variable for one scope.
+class EnvGuard
+{
+public:
+    EnvGuard(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_saved(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (m_had)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_saved;
+};
+
+// Words of the lock's segment: index and value.
+using Words = QList<QPair<int, uint32_t>>;
+
+// Creates the lock's segment as another program might have left it: the given words, the rest
+// zero.
+bool makeSegment(const Words &words)
+{
+    const int id = ::shmget(::ftok(keyPath().constData(), kProjId), ShmMutex::kSegmentSize,
+                            IPC_CREAT | IPC_EXCL | 0660);
+    if (id < 0)
+        return false;
+    auto *w = static_cast<uint32_t *>(::shmat(id, nullptr, 0));
+    if (w == reinterpret_cast<uint32_t *>(-1))
+        return false;
+    for (const auto &word : words)
+        w[word.first] = word.second;
+    ::shmdt(w);
+    return true;
 }
 
 // A child that takes the lock on its own ShmMutex and reports whether it got it at once.
@@ -93,16 +135,20 @@ class TstShmMutex : public QObject
 private slots:
     void init();
     void cleanup();
-    void segmentSizeFitsTheMutex();
-    void createsKeyFileAndPrivateSegment();
+    void createsKeyFileAndSegment_data();
+    void createsKeyFileAndSegment();
     void childHoldsParentWaits();
     void recursiveAcrossProcesses();
+    void threadsOfOneProcessExcludeEachOther();
     void existingHeldSegmentIsNotReinitialised();
+    void deadHolderIsTakenOver_data();
     void deadHolderIsTakenOver();
-    void deadHolderOfForeignMutexTimesOut();
+    void unlockByANonHolderIsIgnored();
+    void foreignMutexStatesRunUnguarded_data();
+    void foreignMutexStatesRunUnguarded();
     void unusableSegmentsLeaveItDetached_data();
     void unusableSegmentsLeaveItDetached();
-    void existingOpenSegmentWarns();
+    void existingSegmentMoreOpenThanConfiguredWarns();
     void lockerReleasesOnEveryExit();
 
 private:
@@ -122,17 +168,21 @@ void TstShmMutex::cleanup()
     m_root = nullptr;
 }
 
-void TstShmMutex::segmentSizeFitsTheMutex()
+void TstShmMutex::createsKeyFileAndSegment_data()
 {
-#if defined(__arm__)
-    QCOMPARE(ShmMutex::kSegmentSize, std::size_t(24));
-#else
-    QCOMPARE(ShmMutex::kSegmentSize, sizeof(pthread_mutex_t));
-#endif
+    QTest::addColumn<QByteArray>("env");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("default: owner and group") << QByteArray() << 0660;
+    QTest::newRow("opened for a controller under another account") << QByteArray("0666") << 0666;
+    QTest::newRow("owner only") << QByteArray("600") << 0600;
+    QTest::newRow("not a mode: default") << QByteArray("rw-rw-rw-") << 0660;
 }
 
-void TstShmMutex::createsKeyFileAndPrivateSegment()
+void TstShmMutex::createsKeyFileAndSegment()
 {
+    QFETCH(QByteArray, env);
+    QFETCH(int, mode);
+    EnvGuard guard("UI_MSGQ_MODE", env);
     QFile::remove(m_root->path(QString::fromLatin1(kKeyFile)));
     ShmMutex m(keyPath().constData(), kProjId);
     QVERIFY(m.isAttached());
@@ -144,10 +194,11 @@ void TstShmMutex::createsKeyFileAndPrivateSegment()
 
     struct shmid_ds ds;
     QCOMPARE(::shmctl(m.shmid, IPC_STAT, &ds), 0);
-    QCOMPARE(int(ds.shm_perm.mode & 0777), 0660);
+    QCOMPARE(int(ds.shm_perm.mode & 0777), mode);
     QCOMPARE(std::size_t(ds.shm_segsz), ShmMutex::kSegmentSize);
 
-    // A second opener reaches the same segment without creating it.
+    // A second opener reaches the same segment without creating it (and without a warning:
+    // the segment is as open as configured).
     ShmMutex second(keyPath().constData(), kProjId);
     QVERIFY(second.isAttached());
     QVERIFY(!second.createdSegment());
@@ -158,6 +209,9 @@ void TstShmMutex::childHoldsParentWaits()
 {
     ShmMutex m(keyPath().constData(), kProjId);
     QVERIFY(m.createdSegment());
+    // A waiter is woken by the unlock, neither by its look at the holder nor by its time-out.
+    m.setHolderCheckMs(60000);
+    m.setLockTimeoutMs(60000);
     Pipe toParent;
     // Timed from before the child exists, so the child's 300 ms hold always lies inside the
     // measurement however late this process is scheduled.
@@ -176,6 +230,7 @@ void TstShmMutex::childHoldsParentWaits()
     QCOMPARE(toParent.get(), 'h');
     QVERIFY(m.lock());
     QVERIFY(t.elapsed() >= 290);
+    QVERIFY(t.elapsed() < 30000);
     // The child announced its release before letting go: the lock came after it.
     QCOMPARE(toParent.get(0), 'u');
     m.unlock();
@@ -191,6 +246,26 @@ void TstShmMutex::recursiveAcrossProcesses()
     QCOMPARE(exitCodeOf(spawn(childTriesLock)), 0); // still held once
     m.unlock();
     QCOMPARE(exitCodeOf(spawn(childTriesLock)), 1);
+}
+
+void TstShmMutex::threadsOfOneProcessExcludeEachOther()
+{
+    // The settings reader shares one ShmMutex between the GUI thread and the data workers.
+    ShmMutex m(keyPath().constData(), kProjId);
+    QVERIFY(m.lock());
+    QAtomicInt got;
+    std::unique_ptr<QThread> other(QThread::create([&]() {
+        if (m.lock()) {
+            got.storeRelease(1);
+            m.unlock();
+        }
+    }));
+    other->start();
+    QVERIFY(!other->wait(200));
+    QCOMPARE(got.loadAcquire(), 0);
+    m.unlock();
+    QVERIFY(other->wait(10000));
+    QCOMPARE(got.loadAcquire(), 1);
 }
 
 void TstShmMutex::existingHeldSegmentIsNotReinitialised()
@@ -221,56 +296,119 @@ void TstShmMutex::existingHeldSegmentIsNotReinitialised()
     m.unlock();
 }
 
-void TstShmMutex::deadHolderIsTakenOver()
+void TstShmMutex::deadHolderIsTakenOver_data()
 {
-    if (!robustFutexesWork())
-        QSKIP("no robust futex list here (user-mode emulation): a dead holder is not detected");
-    ShmMutex m(keyPath().constData(), kProjId);
-    const pid_t pid = spawn([]() {
-        ShmMutex c(keyPath().constData(), kProjId);
-        return c.lock() ? 0 : 2; // leaves without unlocking
-    });
-    QCOMPARE(exitCodeOf(pid), 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("died")));
-    m.setLockTimeoutMs(1000);
-    QVERIFY(m.lock());
-    m.unlock();
-    QCOMPARE(exitCodeOf(spawn(childTriesLock)), 1); // usable by others again
+    QTest::addColumn<bool>("diesWhileWaitedFor");
+    QTest::newRow("holder gone before the lock is asked for") << false;
+    QTest::newRow("holder dies while waited for") << true;
 }
 
-void TstShmMutex::deadHolderOfForeignMutexTimesOut()
+void TstShmMutex::deadHolderIsTakenOver()
 {
-    // The controller may create the segment with a mutex that is not robust.
-    const QByteArray kp = keyPath();
-    const int id = ::shmget(::ftok(kp.constData(), kProjId), ShmMutex::kSegmentSize,
-                            IPC_CREAT | IPC_EXCL | 0660);
-    QVERIFY(id >= 0);
-    auto *raw = static_cast<pthread_mutex_t *>(::shmat(id, nullptr, 0));
-    pthread_mutexattr_t attr;
-    pthread_mutexattr_init(&attr);
-    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
-    pthread_mutex_init(raw, &attr);
-    pthread_mutexattr_destroy(&attr);
-    ::shmdt(raw);
-
-    const pid_t pid = spawn([]() {
+    // Another interface process dies holding the lock (it keeps no robust list for it, so the
+    // kernel marks nothing): its thread id no longer exists.
+    QFETCH(bool, diesWhileWaitedFor);
+    ShmMutex m(keyPath().constData(), kProjId);
+    Pipe toParent, toChild;
+    const pid_t pid = spawn([&]() {
         ShmMutex c(keyPath().constData(), kProjId);
-        return !c.createdSegment() && c.lock() ? 0 : 2;
+        if (!c.lock() || !c.lock())
+            return 2;
+        toParent.put('h');
+        toChild.get(10000); // killed meanwhile, holding it twice over
+        return 3;
     });
-    QCOMPARE(exitCodeOf(pid), 0);
+    QCOMPARE(toParent.get(), 'h');
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("holder of .* \\(thread %1\\) died")
+                                                .arg(pid)));
+    m.setLockTimeoutMs(20000);
+    // 1: taken over with the dead holder's recursion dropped, so that one unlock frees it.
+    QAtomicInt outcome(-1);
+    std::unique_ptr<QThread> waiter(QThread::create([&]() {
+        if (!m.lock()) {
+            outcome.storeRelease(0);
+            return;
+        }
+        const MuslMutex words(m.mutex);
+        const bool countDropped = words.word(MuslMutex::kCountWord) == 0;
+        m.unlock();
+        outcome.storeRelease(countDropped && words.word(MuslMutex::kLockWord) == 0 ? 1 : 2);
+    }));
+    if (diesWhileWaitedFor) {
+        waiter->start();
+        QVERIFY(!waiter->wait(100));
+    }
+    QCOMPARE(::kill(pid, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status));
+    QElapsedTimer t;
+    t.start();
+    if (!diesWhileWaitedFor)
+        waiter->start();
+    QVERIFY(waiter->wait(15000));
+    QCOMPARE(outcome.loadAcquire(), 1);
+    QVERIFY(t.elapsed() < 10000);
+    QCOMPARE(exitCodeOf(spawn(childTriesLock)), 1);
+}
 
-    ShmMutex m(kp.constData(), kProjId);
+void TstShmMutex::unlockByANonHolderIsIgnored()
+{
+    Pipe toParent, toChild;
+    const pid_t pid = spawn([&]() {
+        ShmMutex c(keyPath().constData(), kProjId);
+        if (!c.lock())
+            return 2;
+        toParent.put('h');
+        if (toChild.get(10000) != 'c')
+            return 3;
+        c.unlock();
+        return 0;
+    });
+    QCOMPARE(toParent.get(), 'h');
+    ShmMutex m(keyPath().constData(), kProjId);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not hold it")));
+    m.unlock();
+    QCOMPARE(exitCodeOf(spawn(childTriesLock)), 0); // still the child's
+    toChild.put('c');
+    QCOMPARE(exitCodeOf(pid), 0);
+    QCOMPARE(exitCodeOf(spawn(childTriesLock)), 1);
+}
+
+void TstShmMutex::foreignMutexStatesRunUnguarded_data()
+{
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::newRow("type never written by the segment's creator")
+        << Words{} << "never initialised" << MuslMutex::kInitialiseGraceMs;
+    QTest::newRow("mutex not process-shared")
+        << Words{{MuslMutex::kTypeWord, uint32_t(MuslMutex::kTypeRecursive)}}
+        << "not a usable recursive process-shared mutex \\(0x1\\)" << 0;
+    QTest::newRow("robust mutex left not recoverable")
+        << Words{{MuslMutex::kTypeWord, 0x85u}, {MuslMutex::kLockWord, MuslMutex::kNotRecoverable}}
+        << "not a usable .*\\(0x7fffffff\\)" << 0;
+}
+
+void TstShmMutex::foreignMutexStatesRunUnguarded()
+{
+    QFETCH(Words, words);
+    QFETCH(QString, logged);
+    QFETCH(int, atLeastMs);
+    QVERIFY(makeSegment(words));
+    ShmMutex m(keyPath().constData(), kProjId);
     QVERIFY(m.isAttached());
-    m.setLockTimeoutMs(100);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not obtained within 100 ms")));
+    QVERIFY(!m.createdSegment());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
     QElapsedTimer t;
     t.start();
     {
         ShmMutexLocker locker(&m);
         QVERIFY(!locker.isLocked());
     }
-    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(t.elapsed() >= atLeastMs);
+    QVERIFY(t.elapsed() < m.lockTimeoutMs());
 }
 
 void TstShmMutex::unusableSegmentsLeaveItDetached_data()
@@ -304,12 +442,13 @@ void TstShmMutex::unusableSegmentsLeaveItDetached()
     QVERIFY(t.elapsed() < 100);
 }
 
-void TstShmMutex::existingOpenSegmentWarns()
+void TstShmMutex::existingSegmentMoreOpenThanConfiguredWarns()
 {
     const QByteArray kp = keyPath();
     QVERIFY(::shmget(::ftok(kp.constData(), kProjId), ShmMutex::kSegmentSize, IPC_CREAT | 0666)
             >= 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("grants access to others")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("grants more access \\(mode 666\\)")));
     ShmMutex m(kp.constData(), kProjId);
     QVERIFY(m.isAttached());
 }
