@@ -1,7 +1,8 @@
 // Facts of the device's ABI (32-bit ARM, hard-float, Linux) that the fixed byte layouts of the
-// controller link, the shared settings-file lock and the record database rely on, plus what a
-// cross build needs to run its tests under the emulator: the offscreen platform, fonts, and
-// starting our own programs. On another architecture the ARM figures are printed, not checked.
+// controller link and the record database rely on, plus what a cross build needs to run its
+// tests under the emulator: the offscreen platform, fonts, and starting our own programs. On
+// another architecture the ARM figures are printed, not checked. (The settings-file lock does
+// not depend on this build's C library: tst_shmmutexmusl checks it against musl itself.)
 
 #include "support/TestProgram.h"
 
@@ -15,7 +16,6 @@
 
 #include <ctime>
 #include <linux/input.h>
-#include <pthread.h>
 #include <type_traits>
 
 class TstTargetAbi : public QObject
@@ -35,8 +35,6 @@ void TstTargetAbi::layout_data()
 {
     QTest::addColumn<int>("actual");
     QTest::addColumn<int>("onArm");
-    // The settings-file lock segment holds exactly one process-shared mutex.
-    QTest::newRow("sizeof(pthread_mutex_t)") << int(sizeof(pthread_mutex_t)) << 24;
     // Record times are eleven 32-bit words in the layout of struct tm.
     QTest::newRow("sizeof(struct tm)") << int(sizeof(struct tm)) << 44;
     QTest::newRow("sizeof(long)") << int(sizeof(long)) << 4;
