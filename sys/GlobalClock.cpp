@@ -80,7 +80,17 @@ QDateTime GlobalClock::getUtcDateTime()
 
 QDateTime GlobalClock::getLocalDateTime()
 {
-    return QDateTime::fromSecsSinceEpoch(getLocal(), Qt::UTC);
+    return localToDateTime(getLocal());
+}
+
+QDateTime GlobalClock::localToDateTime(qint64 localSecs)
+{
+    return QDateTime::fromSecsSinceEpoch(localSecs, Qt::UTC);
+}
+
+qint64 GlobalClock::localSecsOf(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
 }
 
 void GlobalClock::timeout()

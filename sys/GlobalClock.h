@@ -35,6 +35,12 @@ public:
     QDateTime getUtcDateTime();
     QDateTime getLocalDateTime();
 
+    // Local seconds and wall-clock dates and times, converted both ways as UTC so that the
+    // process's own time zone never shifts them. The record and playback pages convert only
+    // through these two.
+    static QDateTime localToDateTime(qint64 localSecs);
+    static qint64 localSecsOf(const QDate &date, const QTime &time);
+
 signals:
     void secondSignal(const QDateTime &dateTime);
     void minuteSignal(const QDateTime &dateTime);
