@@ -1,5 +1,6 @@
 #include "devices/DevicesWidget.h"
 
+#include "devices/DeviceMetaTypes.h"
 #include "devices/VideoViewForm.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
@@ -8,6 +9,7 @@ DevicesWidget::DevicesWidget(QWidget *parent)
     : CommWidget(parent)
 {
     setObjectName(QStringLiteral("DevicesWidget"));
+    registerDeviceMetaTypes();
     m_videoPage = new VideoViewForm(FullScreenWidget::getInstance());
     CommHander::getInstance()->m_videoPage = m_videoPage;
     FullScreenWidget::addPageWidget(m_videoPage);

@@ -461,4 +461,35 @@
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>So.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mi.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sa.</translation>
+    </message>
+</context>
 </TS>

@@ -461,4 +461,35 @@
         <translation>Set timeout!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Tue.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Thu.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sat.</translation>
+    </message>
+</context>
 </TS>

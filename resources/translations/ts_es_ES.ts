@@ -461,4 +461,35 @@
         <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+</context>
 </TS>

@@ -461,4 +461,35 @@
         <translation>Délai de réglage dépassé !</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sam.</translation>
+    </message>
+</context>
 </TS>

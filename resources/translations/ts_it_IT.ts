@@ -461,4 +461,35 @@
         <translation>Timeout dell'impostazione!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Gio.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sab.</translation>
+    </message>
+</context>
 </TS>

@@ -461,4 +461,35 @@
         <translation>設定がタイムアウトしました！</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>土</translation>
+    </message>
+</context>
 </TS>

@@ -461,4 +461,35 @@
         <translation>Time-out bij instellen!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Zo.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Ma.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Wo.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Vr.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Za.</translation>
+    </message>
+</context>
 </TS>

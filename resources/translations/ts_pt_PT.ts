@@ -461,4 +461,35 @@
         <translation>Tempo de configuração esgotado!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Seg.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Ter.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Qua.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Qui.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Sex.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+</context>
 </TS>

@@ -461,4 +461,35 @@
         <translation>Время ожидания истекло!</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Сб</translation>
+    </message>
+</context>
 </TS>

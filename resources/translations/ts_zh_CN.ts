@@ -461,4 +461,35 @@
         <translation>设置超时！</translation>
     </message>
 </context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+</context>
 </TS>
