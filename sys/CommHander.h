@@ -282,6 +282,9 @@ signals:
     void screenOnOffChange(bool OnOff);
     void screenOnOffSignal(bool OnOff);
     void setRespSignal(bool ret);
+    // Emitted with setRespSignal for the same reply: its command id too, so that a page can
+    // tell its own replies from those of other settings.
+    void setRespArrived(uint replyId, bool ret);
     void sysUpdateResp(uchar state, uchar ret, QString swVersion);
     void syncMuteSignal();
 
