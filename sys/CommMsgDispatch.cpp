@@ -5,14 +5,16 @@
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
 #include "sys/CommCmdIds.h"
+#include "sys/CommCmdNames.h"
+#include "sys/CommReplyTable.h"
 #include "sys/CommHander.h"
 #include "sys/CommSysRecords.h"
-#include "sys/FieldText.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QDebug>
 
+#include <cstddef>
 #include <cstring>
 
 // The link's threads and its dispatcher: each received record updates the facade, goes to the
@@ -37,53 +39,36 @@ constexpr int kUpdateVersionWidth = 29;
 
 const char kLiveViewName[] = "VideoViewForm";
 
-// Little-endian field readers of a payload copy (always MSG_DATA_MAX bytes, zero-filled).
-template<typename T>
-T fieldAt(const quint8 *data, int offset)
-{
-    T v;
-    std::memcpy(&v, data + offset, sizeof(v));
-    return v;
-}
-
-QString textAt(const quint8 *data, int offset, int width)
-{
-    return fieldText(reinterpret_cast<const char *>(data + offset), width);
-}
-
-STR_DEV_HEAD headAt(const quint8 *data)
+// The device head that begins a payload, as the acknowledgements echo it.
+STR_DEV_HEAD headAt(const PayloadView &p)
 {
     STR_DEV_HEAD head;
-    std::memcpy(&head, data, sizeof(head));
+    std::memset(&head, 0, sizeof(head));
+    const QByteArray b = p.bytes(0, int(sizeof(head)));
+    std::memcpy(&head, b.constData(), size_t(b.size()));
     return head;
 }
 
-// The replies of device commands that go to the inner stack with their own length.
-bool isMainPageReply(uint cmd)
+// A record of `size` bytes at `offset`; what the payload does not hold stays zero.
+template<typename T>
+T recordAt(const PayloadView &p, int offset)
 {
-    switch (cmd) {
-    case ADD_DEV_RESP:
-    case DELETE_DEV_RESP:
-    case REBOOT_DEV_RESP:
-    case UPDATE_DEV_RESP:
-    case SET_DEV_PUSH_NOTIFY_RESP:
-    case SET_DEV_EN_PUSH_RESP:
-    case SET_DEV_PIR_SENSITIVITY_RESP:
-    case SET_DEV_TONE_EN_RESP:
-    case SET_DEV_LOW_BATTERY_ALARM_THRESHOLD_RESP:
-    case DEV_DELETE_RECORD_VIDEO_RESP:
-    case DEV_SET_RECORD_PLAY_SPEED_RESP:
-    case DEV_RECORD_PLAY_RESP:
-    case DEV_RECORD_VIDEO_LOCATION_RESP:
-    case SET_DEV_MONITOR_TIME_RESP:
-    case SET_DEV_LED_SWITCH_RESP:
-    case SET_DEV_SUPPER_PWR_RESP:
-    case CHANGE_HG_PUBLIC_CODE_RESP:
-    case POWER_OFF_RESP:
-        return true;
-    default:
-        return false;
-    }
+    T record;
+    std::memset(&record, 0, sizeof(record));
+    const QByteArray b = p.bytes(offset, int(sizeof(record)));
+    std::memcpy(&record, b.constData(), size_t(b.size()));
+    return record;
+}
+
+// The device number of a message that updates per-device state: 0 to 3, or kNoDevice (logged),
+// which indexes nothing.
+int deviceOf(uint cmd, const PayloadView &p, int offset = 0)
+{
+    const int dev = p.devNo(offset);
+    if (dev == PayloadView::kNoDevice)
+        UI_LOG("CMsgHander") << CommCmdNames::name(cmd) << "device" << int(p.u8(offset))
+                             << "is not 0 to 3: no device state changed";
+    return dev;
 }
 
 void sendToPage(QWidget *top, uint cmd, const void *data, int len)
@@ -182,9 +167,25 @@ void CommMsgHander::dispatchMsg(const STR_MSG_DATA &rec)
     CommHander *facade = dispatchFacade();
     if (!facade)
         return;
-    updateFacade(facade, cmd, data);
-    forwardToPages(cmd, data, len);
-    acknowledge(cmd, data);
+    // Messages the interface does not read are dropped.
+    const CommReplyRow *row = CommReplyTable::find(cmd);
+    if (!row)
+        return;
+    // A message cut short would read zeros as its device and as success: it is not used at all.
+    if (len < row->minLength) {
+        UI_LOG("CMsgHander") << CommCmdNames::name(cmd) << "dropped: payload of" << len
+                             << "bytes, its fields need" << row->minLength;
+        return;
+    }
+    const PayloadView payload(data, len);
+    updateFacade(facade, cmd, payload);
+    if (row->routesTo(CommReplyRoute::RespSignal)) {
+        const bool ok = payload.u8(row->resultOffset) == 0;
+        emit facade->setRespSignal(ok);
+        emit facade->setRespArrived(cmd, ok);
+    }
+    forwardToPages(*row, data, len);
+    acknowledge(cmd, payload, data);
 }
 
 void CommMsgHander::setFacade(CommHander *facade)
@@ -209,110 +210,106 @@ void CommMsgHander::dispatchToFullScreenPage(uint cmd, const void *data, int len
     sendToPage(FullScreenWidget::topWidget(), cmd, data, len);
 }
 
-void CommMsgHander::updateFacade(CommHander *facade, uint cmd, const quint8 *data)
+void CommMsgHander::updateFacade(CommHander *facade, uint cmd, const PayloadView &p)
 {
     switch (cmd) {
-    case PUSH_SYS_INFO: {
-        STR_SYS_INFO info;
-        std::memcpy(&info, data + 8, sizeof(info));
-        facade->setPushedSysInfo(info);
+    case PUSH_SYS_INFO:
+        facade->setPushedSysInfo(recordAt<STR_SYS_INFO>(p, 8));
         break;
-    }
     case GET_SYS_TIME_RESP:
-        facade->syncSysTime(fieldAt<qint8>(data, 16), fieldAt<qint64>(data, 8), data[18]);
+        facade->syncSysTime(p.i8(16), p.i64(8), p.u8(18));
         break;
     case GET_WIFI_INFO_RESP:
-        facade->setWifiIconShow(data[4] != 0);
-        facade->setWifiStatus(data[5], data[6], fieldAt<qint32>(data, 72),
-                              textAt(data, kWifiIpOffset, kWifiIpWidth),
-                              textAt(data, kWifiMacOffset, kMacTextWidth),
-                              textAt(data, kWifiBssidOffset, kMacTextWidth));
+        facade->setWifiIconShow(p.u8(4) != 0);
+        facade->setWifiStatus(p.u8(5), p.u8(6), p.i32(72), p.text(kWifiIpOffset, kWifiIpWidth),
+                              p.text(kWifiMacOffset, kMacTextWidth),
+                              p.text(kWifiBssidOffset, kMacTextWidth));
         emit facade->wifiInfoChange();
         break;
     case WIFI_SCAN_RESP: {
         WifiScanEntry entries[kWifiScanEntryMax];
-        std::memcpy(entries, data + kWifiScanEntriesOffset, sizeof(entries));
-        facade->setWifiScanList(entries, fieldAt<qint32>(data, kWifiScanCountOffset));
+        std::memset(entries, 0, sizeof(entries));
+        const QByteArray b = p.bytes(kWifiScanEntriesOffset, int(sizeof(entries)));
+        std::memcpy(entries, b.constData(), size_t(b.size()));
+        facade->setWifiScanList(entries, p.i32(kWifiScanCountOffset));
         break;
     }
     case HEARTBEAT_RESP:
         facade->resetHeartbeat();
         break;
     case GET_RUN_TIME_RESP:
-        facade->setRunTime(fieldAt<qint64>(data, 8));
+        facade->setRunTime(p.i64(8));
         break;
     case GET_SD_INFO_RESP:
-        facade->setSdInfo(data[24] != 0, double(fieldAt<quint64>(data, 8)),
-                          double(fieldAt<quint64>(data, 16)));
+        facade->setSdInfo(p.u8(24) != 0, double(p.u64(8)), double(p.u64(16)));
         break;
     case FORMAT_TF_CARD_RESP:
-        if (data[25] == 0)
-            facade->setSdInfo(data[24] != 0, double(fieldAt<quint64>(data, 8)),
-                              double(fieldAt<quint64>(data, 16)));
-        break;
-    case SET_WIFI_INFO_RESP:
-        emit facade->setRespSignal(data[99] == 0);
-        break;
-    case SET_TONE_RING_RESP:
-        emit facade->setRespSignal(data[264] == 0);
-        break;
-    case SET_TALK_VOLUME_RESP:
-    case SET_LANGUAGE_RESP:
-    case SET_BACKLIGHT_RESP:
-        emit facade->setRespSignal(data[1] == 0);
-        break;
-    case SET_SYS_OPTION_RESP:
-        emit facade->setRespSignal(data[3] == 0);
-        break;
-    case SET_SCREEN_SAVER_RESP:
-        emit facade->setRespSignal(data[4] == 0);
+        if (p.u8(25) == 0)
+            facade->setSdInfo(p.u8(24) != 0, double(p.u64(8)), double(p.u64(16)));
         break;
     case SET_MUTE_EN_RESP:
         emit facade->syncMuteSignal();
         break;
     case PUSH_DEV_INFO: {
         STR_DEV_INFO devs[4];
-        std::memcpy(devs, data + 4, sizeof(devs));
+        std::memset(devs, 0, sizeof(devs));
+        const QByteArray b = p.bytes(4, int(sizeof(devs)));
+        std::memcpy(devs, b.constData(), size_t(b.size()));
         facade->setPushedDevInfo(devs);
         break;
     }
-    case GET_DEV_SIGNAL_RESP:
-        facade->setDevSignal(data[0], data[19]);
+    case GET_DEV_SIGNAL_RESP: {
+        const int dev = deviceOf(cmd, p);
+        if (dev != PayloadView::kNoDevice)
+            facade->setDevSignal(dev, p.u8(19));
         break;
-    case GET_DEV_AP_INFO_RESP:
-        qDebug() << "GET_DEV_AP_INFO channel:" << int(data[0]) << ",ret:" << int(data[28])
-                 << ",rssi:" << fieldAt<qint32>(data, 20);
-        if (data[28] == 0)
-            facade->setDevApInfo(data[0], fieldAt<qint32>(data, 20), fieldAt<qint32>(data, 24));
+    }
+    case GET_DEV_AP_INFO_RESP: {
+        qDebug() << "GET_DEV_AP_INFO channel:" << int(p.u8(0)) << ",ret:" << int(p.u8(28))
+                 << ",rssi:" << p.i32(20);
+        const int dev = deviceOf(cmd, p);
+        if (dev == PayloadView::kNoDevice)
+            break;
+        if (p.u8(28) == 0)
+            facade->setDevApInfo(dev, p.i32(20), p.i32(24));
         else
-            facade->setDevApInfo(data[0], 0, 0);
+            facade->setDevApInfo(dev, 0, 0);
         break;
+    }
     case PUSH_DEV_EVENT_REQ:
-        scanChannels(facade, data);
+        scanChannels(facade, p);
         break;
-    case DEV_MONITOR_RESP:
-        qDebug() << "DEV_MONITOR_RESP ret:" << int(data[100]) << ",channel:" << int(data[0])
-                 << ",battery:" << int(data[101]);
-        if (data[100] == 0)
-            facade->setDevRemainingBattery(data[0], data[101]);
+    case DEV_MONITOR_RESP: {
+        qDebug() << "DEV_MONITOR_RESP ret:" << int(p.u8(100)) << ",channel:" << int(p.u8(0))
+                 << ",battery:" << int(p.u8(101));
+        const int dev = deviceOf(cmd, p);
+        if (p.u8(100) == 0 && dev != PayloadView::kNoDevice)
+            facade->setDevRemainingBattery(dev, p.u8(101));
         break;
-    case PUSH_DEV_PIR_EVENT_REQ:
-        facade->setDevRemainingBattery(data[0], data[19]);
+    }
+    case PUSH_DEV_PIR_EVENT_REQ: {
+        const int dev = deviceOf(cmd, p);
+        if (dev != PayloadView::kNoDevice)
+            facade->setDevRemainingBattery(dev, p.u8(19));
         facade->setMissPir(true);
         break;
-    case PUSH_DEV_CALL_EVENT_REQ:
-        facade->setDevRemainingBattery(data[0], data[19]);
-        facade->setDevMissCall(data[0], 1);
+    }
+    case PUSH_DEV_CALL_EVENT_REQ: {
+        const int dev = deviceOf(cmd, p);
+        if (dev == PayloadView::kNoDevice)
+            break;
+        facade->setDevRemainingBattery(dev, p.u8(19));
+        facade->setDevMissCall(dev, 1);
         break;
+    }
     case PUSH_DEV_MESSAGE_EVENT_REQ:
         facade->setMissMessage(true);
         break;
     case UPDATE_SYS_RESP:
-        emit facade->sysUpdateResp(data[30], data[31],
-                                   textAt(data, kUpdateVersionOffset, kUpdateVersionWidth));
+        emit facade->sysUpdateResp(p.u8(30), p.u8(31), p.text(kUpdateVersionOffset, kUpdateVersionWidth));
         break;
     case SCREEN_ON_OFF_REQ:
-        emit facade->screenOnOffChange(data[1] != 0);
+        emit facade->screenOnOffChange(p.u8(1) != 0);
         break;
     case SET_UI_STATE_RESP:
         facade->emitStartupShow();
@@ -322,23 +319,27 @@ void CommMsgHander::updateFacade(CommHander *facade, uint cmd, const quint8 *dat
     }
 }
 
-void CommMsgHander::scanChannels(CommHander *facade, const quint8 *data)
+void CommMsgHander::scanChannels(CommHander *facade, const PayloadView &p)
 {
-    STR_CHANNEL_STATE states[4];
-    std::memcpy(states, data, sizeof(states));
-    const STR_CHANNEL_STATE *used = nullptr;
-    for (const STR_CHANNEL_STATE &s : states) {
-        if (s.is_used == 1) {
-            used = &s;
+    const int kChannels = 4;
+    const int size = int(sizeof(STR_CHANNEL_STATE));
+    int used = -1;
+    for (int i = 0; i < kChannels; ++i) {
+        if (p.u8(i * size + int(offsetof(STR_CHANNEL_STATE, is_used))) == 1) {
+            used = i;
             break;
         }
     }
-    if (!used)
+    if (used < 0)
         return;
-    if (used->mode == 2)
+    const STR_CHANNEL_STATE s = recordAt<STR_CHANNEL_STATE>(p, used * size);
+    if (s.mode == 2) {
         facade->setMissPir(true);
-    else if (used->mode == 3)
-        facade->setDevMissCall(used->dev_no, 1);
+    } else if (s.mode == 3) {
+        const int dev = deviceOf(PUSH_DEV_EVENT_REQ, p, used * size);
+        if (dev != PayloadView::kNoDevice)
+            facade->setDevMissCall(dev, 1);
+    }
 
     QWidget *top = FullScreenWidget::topWidget();
     if (!top || top->objectName() == QLatin1String(kLiveViewName))
@@ -350,59 +351,32 @@ void CommMsgHander::scanChannels(CommHander *facade, const quint8 *data)
     FullScreenWidget::pushWidget(facade->m_videoPage);
 }
 
-void CommMsgHander::forwardToPages(uint cmd, const quint8 *data, int len)
+void CommMsgHander::forwardToPages(const CommReplyRow &row, const quint8 *data, int len)
 {
-    if (isMainPageReply(cmd)) {
-        dispatchToMainPage(cmd, data, len);
-        return;
-    }
-    switch (cmd) {
-    case SET_SYS_TIME_RESP:
-    case PUSH_RECORD_VIDEO_STATE_REQ:
-    case FORMAT_TF_CARD_RESP:
-    case REBOOT_SYS_RESP:
-    case RESUME_FACTORY_RESP:
-        dispatchToMainPage(cmd, data, kFixedLen);
-        break;
-    case SET_DEV_TALK_VOLUME_RESP:
-    case SET_DEV_RINGTONE_VOLUME_RESP:
-        dispatchToMainPage(cmd, data, kFixedLen);
-        dispatchToFullScreenPage(cmd, data, kFixedLen);
-        break;
-    case SET_TALK_VOLUME_RESP:
-    case DEV_REAL_VIDEO_LOCATION_RESP:
-    case PUSH_DEV_EVENT_REQ:
-    case DEV_MONITOR_RESP:
-    case DEV_PICKUP_RESP:
-    case DEV_HANGUP_RESP:
-    case DEV_UNLOCK_RESP:
-    case DEV_TALK_RESP:
-    case DEV_PIXCH_RESP:
-    case DEV_HANGUP_REQ:
-    case DEV_TALK_REQ:
-    case DEV_PIXCH_REQ:
-        dispatchToFullScreenPage(cmd, data, kFixedLen);
-        break;
-    case DEV_SOUND_REQ:
-    case DEV_SOUND_RESP:
+    const uint cmd = row.messageId;
+    const int pageLen = row.routesTo(CommReplyRoute::PageLength) ? len : kFixedLen;
+    if (row.routesTo(CommReplyRoute::MainPage))
+        dispatchToMainPage(cmd, data, pageLen);
+    if (row.routesTo(CommReplyRoute::FullScreenPage))
+        dispatchToFullScreenPage(cmd, data, pageLen);
+    if (row.routesTo(CommReplyRoute::ByByte19)) {
         // Type 1 is the playback page's sound, anything else the live view's.
         if (data[19] == 1)
-            dispatchToMainPage(cmd, data, kFixedLen);
+            dispatchToMainPage(cmd, data, pageLen);
         else
-            dispatchToFullScreenPage(cmd, data, kFixedLen);
-        break;
-    default:
-        break;
+            dispatchToFullScreenPage(cmd, data, pageLen);
     }
 }
 
-void CommMsgHander::acknowledge(uint cmd, const quint8 *data)
+void CommMsgHander::acknowledge(uint cmd, const PayloadView &p, const quint8 *data)
 {
     const quint8 ok = 0;
     switch (cmd) {
     case PUSH_DEV_EVENT_REQ: {
         STR_CHANNEL_STATE states[4];
-        std::memcpy(states, data, sizeof(states));
+        std::memset(states, 0, sizeof(states));
+        const QByteArray b = p.bytes(0, int(sizeof(states)));
+        std::memcpy(states, b.constData(), size_t(b.size()));
         sendPushDevEventResp(states, ok);
         break;
     }
@@ -410,31 +384,31 @@ void CommMsgHander::acknowledge(uint cmd, const quint8 *data)
         sendPushRecordVideoStateResp(data, ok);
         break;
     case DEV_PICKUP_REQ:
-        sendDevPickupResp(headAt(data), ok);
+        sendDevPickupResp(headAt(p), ok);
         break;
     case DEV_HANGUP_REQ:
-        sendDevHangupResp(headAt(data), ok);
+        sendDevHangupResp(headAt(p), ok);
         break;
     case DEV_UNLOCK_REQ:
-        sendDevUnlockResp(headAt(data), data[19], ok);
+        sendDevUnlockResp(headAt(p), p.u8(19), ok);
         break;
     case PUSH_DEV_PIR_EVENT_REQ:
-        sendPushDevPirEventResp(headAt(data), ok);
+        sendPushDevPirEventResp(headAt(p), ok);
         break;
     case PUSH_DEV_CALL_EVENT_REQ:
-        sendPushDevCallEventResp(headAt(data), ok);
+        sendPushDevCallEventResp(headAt(p), ok);
         break;
     case DEV_TALK_REQ:
-        sendDevTalkResp(headAt(data), fieldAt<quint16>(data, 20), data[22], ok);
+        sendDevTalkResp(headAt(p), p.u16(20), p.u8(22), ok);
         break;
     case DEV_PIXCH_REQ:
-        sendDevPixchResp(headAt(data), data[19], ok);
+        sendDevPixchResp(headAt(p), p.u8(19), ok);
         break;
     case DEV_SOUND_REQ:
-        sendDevSoundResp(headAt(data), data[19], data[20], ok);
+        sendDevSoundResp(headAt(p), p.u8(19), p.u8(20), ok);
         break;
     case PUSH_DEV_MESSAGE_EVENT_REQ:
-        sendPushDevMessageEventResp(headAt(data), ok);
+        sendPushDevMessageEventResp(headAt(p), ok);
         break;
     default:
         break;

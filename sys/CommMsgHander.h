@@ -15,6 +15,8 @@
 class SendMsgThread;
 class RecvMsgThread;
 class CommHander;
+class PayloadView;
+struct CommReplyRow;
 
 // The message link to the controller: owns the send and receive threads with their queues,
 // queues outgoing messages (sendMsg and one builder per command) and takes the received ones
@@ -162,11 +164,13 @@ private:
     CommHander *dispatchFacade() const;
     // The three steps of a dispatch, in this order: what the message changes in the facade,
     // the pages it reaches, the acknowledgement it gets.
-    static void updateFacade(CommHander *facade, uint cmd, const quint8 *data);
-    static void forwardToPages(uint cmd, const quint8 *data, int len);
-    void acknowledge(uint cmd, const quint8 *data);
+    // Each message is read through the reply table (sys/CommReplyTable.h): one shorter than
+    // its row is dropped before any of them.
+    static void updateFacade(CommHander *facade, uint cmd, const PayloadView &p);
+    static void forwardToPages(const CommReplyRow &row, const quint8 *data, int len);
+    void acknowledge(uint cmd, const PayloadView &p, const quint8 *data);
     // The channel scan of a device event: missed flags, then the live view brought up.
-    static void scanChannels(CommHander *facade, const quint8 *data);
+    static void scanChannels(CommHander *facade, const PayloadView &p);
 
     static CommMsgHander *_instance;
     QPointer<CommHander> m_facade;

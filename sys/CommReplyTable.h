@@ -6,8 +6,6 @@
 
 #include <QByteArray>
 
-#include <iterator>
-
 // Every message the interface reads, one row each: the reply to each request it sends, and
 // each message the controller sends by itself (a push or a request of its own, with no request
 // id). The dispatcher reads a row to drop a message that is too short and to hand it to the
@@ -56,9 +54,8 @@ class CommReplyTable
 public:
     static constexpr int kNone = -1;
 
-    static const CommReplyRow *begin() { return std::begin(kRows); }
-    static const CommReplyRow *end() { return std::end(kRows); }
-    static int count() { return int(std::size(kRows)); }
+    // Every row, for range-for.
+    static const auto &rows() { return kRows; }
 
     // The row of a message that arrives, or null.
     static const CommReplyRow *find(quint32 messageId)

@@ -5,6 +5,7 @@
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
+#include "sys/PayloadView.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -52,11 +53,8 @@ QList<qint32> uiStates(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy) {
         if (args.at(0).toUInt() != SET_UI_STATE_REQ)
             continue;
-        const QByteArray p = args.at(1).toByteArray();
-        qint32 v = -1;
-        if (p.size() >= 4)
-            std::memcpy(&v, p.constData(), sizeof(v));
-        states << v;
+        const PayloadView p(args.at(1).toByteArray());
+        states << (p.has(0, 4) ? p.i32(0) : -1);
     }
     return states;
 }

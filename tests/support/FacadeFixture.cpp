@@ -63,17 +63,3 @@ bool FacadeFixture::readUntilMarker(QList<STR_MSG_DATA> &frames)
         [](const STR_MSG_DATA &rec) { return rec.cmd == kMarkerCmd; }, frames, 5000, &undecodable);
     return marked && undecodable == 0;
 }
-
-qint32 payloadInt32(const STR_MSG_DATA &rec, int offset)
-{
-    qint32 v;
-    std::memcpy(&v, rec.data + offset, sizeof(v));
-    return v;
-}
-
-quint16 payloadUint16(const STR_MSG_DATA &rec, int offset)
-{
-    quint16 v;
-    std::memcpy(&v, rec.data + offset, sizeof(v));
-    return v;
-}

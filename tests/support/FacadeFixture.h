@@ -52,8 +52,5 @@ private:
     bool m_valid = false;
 };
 
-// Little-endian readers of a record's payload.
-qint32 payloadInt32(const STR_MSG_DATA &rec, int offset);
-quint16 payloadUint16(const STR_MSG_DATA &rec, int offset);
 
 #endif // FACADEFIXTURE_H

@@ -104,3 +104,8 @@ int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd)
         n += r.cmd == cmd ? 1 : 0;
     return n;
 }
+
+PayloadView payloadView(const STR_MSG_DATA &rec)
+{
+    return PayloadView(rec.data, int(qMin<quint32>(rec.len, MSG_DATA_MAX)));
+}

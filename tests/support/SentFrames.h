@@ -2,6 +2,7 @@
 #define SENTFRAMES_H
 
 #include "ctrl/MsgTypes.h"
+#include "sys/PayloadView.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,6 +51,9 @@ private:
 
     MsgQueue *m_queue = nullptr;
 };
+
+// A bounds-checked reader of a record's payload (its length, not the whole buffer).
+PayloadView payloadView(const STR_MSG_DATA &rec);
 
 // The number of records with the given command.
 int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd);

@@ -155,7 +155,7 @@ void TstCommHander::construction()
     const QList<STR_MSG_DATA> sent = fx.takeQueued();
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].cmd, SET_UI_STATE_REQ);
-    QCOMPARE(payloadInt32(sent[0], 0), 0);
+    QCOMPARE(payloadView(sent[0]).i32(0), 0);
 
     QTimer *timer = facade.findChild<QTimer *>(QStringLiteral("CHandlerTmr"));
     QVERIFY(timer);

@@ -23,9 +23,7 @@
 namespace {
 qint32 int32At(const STR_MSG_DATA &rec)
 {
-    qint32 v;
-    std::memcpy(&v, rec.data, sizeof(v));
-    return v;
+    return payloadView(rec).i32(0);
 }
 } // namespace
 

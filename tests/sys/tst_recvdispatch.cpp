@@ -233,12 +233,20 @@ void TstRecvDispatch::routing_data()
             QCOMPARE(QByteArray(f->getSysInfo().devName), QByteArray("Hallway"));
             QCOMPARE(f->getSysInfo().runTime, qint64(777));
         });
-        // Only the first 100 bytes of the record travel: the rest of the cache becomes zero.
+        // A push that stops inside the record is dropped: the cache keeps the whole record it
+        // had instead of zeros for every field the message lacks.
         QByteArray shortPush = p.left(8 + 100);
-        addRow("short sys info zero-fills", PUSH_SYS_INFO, shortPush, -1, -1, 0, {}, {},
+        addRow("short sys info dropped", PUSH_SYS_INFO, shortPush, -1, -1, 0, {}, {},
                [](CommHander *f) {
-                   QCOMPARE(QByteArray(f->getSysInfo().devName), QByteArray("Hallway"));
-                   QCOMPARE(f->getSysInfo().runTime, qint64(0));
+                   QCOMPARE(QByteArray(f->getSysInfo().devName), QByteArray("Kept"));
+                   QCOMPARE(f->getSysInfo().runTime, qint64(555));
+               },
+               [](CommHander *f) {
+                   STR_SYS_INFO kept;
+                   std::memset(&kept, 0, sizeof(kept));
+                   std::strcpy(kept.devName, "Kept");
+                   kept.runTime = 555;
+                   f->setPushedSysInfo(kept);
                });
     }
     {
@@ -380,7 +388,8 @@ void TstRecvDispatch::routing_data()
                               DEV_RECORD_VIDEO_LOCATION_RESP, SET_DEV_MONITOR_TIME_RESP,
                               SET_DEV_LED_SWITCH_RESP, SET_DEV_SUPPER_PWR_RESP,
                               CHANGE_HG_PUBLIC_CODE_RESP, POWER_OFF_RESP};
-    int n = 19;
+    // Each reply as long as its fields at least (shorter ones are dropped), all of them apart.
+    int n = 70;
     for (uint cmd : ownLength) {
         const QByteArray name = "own length " + QByteArray::number(cmd, 16);
         addRow(name.constData(), cmd, withResult(head(0), n), n, -1);

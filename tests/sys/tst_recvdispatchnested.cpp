@@ -124,7 +124,8 @@ void TstRecvDispatchNested::nestedLoops()
     };
 
     for (int i = 0; i < kMessages; ++i) {
-        QByteArray payload(4 + i, '\0');
+        // As long as the reply's fields at least (its result stands at 24), each one apart.
+        QByteArray payload(25 + i, '\0');
         payload[0] = static_cast<char>(i);
         payload[1] = char(0x5A);
         QCOMPARE(m_toUi->send(SentFrames::frame(SET_SYS_TIME_RESP, payload)), 0);

@@ -1,0 +1,273 @@
+// The table of every message the interface reads, checked row by row: its ids are commands of
+// the link, its offsets lie inside its minimum length; the dispatcher drops a message one byte
+// shorter than its row (nothing reaches a page, the facade or the controller) and hands one of
+// exactly that length to the pages the row names; a device number outside 0 to 3 changes no
+// device's state; the settings replies carry their id beside the result.
+#include "support/LogCapture.h"
+#include "support/RecordingPage.h"
+#include "support/SentFrames.h"
+#include "support/TestRoot.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommCmdNames.h"
+#include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
+#include "sys/CommReplyTable.h"
+#include "sys/FullScreenWidget.h"
+#include "sys/GlobalStackedWidget.h"
+#include "sys/MainStatusBar.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+class TstCommReplyTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void rowsAreConsistent();
+    void repliesBuiltFromTheTable();
+
+    void oneByteShortIsDropped_data();
+    void oneByteShortIsDropped();
+    void fullLengthReachesItsRoutes_data();
+    void fullLengthReachesItsRoutes();
+
+    void deviceOutOfRangeIndexesNothing_data();
+    void deviceOutOfRangeIndexesNothing();
+    void settingRepliesCarryTheirId();
+
+private:
+    // One row per message of the table; with `withFields` only those that have bytes to read.
+    void addRowPerMessage(bool withFields);
+    void inject(quint32 cmd, const QByteArray &payload);
+    int signalCount() const;
+
+    TestRoot *m_root = nullptr;
+    CommHander *m_facade = nullptr;
+    CommMsgHander *m_link = nullptr;
+    RecordingPage *m_main = nullptr;
+    RecordingPage *m_full = nullptr;
+    QList<QSignalSpy *> m_spies;
+};
+
+void TstCommReplyTable::initTestCase()
+{
+    m_root = new TestRoot;
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
+    m_facade = CommHander::getInstance(0);
+    m_facade->stopTimer();
+    m_link = CommMsgHander::getInstance();
+    MainStatusBar::getInstance()->setCardInsertChecks({});
+
+    GlobalStackedWidget::addPageWidget(new RecordingPage(QStringLiteral("Spare")));
+    m_main = new RecordingPage(QStringLiteral("InnerPage"));
+    GlobalStackedWidget::addPageWidget(m_main);
+    QCOMPARE(GlobalStackedWidget::pushWidget(m_main), 0);
+    // Not the live view, so that no device event brings one up.
+    m_full = new RecordingPage(QStringLiteral("RootPage"));
+    FullScreenWidget::addPageWidget(m_full);
+    FullScreenWidget::pushWidget(m_full);
+
+    CommHander *f = m_facade;
+    m_spies << new QSignalSpy(f, &CommHander::setRespSignal) << new QSignalSpy(f, &CommHander::setRespArrived)
+            << new QSignalSpy(f, &CommHander::syncMuteSignal) << new QSignalSpy(f, &CommHander::wifiInfoChange)
+            << new QSignalSpy(f, &CommHander::wifiScanSignal) << new QSignalSpy(f, &CommHander::sdCardChange)
+            << new QSignalSpy(f, &CommHander::sysUpdateResp) << new QSignalSpy(f, &CommHander::screenOnOffChange)
+            << new QSignalSpy(f, &CommHander::startupShowSignal);
+}
+
+void TstCommReplyTable::init()
+{
+    m_main->received.clear();
+    m_full->received.clear();
+    for (QSignalSpy *s : m_spies)
+        s->clear();
+    SentFrames::takeQueued(m_link);
+    for (int i = 0; i < 4; ++i)
+        m_facade->setDevMissCall(i, 0);
+    m_facade->setMissPir(false);
+}
+
+int TstCommReplyTable::signalCount() const
+{
+    int n = 0;
+    for (const QSignalSpy *s : m_spies)
+        n += s->count();
+    return n;
+}
+
+void TstCommReplyTable::inject(quint32 cmd, const QByteArray &payload)
+{
+    STR_MSG_DATA rec;
+    std::memset(&rec, 0, sizeof(rec));
+    rec.cmd = cmd;
+    rec.len = quint32(payload.size());
+    std::memcpy(rec.data, payload.constData(), size_t(payload.size()));
+    m_link->dispatchMsg(rec);
+}
+
+void TstCommReplyTable::rowsAreConsistent()
+{
+    QSet<quint32> seen;
+    for (const CommReplyRow &r : CommReplyTable::rows()) {
+        const QString name = CommCmdNames::name(r.messageId);
+        QVERIFY2(CommCmdNames::isKnown(r.messageId), qPrintable(name));
+        QVERIFY2(!seen.contains(r.messageId), qPrintable(name + QStringLiteral(" has two rows")));
+        seen.insert(r.messageId);
+        if (r.requestId != 0) {
+            QVERIFY2(CommCmdNames::isKnown(r.requestId), qPrintable(name));
+            QCOMPARE(r.messageId, r.requestId + 1);
+            QCOMPARE(CommReplyTable::forRequest(r.requestId), &r);
+        }
+        QCOMPARE(CommReplyTable::find(r.messageId), &r);
+        QVERIFY2(r.minLength >= 1, qPrintable(name));
+        QVERIFY2(r.devOffset < r.minLength, qPrintable(name));
+        QVERIFY2(r.resultOffset < r.minLength, qPrintable(name));
+        // A result is what the settings signals carry; a message goes somewhere or is acknowledged.
+        if (r.routesTo(CommReplyRoute::RespSignal))
+            QVERIFY2(r.hasResult(), qPrintable(name));
+    }
+    QVERIFY(CommReplyTable::find(KEY_CLICK_RESP) == nullptr); // read by nobody
+    QVERIFY(CommReplyTable::forRequest(0) == nullptr);
+}
+
+void TstCommReplyTable::repliesBuiltFromTheTable()
+{
+    // The request's payload comes back with the result where the interface reads it.
+    const QByteArray request = QByteArray("\x02" "48:3F:DA:10:00:03", 18).leftJustified(19, '\0') + '\x37';
+    const QByteArray failed = CommReplyTable::buildReply(SET_DEV_TALK_VOLUME_REQ, request, 1);
+    QCOMPARE(failed.size(), 21);
+    QCOMPARE(failed.left(20), request);
+    QCOMPARE(int(failed.at(20)), 1);
+    // A request shorter than its reply's fields is padded to them.
+    const QByteArray sysTime = CommReplyTable::buildReply(SET_SYS_TIME_REQ, QByteArray(4, '\x01'), 0);
+    QCOMPARE(sysTime.size(), 25);
+    QCOMPARE(int(sysTime.at(24)), 0);
+    QVERIFY(CommReplyTable::buildReply(KEY_CLICK_REQ, QByteArray(2, '\0'), 0).isEmpty());
+}
+
+void TstCommReplyTable::addRowPerMessage(bool withFields)
+{
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<int>("minLength");
+    for (const CommReplyRow &r : CommReplyTable::rows())
+        if (!withFields || r.minLength > 1)
+            QTest::newRow(qPrintable(CommCmdNames::name(r.messageId))) << r.messageId << r.minLength;
+}
+
+void TstCommReplyTable::oneByteShortIsDropped_data()
+{
+    // A message of no bytes is dropped before anything is read (no log line).
+    addRowPerMessage(true);
+}
+
+void TstCommReplyTable::oneByteShortIsDropped()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(int, minLength);
+    LogCapture log;
+    // Device 0 and result 0 where the bytes are: exactly what a short message must not become.
+    inject(cmd, QByteArray(minLength - 1, '\0'));
+    QCOMPARE(m_main->received.size(), 0);
+    QCOMPARE(m_full->received.size(), 0);
+    QCOMPARE(signalCount(), 0);
+    QCOMPARE(SentFrames::takeQueued(m_link).size(), 0); // not acknowledged either
+    QCOMPARE(log.count(QStringLiteral("dropped")), 1);
+}
+
+void TstCommReplyTable::fullLengthReachesItsRoutes_data()
+{
+    addRowPerMessage(false);
+}
+
+void TstCommReplyTable::fullLengthReachesItsRoutes()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(int, minLength);
+    const CommReplyRow *row = CommReplyTable::find(cmd);
+    LogCapture log;
+    inject(cmd, QByteArray(minLength, '\0'));
+    QCOMPARE(log.count(QStringLiteral("dropped")), 0);
+    // Byte 19 is 0 here: a sound message goes to the live view.
+    const bool toMain = row->routesTo(CommReplyRoute::MainPage);
+    const bool toFull = row->routesTo(CommReplyRoute::FullScreenPage) || row->routesTo(CommReplyRoute::ByByte19);
+    QCOMPARE(m_main->received.size(), toMain ? 1 : 0);
+    QCOMPARE(m_full->received.size(), toFull ? 1 : 0);
+    const int len = row->routesTo(CommReplyRoute::PageLength) ? minLength : 4;
+    for (const RecordingPage *page : {m_main, m_full}) {
+        if (!page->received.isEmpty()) {
+            QCOMPARE(page->received.first().cmd, uint(cmd));
+            QCOMPARE(page->received.first().len, len);
+        }
+    }
+    QCOMPARE(m_spies.at(0)->count(), row->routesTo(CommReplyRoute::RespSignal) ? 1 : 0);
+}
+
+void TstCommReplyTable::deviceOutOfRangeIndexesNothing_data()
+{
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<int>("dev");
+    QTest::addColumn<int>("valueAt19"); // the battery or the signal level the message carries
+    for (int dev : {4, 255}) {
+        const QByteArray d = QByteArray::number(dev);
+        QTest::newRow("call push, device " + d) << PUSH_DEV_CALL_EVENT_REQ << dev << 55;
+        QTest::newRow("motion push, device " + d) << PUSH_DEV_PIR_EVENT_REQ << dev << 55;
+        QTest::newRow("signal reply, device " + d) << GET_DEV_SIGNAL_RESP << dev << 3;
+        QTest::newRow("access-point reply, device " + d) << GET_DEV_AP_INFO_RESP << dev << 0;
+    }
+}
+
+void TstCommReplyTable::deviceOutOfRangeIndexesNothing()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(int, dev);
+    QFETCH(int, valueAt19);
+    for (int i = 0; i < 4; ++i) {
+        m_facade->setDevRemainingBattery(i, 10);
+        m_facade->setDevSignal(i, 1);
+        m_facade->setDevApInfo(i, -1, -1);
+    }
+    QByteArray p(CommReplyTable::find(cmd)->minLength, '\0');
+    p[0] = char(dev);
+    p[19] = char(valueAt19);
+    PayloadView::putI32(p, 20, -40);
+    PayloadView::putI32(p, 24, -50);
+    LogCapture log;
+    inject(cmd, p);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_facade->getDevRemainingBattery(i), 10);
+        QCOMPARE(m_facade->devMissCall(i), 0);
+        QCOMPARE(m_facade->getDevSignal(i), 1);
+        int ap = 0;
+        int rssi = 0;
+        m_facade->getDevApInfo(i, &ap, &rssi);
+        QCOMPARE(ap, -1);
+    }
+    QCOMPARE(log.count(QStringLiteral("is not 0 to 3")), 1);
+    // A motion push still lights the missed-motion icon: it belongs to no device.
+    QCOMPARE(m_facade->m_missPir, cmd == PUSH_DEV_PIR_EVENT_REQ);
+}
+
+void TstCommReplyTable::settingRepliesCarryTheirId()
+{
+    QSignalSpy arrived(m_facade, &CommHander::setRespArrived);
+    QByteArray p(2, '\0');
+    p[1] = 1;
+    inject(SET_LANGUAGE_RESP, p);
+    inject(SET_BACKLIGHT_RESP, QByteArray(2, '\0'));
+    QCOMPARE(arrived.count(), 2);
+    QCOMPARE(arrived.at(0).at(0).toUInt(), SET_LANGUAGE_RESP);
+    QCOMPARE(arrived.at(0).at(1).toBool(), false);
+    QCOMPARE(arrived.at(1).at(0).toUInt(), SET_BACKLIGHT_RESP);
+    QCOMPARE(arrived.at(1).at(1).toBool(), true);
+    QCOMPARE(m_spies.at(0)->count(), 2); // the old signal stays
+}
+
+QTEST_MAIN(TstCommReplyTable)
+#include "tst_commreplytable.moc"
