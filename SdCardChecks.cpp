@@ -7,7 +7,7 @@
 QVector<MainStatusBar::CardCheck> SdCardChecks::checks()
 {
     return {
-        {checkSnBurn, nullptr},
+        {checkSnBurn, snBurnEndsInsertion},
         {checkSdUpdate, nullptr},
         {[] {
              checkSysTestConfig();

@@ -1,0 +1,26 @@
+#ifndef SNBURNDRIVER_H
+#define SNBURNDRIVER_H
+
+#include <QStringList>
+
+class SNBurnForm;
+
+// Drives an identity-burning page's step machine in a test: the page's own 100 ms timer is
+// stopped and the test fires the tick slot itself; while a program of the machine runs, the
+// event loop is run (bounded) until it has ended.
+class SNBurnDriver
+{
+public:
+    // A page of the given family with its timer stopped (owned by the caller).
+    static SNBurnForm *newPage(int type);
+    // Ticks until the machine's next step is at least `step` (or the machine has ended);
+    // false when a program did not end within the bound.
+    static bool runUntilStep(SNBurnForm *page, int step, int boundMs = 20000);
+    // Ticks until the machine has ended.
+    static bool runToEnd(SNBurnForm *page, int boundMs = 20000);
+    // The lines of the log box and of the result box.
+    static QStringList logLines(const SNBurnForm *page);
+    static QStringList resultLines(const SNBurnForm *page);
+};
+
+#endif // SNBURNDRIVER_H
