@@ -10,7 +10,7 @@ DevicesWidget::DevicesWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("DevicesWidget"));
     registerDeviceMetaTypes();
-    m_videoPage = new VideoViewForm(FullScreenWidget::getInstance());
+    m_videoPage = new VideoViewForm(1, this);
     CommHander::getInstance()->m_videoPage = m_videoPage;
     FullScreenWidget::addPageWidget(m_videoPage);
 }

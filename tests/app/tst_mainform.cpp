@@ -461,7 +461,10 @@ void TstMainForm::screenOffReturnsInnerStackHome()
     home()->screenOffEvent();
     QCOMPARE(GlobalStackedWidget::topWidget(), home());
     QCOMPARE(GlobalStackedWidget::getInstance()->currentWidget(), home());
-    QCOMPARE(FullScreenWidget::topWidget(), video);
+    // The live view hangs up on the screen going off, as its hang-up button does, and with no
+    // channel left returns the window to its root page.
+    QCOMPARE(FullScreenWidget::topWidget(), FullScreenWidget::getInstance()->navigationStack().first());
+    QVERIFY(FullScreenWidget::topWidget() != video);
     QVERIFY(FbioDisplay::isScreenOff());
     QVERIFY(!mApp()->isTouchEnabled());
 }
