@@ -175,6 +175,9 @@ void CommMsgHander::dispatchMsg(const STR_MSG_DATA &rec)
     if (len < row->minLength) {
         UI_LOG("CMsgHander") << CommCmdNames::name(cmd) << "dropped: payload of" << len
                              << "bytes, its fields need" << row->minLength;
+        // A push or request of the controller is still answered: it waits for the answer
+        // whatever it sent. The answer echoes only what arrived.
+        acknowledge(cmd, PayloadView(data, len), data);
         return;
     }
     const PayloadView payload(data, len);

@@ -1,0 +1,128 @@
+#include "support/LiveViewFixture.h"
+
+#include "comm/CommWidget.h"
+#include "devices/VideoViewForm.h"
+#include "support/SentFrames.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
+#include "sys/FullScreenWidget.h"
+#include "sys/PayloadView.h"
+
+
+#include <cstring>
+
+QByteArray LiveViewFixture::macOf(int dev)
+{
+    return QByteArray("48:3F:DA:10:00:0") + QByteArray::number(dev + 1);
+}
+
+QByteArray LiveViewFixture::defaultSettings()
+{
+    const char *names[] = {"Front door", "Garden", "Garage", "Back door"};
+    const int types[] = {1, 17, 2, 1};
+    QByteArray ini = "[Subdevice]\ncount=4\ndev0=1\ndev1=1\ndev2=1\ndev3=1\n"
+                     "[Talk]\nVolume=60\n[Screen]\nbacklight=50\nScreenSaver=0\n";
+    for (int i = 0; i < 4; ++i) {
+        ini += "[dev" + QByteArray::number(i) + "]\n";
+        ini += "szCamName=" + QByteArray(names[i]) + "\n";
+        ini += "devType=" + QByteArray::number(types[i]) + "\n";
+        ini += "tqMac=" + macOf(i) + "\n";
+        ini += "lowBatteryThr=20\nmonitorTime=3\ntalkVolume=70\n";
+    }
+    return ini;
+}
+
+QByteArray LiveViewFixture::entries(const QList<Entry> &channels)
+{
+    QByteArray b(24, '\0');
+    for (int i = 0; i < channels.size() && i < 4; ++i) {
+        const Entry &e = channels.at(i);
+        const int o = i * 6;
+        PayloadView::putU8(b, o, quint8(e.dev));
+        PayloadView::putU8(b, o + 1, quint8(e.mode));
+        PayloadView::putU8(b, o + 2, quint8(e.state));
+        PayloadView::putU8(b, o + 3, quint8(e.used));
+        PayloadView::putU8(b, o + 4, quint8(e.pixch));
+        PayloadView::putU8(b, o + 5, quint8(e.onoff));
+    }
+    return b;
+}
+
+LiveViewFixture::LiveViewFixture(int profile, const QByteArray &settings)
+{
+    if (!m_root.isValid() || !m_root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15})
+        || !m_root.writeFile(QStringLiteral("/ztdisk/sysconfig.ini"), settings))
+        return;
+    CommHander *h = CommHander::getInstance(profile);
+    h->stopTimer();
+    FullScreenWidget *window = FullScreenWidget::getInstance();
+    m_rootPage = new CommWidget(window);
+    m_rootPage->setObjectName(QStringLiteral("rootPage"));
+    FullScreenWidget::addPageWidget(m_rootPage);
+    FullScreenWidget::pushWidget(m_rootPage);
+    m_page = new VideoViewForm(1, window);
+    h->m_videoPage = m_page;
+    FullScreenWidget::addPageWidget(m_page);
+    window->show();
+    SentFrames::takeQueued();
+    m_valid = true;
+}
+
+void LiveViewFixture::deliver(quint32 cmd, const QByteArray &payload)
+{
+    STR_MSG_DATA rec;
+    std::memset(&rec, 0, sizeof(rec));
+    rec.cmd = cmd;
+    rec.len = quint32(qMin(payload.size(), int(sizeof(rec.data))));
+    std::memcpy(rec.data, payload.constData(), rec.len);
+    CommMsgHander::getInstance()->dispatchMsg(rec);
+}
+
+void LiveViewFixture::push(const QList<Entry> &channels)
+{
+    deliver(PUSH_DEV_EVENT_REQ, entries(channels));
+}
+
+void LiveViewFixture::open(const QList<int> &devs, int pixch)
+{
+    m_page->initChannelList();
+    for (int i = 0; i < devs.size(); ++i)
+        m_page->setChannelInfo(i, devs.at(i), 1, 1, pixch);
+    FullScreenWidget::pushWidget(m_page);
+}
+
+void LiveViewFixture::leave()
+{
+    FullScreenWidget::popToRootWidget();
+}
+
+bool LiveViewFixture::isShown() const
+{
+    return FullScreenWidget::topWidget() == m_page && m_page->isVisible();
+}
+
+QList<STR_MSG_DATA> LiveViewFixture::sent()
+{
+    QList<STR_MSG_DATA> out;
+    for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
+        if (rec.cmd != KEY_CLICK_REQ)
+            out << rec;
+    }
+    return out;
+}
+
+QList<STR_MSG_DATA> LiveViewFixture::sentOf(const QList<STR_MSG_DATA> &all, quint32 cmd)
+{
+    QList<STR_MSG_DATA> out;
+    for (const STR_MSG_DATA &rec : all) {
+        if (rec.cmd == cmd)
+            out << rec;
+    }
+    return out;
+}
+
+QByteArray LiveViewFixture::payload(const STR_MSG_DATA &rec)
+{
+    return QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len));
+}
