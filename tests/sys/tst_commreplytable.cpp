@@ -177,7 +177,19 @@ void TstCommReplyTable::oneByteShortIsDropped()
     QCOMPARE(m_main->received.size(), 0);
     QCOMPARE(m_full->received.size(), 0);
     QCOMPARE(signalCount(), 0);
-    QCOMPARE(SentFrames::takeQueued(m_link).size(), 0); // not acknowledged either
+    // The controller's own pushes and requests are still answered (it waits for the answer);
+    // replies to the interface's requests get nothing.
+    static const QList<quint32> answered = {
+        PUSH_DEV_EVENT_REQ, PUSH_RECORD_VIDEO_STATE_REQ, DEV_PICKUP_REQ, DEV_HANGUP_REQ, DEV_UNLOCK_REQ,
+        PUSH_DEV_PIR_EVENT_REQ, PUSH_DEV_CALL_EVENT_REQ, DEV_TALK_REQ, DEV_PIXCH_REQ, DEV_SOUND_REQ,
+        PUSH_DEV_MESSAGE_EVENT_REQ};
+    const QList<STR_MSG_DATA> sent = SentFrames::takeQueued(m_link);
+    if (answered.contains(cmd)) {
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().cmd, cmd + 1);
+    } else {
+        QCOMPARE(sent.size(), 0);
+    }
     QCOMPARE(log.count(QStringLiteral("dropped")), 1);
 }
 
