@@ -30,11 +30,9 @@ constexpr int kModeCall = 3;
 
 STR_VIDEO_CHANNEL freeChannel(int index)
 {
-    STR_VIDEO_CHANNEL c;
-    std::memset(&c, 0, offsetof(STR_VIDEO_CHANNEL, rect));
+    STR_VIDEO_CHANNEL c{};
     c.dev_no = uint8_t(index);
     c.mode = kModeMonitor;
-    c.rect = QRect();
     c.itemState = VIDEO_STATE_LOADING;
     return c;
 }

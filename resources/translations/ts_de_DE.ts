@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>Der Akku des Geräts ist schwach, bitte rechtzeitig aufladen.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Gespräch läuft...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Gespräch beendet</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Zum Sprechen gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Sie sprechen...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Sprechen beendet</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Möchten Sie wirklich entriegeln?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Entriegeln fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Verriegeln fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Erfolgreich entriegelt!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Erfolgreich verriegelt!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Leitung besetzt</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Erfolgreich!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

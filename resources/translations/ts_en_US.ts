@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>Remaining capacity of device is low, please charge it in time.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Calling...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Call end</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Long press to speak</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Speaking...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Speak end</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Are you sure you want to unlock it?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Unlock failed!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Lock failed!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Unlock successfully!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Lock successfully!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Call is occupied</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Failed!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Successfully!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>La batería del dispositivo está baja, cárguela a tiempo.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Llamando...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Llamada finalizada</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Mantenga pulsado para hablar</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Hablando...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Fin de la conversación</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>¿Seguro que desea desbloquear?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>¡Error al desbloquear!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>¡Error al bloquear!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>¡Desbloqueado correctamente!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>¡Bloqueado correctamente!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Línea ocupada</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>¡Correcto!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>La batterie de l'appareil est faible, veuillez la recharger à temps.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Appel en cours...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Appel terminé</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Maintenez appuyé pour parler</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Vous parlez...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Fin de la parole</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Voulez-vous vraiment déverrouiller ?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Échec du déverrouillage !</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Échec du verrouillage !</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Déverrouillage réussi !</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Verrouillage réussi !</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Ligne occupée</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Échec !</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Réussi !</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>La batteria del dispositivo è scarica, ricaricala in tempo.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Chiamata in corso...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Chiamata terminata</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Tieni premuto per parlare</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Stai parlando...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Fine della conversazione</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Sei sicuro di voler sbloccare?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Sblocco non riuscito!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Blocco non riuscito!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Sbloccato correttamente!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Bloccato correttamente!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Linea occupata</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Non riuscito!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Riuscito!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

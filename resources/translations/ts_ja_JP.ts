@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>デバイスのバッテリー残量が少なくなっています。早めに充電してください。</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニター</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>動体検知</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼び出し</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>通話中...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>通話終了</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>長押しで話す</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>話しています...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>通話を終了しました</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>解錠してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>解錠に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>施錠に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>解錠しました！</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>施錠しました！</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>通話中のため使用できません</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>失敗しました！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>成功しました！</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>De batterij van het toestel is bijna leeg, laad hem tijdig op.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Oproep</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>In gesprek...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Gesprek beëindigd</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Ingedrukt houden om te spreken</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>U spreekt...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Spreken beëindigd</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Weet u zeker dat u wilt ontgrendelen?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Ontgrendelen mislukt!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Vergrendelen mislukt!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Ontgrendeld!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Vergrendeld!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Lijn bezet</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Mislukt!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Gelukt!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>A bateria do dispositivo está fraca, carregue-a a tempo.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitorização</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Chamada</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Em chamada...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Chamada terminada</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Mantenha premido para falar</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>A falar...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Fim da fala</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Tem a certeza de que pretende desbloquear?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Falha ao desbloquear!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Falha ao bloquear!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Desbloqueado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Bloqueado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Linha ocupada</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Falhou!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Com sucesso!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

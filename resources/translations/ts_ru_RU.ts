@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>Низкий заряд батареи устройства, зарядите его вовремя.</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Вызов</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>Разговор...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>Разговор завершён</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>Удерживайте, чтобы говорить</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>Говорите...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>Разговор окончен</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>Вы действительно хотите открыть замок?</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>Не удалось открыть замок!</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>Не удалось закрыть замок!</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>Замок открыт!</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>Замок закрыт!</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>Линия занята</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Успешно!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

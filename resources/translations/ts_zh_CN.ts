@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>设置超时！</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>设备电量低，请及时充电。</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>通话中...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>通话结束</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>长按讲话</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>正在讲话...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>讲话结束</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>确定要开锁吗？</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>开锁失败！</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>关锁失败！</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>开锁成功！</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>关锁成功！</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>通话占线</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>失败！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>成功！</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>

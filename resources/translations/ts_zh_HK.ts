@@ -441,6 +441,78 @@
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
     </message>
+    <message>
+        <source>Remaining capacity of device is low,please charge it in time.</source>
+        <translation>設備電量低，請及時充電。</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>監控</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation>通話中...</translation>
+    </message>
+    <message>
+        <source>Call end</source>
+        <translation>通話結束</translation>
+    </message>
+    <message>
+        <source>Long press to speak</source>
+        <translation>長按講話</translation>
+    </message>
+    <message>
+        <source>Speaking...</source>
+        <translation>正在講話...</translation>
+    </message>
+    <message>
+        <source>Speak end</source>
+        <translation>講話結束</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unlock it?</source>
+        <translation>確定要開鎖嗎？</translation>
+    </message>
+    <message>
+        <source>Unlock failed!</source>
+        <translation>開鎖失敗！</translation>
+    </message>
+    <message>
+        <source>Lock failed!</source>
+        <translation>關鎖失敗！</translation>
+    </message>
+    <message>
+        <source>Unlock successfully!</source>
+        <translation>開鎖成功！</translation>
+    </message>
+    <message>
+        <source>Lock successfully!</source>
+        <translation>關鎖成功！</translation>
+    </message>
+    <message>
+        <source>Call is occupied</source>
+        <translation>通話佔線</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>失敗！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>成功！</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
