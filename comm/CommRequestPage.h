@@ -1,0 +1,163 @@
+#ifndef COMMREQUESTPAGE_H
+#define COMMREQUESTPAGE_H
+
+#include "comm/CommWidget.h"
+#include "sys/PayloadView.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class CommWTransition;
+
+// The base of every page that sends a request to the controller and shows how it went: it
+// sends, shows the busy panel, waits for the reply for this page's device and command, toasts
+// success, failure or time-out, and puts the stored value back on the page when the change did
+// not take. Pages of the device settings, the system settings and the live view derive from it.
+//
+// What the base owns, so that no page writes it again:
+// - the replies it waits for, one entry per request sent, oldest first; the reply table
+//   (sys/CommReplyTable.h) says where each reply holds its device number and result. A reply
+//   is matched to the oldest entry of its id and device; a reply for another device, or one
+//   nobody here is waiting for, neither closes the panel nor stops its time-out (it is logged
+//   as "req channel: <n> ,dev_no: <page's>" when only the device differs);
+// - the busy panel, optional per request: it counts down for the latest request only, so a
+//   reply to an earlier request still gives its toast but leaves the panel and the time-out to
+//   the latest one;
+// - the outcomes: the toast of each (common texts here, a page replaces what differs), then
+//   the page's stored values shown again after a failure, a time-out, and a success that comes
+//   after the time-out (refreshViewData), so the page always shows what the controller stored;
+// - recvMsgEvent: a reply this page waits for is consumed here; every other message goes to
+//   otherMessage. The length the dispatcher passes is not relied on (it passes 4 for some
+//   messages); the dispatcher has already dropped messages shorter than their table row;
+// - for the system pages whose answers come as CommHander::setRespSignal: the route through
+//   CommHander::setRespArrived, connected only while the page is shown, taking only the reply
+//   ids this page waits for.
+// Where a page's specification gives it its own recvMsgEvent or slotTimeout for these replies,
+// the reply check, the closing of the panel and the toast come from here instead; what a page
+// does besides (its own hideEvent that sends, its own notices on the panel) stays in the page.
+//
+// How to write a request page:
+// 1. Derive from CommRequestPage; build the widgets in the constructor as usual. Choose the
+//    page's settings there: setBusyPanelUsed(true) when its requests show "Setting,please wait"
+//    with a 9 s time-out; setBusyKeptOnHide(true) when leaving the page must not stop the wait;
+//    setRespRoute(true) when its answers come as CommHander::setRespSignal.
+// 2. Override refreshViewData() to put the stored values (settings file) on the page; setDevNo
+//    stores the device number and calls it. Guard the widgets' own change signals while it
+//    runs, so that loading a value never sends.
+// 3. On a user action call sendRequest(REQUEST_ID, [=] { CommHander::getInstance()->...; }).
+// 4. Only where the page's texts differ from "Set successfully!" / "Set failed!" /
+//    "Set timeout!" (1000, 2000, 1000 ms) or its wait from "Setting,please wait" for 9000 ms,
+//    override requestTexts(); only where a reply does more than a toast, override
+//    replySucceeded() (and replyFailed() / requestTimedOut() for extra work such as a sound).
+// 5. Test it as one row of RequestPageHarness's table (tests/support/RequestPageHarness.h).
+class CommRequestPage : public CommWidget
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Success, Failure, Timeout };
+
+    // What one request shows, in the current language.
+    struct Texts
+    {
+        QString busy;      // the busy panel's text; empty: no panel and no time-out
+        int busyMs = 9000;
+        QString success;   // an empty text gives no toast
+        QString failure;
+        QString timeout;
+        int fadeInMs = 1000;
+        int showMs = 2000;
+        int fadeOutMs = 1000;
+
+        QString outcome(Outcome o) const;
+    };
+
+    static constexpr int kNoDevice = -1;
+    // Requests remembered without a reply; the oldest is forgotten beyond this.
+    static constexpr int kMaxPending = 8;
+
+    explicit CommRequestPage(QWidget *parent = nullptr);
+    ~CommRequestPage() override;
+
+    int devNo() const { return m_devNo; }
+    // Stores the device number, then refreshViewData().
+    virtual void setDevNo(int dev_no);
+    // Puts the stored values on the page; sends nothing. The base has none.
+    virtual void refreshViewData();
+
+    void recvMsgEvent(unsigned int cmd, const char *data, int len) final;
+
+    // The busy panel, made on first use over the whole page.
+    CommWTransition *busyPanel();
+    // True while the panel counts down for a request.
+    bool isWaiting() const { return m_awaited != 0; }
+    // The reply the panel waits for, 0 when none.
+    quint32 awaitedReply() const;
+    // Requests sent whose reply has not come.
+    int pendingCount() const { return m_pending.size(); }
+
+protected:
+    // Page settings, chosen in the constructor.
+    void setBusyPanelUsed(bool on) { m_busyUsed = on; }
+    void setBusyKeptOnHide(bool keep) { m_busyKeptOnHide = keep; }
+    void setLateRepliesShown(bool on) { m_lateShown = on; }
+    void setRespRoute(bool on);
+    // For a page that shows its values only when shown: keeps the number without refreshing.
+    void storeDevNo(int dev_no) { m_devNo = dev_no; }
+
+    // Runs `send` (which queues the request through the facade) and waits for its reply.
+    void sendRequest(quint32 requestId, const std::function<void()> &send);
+    // Waits for the reply of a request that left another way (or announces a further reply).
+    void expectReply(quint32 requestId);
+
+    virtual Texts requestTexts(quint32 requestId) const;
+    // After the toast of a reply with result 0 (and the re-read of a late one).
+    virtual void replySucceeded(quint32 replyId, const PayloadView &reply);
+    // After the toast of a reply with another result and the re-read of the stored values.
+    virtual void replyFailed(quint32 replyId, const PayloadView &reply);
+    // After the time-out toast and the re-read; 0 when the panel showed no request's wait.
+    virtual void requestTimedOut(quint32 requestId);
+    // Every message that is not a reply this page waits for.
+    virtual void otherMessage(unsigned int cmd, const char *data, int len);
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void slotTimeout();
+    void slotRespArrived(uint replyId, bool ok);
+
+private:
+    struct Pending
+    {
+        int serial;
+        quint32 requestId;
+        quint32 replyId;
+        int devNo;
+        bool late;   // its wait ended (time-out, page left) before the reply came
+        bool reread; // the page re-read its values while this one was out
+    };
+
+    void addPending(quint32 requestId);
+    // Index of the oldest entry that `reply` answers, -1 for none; logs another device.
+    int matchReply(quint32 replyId, const PayloadView &reply) const;
+    void finish(int index, Outcome outcome, const PayloadView &reply);
+    void closePanel();
+    void endWait(bool timedOut);
+    void showStoredValues();
+    void connectRespRoute(bool on);
+
+    int m_devNo = kNoDevice;
+    bool m_busyUsed = false;
+    bool m_busyKeptOnHide = false;
+    bool m_lateShown = true;
+    bool m_respRoute = false;
+    bool m_respConnected = false;
+    CommWTransition *m_panel = nullptr;
+    QList<Pending> m_pending;
+    int m_serial = 0;
+    int m_awaited = 0; // serial of the entry the panel counts for
+};
+
+#endif // COMMREQUESTPAGE_H
