@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>So.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mi.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sa.</translation>
+    </message>
+</context>
+<context>
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
@@ -86,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>CommRequestPage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -135,58 +185,12 @@
 <context>
     <name>MonitorTimeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
+        <source>Monitor time settings</source>
+        <translation>Überwachungsdauer</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>NvrSetMenu</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>
@@ -194,196 +198,6 @@
     <message>
         <source>Please power supply</source>
         <translation>Bitte Stromversorgung anschließen</translation>
-    </message>
-</context>
-<context>
-    <name>PowerSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwLanguage</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTFCard</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTimeSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>SwWifi</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
 <context>
@@ -426,20 +240,12 @@
 <context>
     <name>VideoViewForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Erfolgreich eingestellt!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
@@ -517,51 +323,16 @@
 <context>
     <name>VolumeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
+        <source>Volume settings</source>
+        <translation>Lautstärke-Einstellungen</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
+        <source>Intercom volume</source>
+        <translation>Gegensprech-Lautstärke</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarWidget</name>
-    <message>
-        <source>Sun.</source>
-        <translation>So.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Mo.</translation>
-    </message>
-    <message>
-        <source>Tue.</source>
-        <translation>Di.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mi.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Do.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Fr.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sa.</translation>
+        <source>Ringtone volume</source>
+        <translation>Klingeltonlautstärke</translation>
     </message>
 </context>
 </TS>

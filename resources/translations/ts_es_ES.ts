@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+</context>
+<context>
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
@@ -86,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>CommRequestPage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -135,58 +185,12 @@
 <context>
     <name>MonitorTimeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
+        <source>Monitor time settings</source>
+        <translation>Duración de la vigilancia</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>NvrSetMenu</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -194,196 +198,6 @@
     <message>
         <source>Please power supply</source>
         <translation>Conecte la alimentación</translation>
-    </message>
-</context>
-<context>
-    <name>PowerSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwLanguage</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTFCard</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTimeSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>SwWifi</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
 <context>
@@ -426,20 +240,12 @@
 <context>
     <name>VideoViewForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>¡Configurado correctamente!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
@@ -517,51 +323,16 @@
 <context>
     <name>VolumeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
+        <source>Volume settings</source>
+        <translation>Ajustes de volumen</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
+        <source>Intercom volume</source>
+        <translation>Volumen del intercomunicador</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarWidget</name>
-    <message>
-        <source>Sun.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Lun.</translation>
-    </message>
-    <message>
-        <source>Tue.</source>
-        <translation>Mar.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mié.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Jue.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Vie.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sáb.</translation>
+        <source>Ringtone volume</source>
+        <translation>Volumen del tono de llamada</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sam.</translation>
+    </message>
+</context>
+<context>
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
@@ -28,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connecté, obtention de l'adresse IP...</translation>
+        <translation>Connecté, obtention de l&apos;adresse IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -86,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>CommRequestPage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -135,255 +185,19 @@
 <context>
     <name>MonitorTimeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
+        <source>Monitor time settings</source>
+        <translation>Durée de surveillance</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>NvrSetMenu</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Veuillez brancher l'alimentation</translation>
-    </message>
-</context>
-<context>
-    <name>PowerSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwLanguage</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwTFCard</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwTimeSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>SwWifi</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
+        <translation>Veuillez brancher l&apos;alimentation</translation>
     </message>
 </context>
 <context>
@@ -426,10 +240,6 @@
 <context>
     <name>VideoViewForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Réglage effectué !</translation>
     </message>
@@ -438,12 +248,8 @@
         <translation>Échec du réglage !</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-    <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
-        <translation>La batterie de l'appareil est faible, veuillez la recharger à temps.</translation>
+        <translation>La batterie de l&apos;appareil est faible, veuillez la recharger à temps.</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -517,51 +323,16 @@
 <context>
     <name>VolumeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
+        <source>Volume settings</source>
+        <translation>Réglages du volume</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
+        <source>Intercom volume</source>
+        <translation>Volume de l&apos;interphone</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarWidget</name>
-    <message>
-        <source>Sun.</source>
-        <translation>Dim.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Lun.</translation>
-    </message>
-    <message>
-        <source>Tue.</source>
-        <translation>Mar.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mer.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Jeu.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Ven.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sam.</translation>
+        <source>Ringtone volume</source>
+        <translation>Volume de la sonnerie</translation>
     </message>
 </context>
 </TS>

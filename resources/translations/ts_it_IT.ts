@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Gio.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sab.</translation>
+    </message>
+</context>
+<context>
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
@@ -28,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connesso, recupero dell'IP...</translation>
+        <translation>Connesso, recupero dell&apos;IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -86,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>CommRequestPage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell&apos;impostazione!</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -135,255 +185,19 @@
 <context>
     <name>MonitorTimeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
+        <source>Monitor time settings</source>
+        <translation>Durata monitoraggio</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>NvrSetMenu</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Collegare l'alimentazione</translation>
-    </message>
-</context>
-<context>
-    <name>PowerSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwLanguage</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTFCard</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwTimeSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>SwWifi</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
+        <translation>Collegare l&apos;alimentazione</translation>
     </message>
 </context>
 <context>
@@ -426,20 +240,12 @@
 <context>
     <name>VideoViewForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Impostato correttamente!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
@@ -517,51 +323,16 @@
 <context>
     <name>VolumeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
+        <source>Volume settings</source>
+        <translation>Impostazioni volume</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
+        <source>Intercom volume</source>
+        <translation>Volume citofono</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarWidget</name>
-    <message>
-        <source>Sun.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Lun.</translation>
-    </message>
-    <message>
-        <source>Tue.</source>
-        <translation>Mar.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mer.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Gio.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Ven.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sab.</translation>
+        <source>Ringtone volume</source>
+        <translation>Volume suoneria</translation>
     </message>
 </context>
 </TS>

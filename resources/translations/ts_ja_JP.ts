@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>土</translation>
+    </message>
+</context>
+<context>
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
@@ -86,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>CommRequestPage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>設定中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -135,58 +185,12 @@
 <context>
     <name>MonitorTimeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
+        <source>Monitor time settings</source>
+        <translation>モニター時間設定</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>NvrSetMenu</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
     </message>
 </context>
 <context>
@@ -194,196 +198,6 @@
     <message>
         <source>Please power supply</source>
         <translation>電源を接続してください</translation>
-    </message>
-</context>
-<context>
-    <name>PowerSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwLanguage</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwTFCard</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwTimeSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>SwWifi</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
     </message>
 </context>
 <context>
@@ -426,20 +240,12 @@
 <context>
     <name>VideoViewForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>設定しました！</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
@@ -517,51 +323,16 @@
 <context>
     <name>VolumeSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
+        <source>Volume settings</source>
+        <translation>音量設定</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
+        <source>Intercom volume</source>
+        <translation>通話音量</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarWidget</name>
-    <message>
-        <source>Sun.</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Tue.</source>
-        <translation>火</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>水</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>木</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>土</translation>
+        <source>Ringtone volume</source>
+        <translation>着信音量</translation>
     </message>
 </context>
 </TS>

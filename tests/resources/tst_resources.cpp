@@ -132,10 +132,12 @@ void TestResources::catalogues()
 
     QCOMPARE(translator.translate("MainForm", "Sunday"), sunday);
 
-    // Texts of the kit and of the pages, each under the class that shows it.
+    // Texts of the kit and of the pages, each under the class that shows it (the outcomes
+    // common to the request pages under their base).
     const struct { const char *context; const char *source; } texts[] = {
-        {"MotionSetForm", "Set timeout!"},
-        {"VolumeSetForm", "Setting,please wait"},
+        {"CommRequestPage", "Set timeout!"},
+        {"CommRequestPage", "Setting,please wait"},
+        {"VolumeSetForm", "Intercom volume"},
         {"CommMessageBox", "Cancel"},
         {"CommKeyBoard", "Backspace"},
         {"CommHander", "Connect success"},
