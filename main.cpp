@@ -8,11 +8,12 @@
 #include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/MainStatusBar.h"
+#include "update/UpdateErr.h"
+#include "update/UpdateForm.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,6 +22,21 @@ namespace {
 // Off by default. UI_SCREENSHOT=<file.png> saves a picture of the window a moment after it is
 // first shown (tests and documentation: the offscreen platform has no screen to look at).
 constexpr int kScreenshotDelayMs = 2000;
+
+// Saves `window` once the delay has passed; with `modalFirst` the modal dialog on top of it,
+// when there is one (the update modes' error dialog).
+void saveScreenshotLater(QWidget *window, const QString &path, bool modalFirst = false)
+{
+    QTimer::singleShot(kScreenshotDelayMs, window, [window, path, modalFirst] {
+        QWidget *shown = modalFirst ? QApplication::activeModalWidget() : nullptr;
+        if (!shown)
+            shown = window;
+        if (shown->grab().save(path))
+            UI_LOG("Main") << "screenshot saved:" << path;
+        else
+            UI_LOG("Main") << "screenshot not saved:" << path;
+    });
+}
 
 void armScreenshot(CommHander *hander, FullScreenWidget *window)
 {
@@ -31,12 +47,7 @@ void armScreenshot(CommHander *hander, FullScreenWidget *window)
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(hander, &CommHander::startupShowSignal, window, [window, path, connection] {
         QObject::disconnect(*connection);
-        QTimer::singleShot(kScreenshotDelayMs, window, [window, path] {
-            if (window->grab().save(path))
-                UI_LOG("Main") << "screenshot saved:" << path;
-            else
-                UI_LOG("Main") << "screenshot not saved:" << path;
-        });
+        saveScreenshotLater(window, path);
     });
 }
 
@@ -64,8 +75,7 @@ int runNormal(int &argc, char **argv, int profile)
 }
 
 // The update modes: the facade and the set-up, never the link threads, so nothing is
-// exchanged with the controller. The image writer and the update error dialog are not part
-// of this build yet: each mode shows an empty page of the screen's size instead.
+// exchanged with the controller.
 int runUpdateMode(StartupOptions::Mode mode, const char *option, int &argc, char **argv, int profile)
 {
     std::unique_ptr<QApplication> app;
@@ -79,12 +89,24 @@ int runUpdateMode(StartupOptions::Mode mode, const char *option, int &argc, char
     CommHander *hander = CommHander::getInstance(profile);
     AppSetup::setupApplication(app.get(), hander);
     hander->stopTimer();
+    const QString screenshot = qEnvironmentVariable("UI_SCREENSHOT");
 
-    QWidget page;
-    page.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    page.setFixedSize(hander->m_screenWidth, hander->m_screenHeight);
-    page.show();
-    UI_LOG("Main") << "update screens not in this build: empty page";
+    if (mode == StartupOptions::UpdateError) {
+        auto *dialog = new UpdateErr; // deletes itself when its modal run ends
+        if (!screenshot.isEmpty())
+            saveScreenshotLater(dialog, screenshot, true);
+        dialog->exec();
+        return app->exec();
+    }
+    // Lives until the process ends, like every page.
+    auto *page = new UpdateForm;
+    if (!screenshot.isEmpty())
+        saveScreenshotLater(page, screenshot, true);
+    if (mode == StartupOptions::AppUpdate)
+        page->updateAppImage();
+    else
+        page->updateUiImage();
+    page->show();
     return app->exec();
 }
 

@@ -1,20 +1,22 @@
 // controller-sim: the stand-in controller. Without arguments it answers the interface on the
 // message queues under UI_SYSROOT and takes commands on standard input; --seed-demo writes the
 // demo settings file under UI_SYSROOT and exits; --demo does both and plays a demo cycle of
-// pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests.
+// pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --seed-update stages
+// an update for the update start modes (see SimUpdateSeeder) and exits.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
 #include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
 #include "SimStdinReader.h"
+#include "sim/update/SimUpdateSeeder.h"
 #include "ctrl/SysRoot.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-const char kUsage[] = "usage: controller-sim [--seed-demo | --demo [--demo-tick-ms N]]";
+const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | --demo [--demo-tick-ms N]]";
 }
 
 int main(int argc, char *argv[])
@@ -34,6 +36,15 @@ int main(int argc, char *argv[])
             return 1;
         }
         SimFrameLog::print(QStringLiteral("seeded %1").arg(SysRoot::path(SimDemoSeeder::kSettingsPath)));
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--seed-update"))) {
+        QString error;
+        if (!SimUpdateSeeder::seed(SimUpdateSeeder::Options(), &error)) {
+            SimFrameLog::print(QStringLiteral("!! ") + error);
+            return 1;
+        }
+        SimFrameLog::print(QStringLiteral("staged an application and an interface update under %1").arg(SysRoot::root()));
         return 0;
     }
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;

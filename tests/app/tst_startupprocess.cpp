@@ -138,7 +138,8 @@ void TstStartupProcess::updateModesStartNoLink()
     controller.startThreads();
 
     UiProcess ui(args);
-    QTRY_VERIFY_WITH_TIMEOUT(ui.has("update screens not in this build: empty page"), 20000);
+    // Nothing is staged: every mode ends in the update error dialog, which logs its text.
+    QTRY_VERIFY_WITH_TIMEOUT(ui.has("Upgrade file verification error, click OK to restore."), 20000);
     QVERIFY2(ui.log().contains(QStringLiteral("<Qt,Main>:main.cpp")), qPrintable(ui.log()));
     QVERIFY(ui.log().contains(line));
     QVERIFY(ui.log().contains(QLatin1String("read qss success")));

@@ -1,0 +1,110 @@
+// The update error dialog: its text and size on both screens, and OK, which removes exactly
+// the application images and the three checksum files and restarts the device, every time it
+// is pressed.
+#include "support/LogCapture.h"
+#include "support/ProfileRunner.h"
+#include "support/TestRoot.h"
+#include "sys/CommHander.h"
+#include "update/UpdateErr.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QPushButton *okButton(QWidget *dialog)
+{
+    return dialog->findChild<QPushButton *>(QStringLiteral("pushButton"));
+}
+
+int rebootCalls(const LogCapture &log)
+{
+    return log.count(QRegularExpression(QStringLiteral("<Qt,UpdateF>:UpdateErr\\.cpp,\\d+: reboot$")));
+}
+} // namespace
+
+class TstUpdateErr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void okRemovesTheFiveFilesAndRestarts();
+    void layout();
+    void otherProfile();
+
+private:
+    QScopedPointer<TestRoot> m_root;
+};
+
+void TstUpdateErr::initTestCase()
+{
+    m_root.reset(new TestRoot);
+    CommHander::getInstance(ProfileRunner::profile())->stopTimer();
+}
+
+void TstUpdateErr::okRemovesTheFiveFilesAndRestarts()
+{
+    TestRoot root;
+    const QStringList removed{"/ztdisk/img/indoor.bin", "/ztdisk/img/app_md5", "/ztdisk/img/ui_md5",
+                              "/mnt/extsd/ztTimg/indoor.bin", "/mnt/extsd/ztTimg/app_md5"};
+    // The interface image a checksum file names and the staged files stay.
+    const QStringList kept{"/ztdisk/img/ui.bin", "/tmp/img/app_md5", "/tmp/img/ui_md5", "/tmp/img/indoor.bin",
+                           "/mnt/extsd/ztTimg/ui_md5", "/ztdisk/img/indoor.bin.bak"};
+    for (const QString &f : removed + kept)
+        QVERIFY(root.writeFile(f, "x"));
+
+    LogCapture log;
+    QPointer<UpdateErr> dialog = new UpdateErr;
+    dialog->show();
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    for (const QString &f : removed)
+        QVERIFY2(!QFileInfo::exists(root.path(f)), qPrintable(f));
+    for (const QString &f : kept)
+        QVERIFY2(QFileInfo::exists(root.path(f)), qPrintable(f));
+    QCOMPARE(rebootCalls(log), 1);
+
+    // No restart came: the dialog stays, and OK does it all again.
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(root.writeFile(QStringLiteral("/ztdisk/img/app_md5"), "again"));
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("/ztdisk/img/app_md5"))));
+    QCOMPARE(rebootCalls(log), 2);
+
+    // An outside end of the run deletes it.
+    dialog->reject();
+    QTRY_VERIFY(!dialog);
+}
+
+void TstUpdateErr::layout()
+{
+    CommHander *h = CommHander::getInstance();
+    auto *dialog = new UpdateErr;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->size(), QSize(h->m_screenWidth, h->m_screenHeight));
+    QCOMPARE(okButton(dialog)->text(), QStringLiteral("Ok"));
+    auto *text = dialog->findChild<QLabel *>(QStringLiteral("lbtext"));
+    QCOMPARE(text->text(), QStringLiteral("Upgrade file verification error, click OK to restore.\n\n"
+                                          "The upgrade can be retried after restart."));
+    QVERIFY(text->wordWrap());
+    // Nothing is cut: the text, the picture and the button lie within the dialog.
+    for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(okButton(dialog)),
+                       static_cast<QWidget *>(dialog->findChild<QLabel *>(QStringLiteral("lbpic")))})
+        QVERIFY2(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size())), qPrintable(w->objectName()));
+    QVERIFY(ProfileRunner::saveScreenshot(dialog->grab().toImage(),
+                                          QStringLiteral("update-error-profile%1.png").arg(h->m_screenType)));
+    dialog->close();
+}
+
+void TstUpdateErr::otherProfile()
+{
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
+    QString log;
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("layout")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
+}
+
+QTEST_MAIN(TstUpdateErr)
+#include "tst_updateerr.moc"
