@@ -335,4 +335,37 @@
         <translation>Klingeltonlautstärke</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Fehler bei der Prüfung der Update-Datei, zum Wiederherstellen auf OK tippen.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>Das Update kann nach dem Neustart wiederholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Update läuft, bitte die Stromversorgung nicht trennen ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Update beim Schreiben fehlgeschlagen, die Update-Dateien bleiben erhalten. Bitte das Gerät neu starten und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Update fehlgeschlagen, es wurde nichts geändert. Das Update kann nach dem Neustart wiederholt werden.</translation>
+    </message>
+</context>
 </TS>

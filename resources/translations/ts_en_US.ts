@@ -335,4 +335,37 @@
         <translation>Ringtone volume</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Upgrade file verification error, click OK to restore.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>The upgrade can be retried after restart.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Upgrading in progress, please do not disconnect power ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
+    </message>
+</context>
 </TS>

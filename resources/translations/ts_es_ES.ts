@@ -335,4 +335,37 @@
         <translation>Volumen del tono de llamada</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Error de verificación del archivo de actualización, pulse Aceptar para restaurar.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>La actualización se puede reintentar tras reiniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Actualización en curso, no desconecte la alimentación...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>La actualización falló durante la escritura; los archivos de actualización se conservan. Reinicie el dispositivo para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>La actualización falló, no se cambió nada. La actualización se puede reintentar tras reiniciar.</translation>
+    </message>
+</context>
 </TS>

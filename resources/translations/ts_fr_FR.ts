@@ -335,4 +335,37 @@
         <translation>Volume de la sonnerie</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Erreur de vérification du fichier de mise à jour, appuyez sur OK pour restaurer.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>La mise à jour pourra être relancée après le redémarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Mise à jour en cours, ne coupez pas l'alimentation...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Échec de la mise à jour pendant l'écriture, les fichiers de mise à jour sont conservés. Redémarrez l'appareil pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Échec de la mise à jour, rien n'a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
+    </message>
+</context>
 </TS>

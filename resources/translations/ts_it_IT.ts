@@ -335,4 +335,37 @@
         <translation>Volume suoneria</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Errore di verifica del file di aggiornamento, premere OK per ripristinare.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Aggiornamento in corso, non scollegare l'alimentazione...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Aggiornamento non riuscito durante la scrittura, i file di aggiornamento sono conservati. Riavviare il dispositivo per riprovare.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+    </message>
+</context>
 </TS>

@@ -335,4 +335,37 @@
         <translation>着信音量</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>アップグレードファイルの検証エラーです。OKをタップすると元に戻します。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>再起動後にアップグレードを再試行できます。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>アップグレード中です。電源を切らないでください…</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>書き込み中にアップグレードに失敗しました。アップグレードファイルは残っています。デバイスを再起動してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>アップグレードに失敗しました。何も変更されていません。再起動後にアップグレードを再試行できます。</translation>
+    </message>
+</context>
 </TS>

@@ -335,4 +335,37 @@
         <translation>Beltoonvolume</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Fout bij de controle van het updatebestand, tik op OK om te herstellen.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>De update kan na het herstarten opnieuw worden geprobeerd.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Bezig met bijwerken, koppel de stroom niet los ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Update mislukt tijdens het schrijven, de updatebestanden blijven bewaard. Herstart het apparaat om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Update mislukt, er is niets gewijzigd. De update kan na het herstarten opnieuw worden geprobeerd.</translation>
+    </message>
+</context>
 </TS>

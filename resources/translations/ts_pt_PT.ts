@@ -335,4 +335,37 @@
         <translation>Volume do toque</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Erro na verificação do ficheiro de atualização, toque em OK para restaurar.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>A atualização pode ser repetida após o reinício.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Atualização em curso, não desligue a alimentação...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>A atualização falhou durante a escrita; os ficheiros de atualização foram mantidos. Reinicie o dispositivo para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>A atualização falhou, nada foi alterado. A atualização pode ser repetida após o reinício.</translation>
+    </message>
+</context>
 </TS>

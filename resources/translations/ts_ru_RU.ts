@@ -335,4 +335,37 @@
         <translation>Громкость звонка</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Ошибка проверки файла обновления, нажмите ОК для восстановления.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>Обновление можно повторить после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Идёт обновление, не отключайте питание...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Сбой обновления при записи, файлы обновления сохранены. Перезапустите устройство, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Сбой обновления, ничего не изменено. Обновление можно повторить после перезапуска.</translation>
+    </message>
+</context>
 </TS>

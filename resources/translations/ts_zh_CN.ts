@@ -335,4 +335,37 @@
         <translation>铃声音量</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>升级文件校验错误，点击确定恢复。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>重启后可重新升级。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>正在升级，请勿断开电源……</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>写入时升级失败，升级文件已保留。请重启设备后重试。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>升级失败，未做任何更改。重启后可重新升级。</translation>
+    </message>
+</context>
 </TS>

@@ -335,4 +335,37 @@
         <translation>鈴聲音量</translation>
     </message>
 </context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>升級檔案校驗錯誤，點擊確定恢復。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>重新啟動後可重新升級。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>正在升級，請勿斷開電源……</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>寫入時升級失敗，升級檔案已保留。請重新啟動裝置後重試。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>升級失敗，未作任何更改。重新啟動後可重新升級。</translation>
+    </message>
+</context>
 </TS>

@@ -37,6 +37,20 @@ QByteArray md5Of(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
 }
 
+const QRgb kBarColour = qRgb(0x1A, 0xBC, 0x9C);
+const QRgb kWarningColour = qRgb(0xF5, 0xA5, 0x24);
+
+bool hasColour(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool allPattern(const QByteArray &partition)
 {
     for (int i = 0; i < partition.size(); ++i) {
@@ -61,23 +75,18 @@ void TstE2eUpdate::startModes_data()
     QTest::addColumn<int>("profile");
     QTest::addColumn<bool>("badChecksum");
     QTest::addColumn<QString>("shot");
-    // The partition written ("app", "ui" or none); without one, the log line that ends the run.
+    // The partition written ("app", "ui" or none: the error dialog shows).
     QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("endLine");
 
-    QTest::newRow("application image") << "-ztupdate" << 0 << false << "e2e-update-app-profile0.png" << "app"
-                                       << "";
+    QTest::newRow("application image") << "-ztupdate" << 0 << false << "e2e-update-app-profile0.png" << "app";
     QTest::newRow("interface image, small screen") << "-ztuiupdate" << 1 << false << "e2e-update-ui-profile1.png"
-                                                   << "ui" << "";
+                                                   << "ui";
     QTest::newRow("application image failing its check") << "-ztupdate" << 0 << true
-                                                         << "e2e-update-app-bad-profile0.png" << ""
-                                                         << "Upgrade file verification error";
+                                                         << "e2e-update-app-bad-profile0.png" << "";
     QTest::newRow("error dialog, interface option") << "-zt_updateerr_ui_md5" << 0 << false
-                                                    << "e2e-update-error-profile0.png" << ""
-                                                    << "Upgrade file verification error";
+                                                    << "e2e-update-error-profile0.png" << "";
     QTest::newRow("error dialog, application option, small screen")
-        << "-zt_updateerr_app_md5" << 1 << false << "e2e-update-error-profile1.png" << ""
-        << "Upgrade file verification error";
+        << "-zt_updateerr_app_md5" << 1 << false << "e2e-update-error-profile1.png" << "";
 }
 
 void TstE2eUpdate::startModes()
@@ -87,7 +96,6 @@ void TstE2eUpdate::startModes()
     QFETCH(bool, badChecksum);
     QFETCH(QString, shot);
     QFETCH(QString, written);
-    QFETCH(QString, endLine);
 
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -119,9 +127,7 @@ void TstE2eUpdate::startModes()
         return log;
     };
     QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(QLatin1String("screenshot saved:")), 30000);
-    if (written.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(endLine), 10000);
-    } else {
+    if (!written.isEmpty()) {
         // The bar catches up at 50 ms per percent; the finish waits for it, at most 6 s.
         const QRegularExpression reboot(QStringLiteral("UpdateForm\\.cpp,\\d+: reboot\\n"));
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(reboot), 30000);
@@ -131,6 +137,9 @@ void TstE2eUpdate::startModes()
 
     const QImage image(path);
     QCOMPARE(image.size(), profile == 1 ? QSize(1024, 600) : QSize(1280, 800));
+    // The writer page shows its bar's colour, the error dialog its warning picture's.
+    QCOMPARE(hasColour(image, written.isEmpty() ? kWarningColour : kBarColour), true);
+    QCOMPARE(hasColour(image, written.isEmpty() ? kBarColour : kWarningColour), false);
 
     const QByteArray appAfter = root.readFile(SimUpdateSeeder::devicePath(SimUpdateSeeder::kAppDevice));
     const QByteArray uiAfter = root.readFile(SimUpdateSeeder::devicePath(SimUpdateSeeder::kUiDevice));
