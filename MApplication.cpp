@@ -1,11 +1,13 @@
 #include "MApplication.h"
 
+#include "ctrl/LogTag.h"
+
 #include <QDebug>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
-#define MAPP_LOG qDebug().noquote().nospace() << QStringLiteral("<Qt,mApp>:%1,%2: ").arg(QLatin1String(__FILE__)).arg(__LINE__)
+#define MAPP_LOG qDebug().noquote().nospace() << QStringLiteral("<Qt,mApp>:%1,%2: ").arg(QLatin1String(uiLogFileName(__FILE__))).arg(__LINE__)
 
 MApplication::MApplication(int &argc, char **argv)
     : QApplication(argc, argv)

@@ -161,8 +161,7 @@ MainForm::MainForm(QWidget *parent)
 
 MainForm::~MainForm()
 {
-    delete m_ui;
-    m_ui = nullptr;
+    m_ui.reset();
     // Each watcher and the reader are told to stop and waited for by their destructors.
     delete m_pwrKeyGpio;
     delete m_usbGpio;
@@ -544,8 +543,9 @@ void MainForm::showCountDownDialog()
     dialog->setObjectName(QStringLiteral("CountDownDialog"));
     dialog->setStyleSheet(
         QStringLiteral("QWidget#CountDownDialog{background-color:rgba(0, 0, 0, 0.6);}"));
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint
-                           | Qt::WindowStaysOnTopHint);
+    // Exactly these flags: without the dialog's own window type it is an overlay inside the
+    // full-screen window (its translucent background over the page) that takes no focus.
+    dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(p.screen);
 
     auto *grid = new QGridLayout(dialog);
@@ -570,6 +570,7 @@ void MainForm::showCountDownDialog()
     grid->setColumnStretch(2, 1);
 
     m_countDownDialog = dialog;
+    dialog->raise();
     dialog->show();
 }
 

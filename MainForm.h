@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QVector>
 
+#include <memory>
+
 class AdcRead;
 class DevicesWidget;
 class GpioInterrupt;
@@ -120,7 +122,7 @@ private:
     void setCountDown(int n);
     void closeCountDownDialog();
 
-    MainFormUi *m_ui = nullptr;
+    std::unique_ptr<MainFormUi> m_ui;
     QDialog *m_countDownDialog = nullptr;
     QLabel *m_countDownLabel = nullptr;
     QImage m_bgImage;

@@ -15,7 +15,7 @@ class RollingWidget : public QWidget
 {
     Q_OBJECT
 public:
-    RollingWidget(Qt::Orientation orientation, QWidget *parent = nullptr);
+    explicit RollingWidget(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     // Stores the value as given; it is brought into the range where it is used, so it may be
     // set before or after the range or the text list.

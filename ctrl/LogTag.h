@@ -4,9 +4,17 @@
 #include <QDebug>
 #include <QString>
 
-// The file name of a __FILE__ path, without its folders.
+// The name a log line gives a __FILE__ path: the path below the source tree
+// ("sys/CommHander.cpp"). The product code is compiled with the source tree's folder mapped
+// away (-fmacro-prefix-map, see CMakeLists.txt); a leading "./" or "../" left by a generator is
+// skipped, and code built without the map (a test expanding a header) gets the file name
+// alone rather than the build machine's folders.
 constexpr const char *uiLogFileName(const char *path)
 {
+    while (path[0] == '.' && (path[1] == '/' || (path[1] == '.' && path[2] == '/')))
+        path += path[1] == '/' ? 2 : 3;
+    if (path[0] != '/')
+        return path;
     const char *name = path;
     for (const char *p = path; *p; ++p) {
         if (*p == '/' || *p == '\\')

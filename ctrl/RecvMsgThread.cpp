@@ -67,6 +67,8 @@ void RecvMsgThread::run()
         }
         std::memset(&buf, 0, sizeof(buf));
         // Waits on the queue without polling; requestStop() wakes it with an empty message.
+        if (m_waitHook)
+            m_waitHook();
         const ssize_t n = m_queue.receive(buf, -kWakeType, 0);
         if (n >= 0 && buf.mtype != MSG_TYPE)
             continue;

@@ -7,10 +7,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 // Takes the controller's messages off its queue, checks each frame and appends the accepted
-// ones to its list, one sigFinishRecvData per record. It polls the queue without blocking so
-// that a stop request is seen within a few milliseconds.
+// ones to its list, one sigFinishRecvData per record. It waits on the queue (no polling);
+// requestStop() wakes it with an empty message of its own type, so a stop is seen at once.
 class RecvMsgThread : public QThread
 {
     Q_OBJECT
@@ -38,6 +39,10 @@ public:
 
     MsgQueue &queue() { return m_queue; }
 
+    // Runs in the thread right before each wait on the queue, so a test can tell that the
+    // receiver is waiting. Set it while the thread is not running. None by default.
+    void setWaitHook(std::function<void()> hook) { m_waitHook = std::move(hook); }
+
 signals:
     void sigFinishRecvData(uint cmd);
 
@@ -52,6 +57,7 @@ private:
     MsgQueue m_queue;
     MsgRecordList m_list;
     std::atomic<bool> m_stop{false};
+    std::function<void()> m_waitHook;
 };
 
 #endif // RECVMSGTHREAD_H

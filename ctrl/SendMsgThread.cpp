@@ -46,14 +46,19 @@ void SendMsgThread::run()
     m_stop.store(false);
 }
 
+int SendMsgThread::assembleFrame(const STR_MSG_DATA &rec, STR_MSG_BUF &buf)
+{
+    const int txLen = MsgFrame::assemble(rec, buf);
+    if (txLen <= 0)
+        qDebug("Invalid cmd_send_assemble tx_len:%d", txLen);
+    return txLen;
+}
+
 void SendMsgThread::sendOne(const STR_MSG_DATA &rec)
 {
     STR_MSG_BUF buf;
-    const int txLen = MsgFrame::assemble(rec, buf);
-    if (txLen <= 0) {
-        qDebug("Invalid cmd_send_assemble tx_len:%d", txLen);
+    if (assembleFrame(rec, buf) <= 0)
         return;
-    }
     const int ret = m_queue.send(buf);
     if (ret == 0)
         return;

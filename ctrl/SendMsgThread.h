@@ -33,6 +33,10 @@ public:
 
     MsgQueue &queue() { return m_queue; }
 
+    // Lays `rec` out as a frame in `buf`: the frame's length, or 0 or less for a record the
+    // frame cannot carry (more than 2020 payload bytes), which is logged and must not be sent.
+    static int assembleFrame(const STR_MSG_DATA &rec, STR_MSG_BUF &buf);
+
 protected:
     void run() override;
 

@@ -24,8 +24,8 @@ void copyText(char *field, size_t room, const QString &text)
 
 void CommMsgHander::sendMsg(uint cmd, const void *data, int len)
 {
-    if (len < 0 || len > MSG_PAYLOAD_MAX) {
-        qWarning("sendMsg: cmd %#x refused, length %d outside 0..%d", cmd, len, MSG_PAYLOAD_MAX);
+    if (len < 0 || len > MSG_DATA_MAX) {
+        qWarning("sendMsg: cmd %#x refused, length %d outside 0..%d", cmd, len, MSG_DATA_MAX);
         return;
     }
     if (!data && len > 0) {
@@ -38,6 +38,13 @@ void CommMsgHander::sendMsg(uint cmd, const void *data, int len)
     rec.len = static_cast<quint32>(len);
     if (len > 0)
         std::memcpy(rec.data, data, static_cast<size_t>(len));
+    if (len > MSG_PAYLOAD_MAX) {
+        // The record holds it, the frame does not: refused here with the frame's own log
+        // lines rather than queued for the send thread to drop.
+        STR_MSG_BUF frame;
+        SendMsgThread::assembleFrame(rec, frame);
+        return;
+    }
     m_send->append(rec);
 }
 

@@ -205,6 +205,8 @@ void CommSettingsHelper::syncSettings()
     QByteArray raw;
     bool readable = true;
     {
+        if (m_fileLockHook)
+            m_fileLockHook();
         ShmMutexLocker locker(&m_shmMutex);
         QFile file(m_path);
         if (file.exists()) {

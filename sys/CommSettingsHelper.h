@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 // Read-only reader of the controller's settings file "/ztdisk/sysconfig.ini".
 //
@@ -101,6 +102,10 @@ public:
     using Groups = QHash<QString, Group>;
     static Groups parseIni(const QByteArray &data, bool *formatOk = nullptr);
 
+    // Runs in the reading thread right before each wait for the settings file's lock, so a test
+    // can tell that a reader has reached the lock. None by default.
+    void setFileLockHook(std::function<void()> hook) { m_fileLockHook = std::move(hook); }
+
 private:
     void buildDefaultTable();
     void syncSettings();
@@ -126,6 +131,7 @@ private:
     Groups m_groups;
     QSettings::Status m_status = QSettings::NoError;
     DefaultGroup m_defaults[kGroupCount];
+    std::function<void()> m_fileLockHook;
 
     static CommSettingsHelper *_instance;
 };

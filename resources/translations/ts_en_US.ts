@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>CapLock</source>
-        <translation>CapLock</translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>device</source>
-        <translation>device</translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>SystemSettings</source>
-        <translation>SystemSettings</translation>
+        <translation>System Settings</translation>
     </message>
     <message>
         <source>Monday</source>

@@ -561,6 +561,10 @@ void TstMainForm::powerKey()
                 QCOMPARE(labels.at(0)->text(), QStringLiteral("Long press shutdown countdown"));
                 QCOMPARE(labels.at(1)->text(), countdown.at(i));
                 QCOMPARE(dialog->size(), QSize(1280, 800));
+                // An overlay on the full-screen window, not a window of its own.
+                QCOMPARE(dialog->windowFlags(), Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+                QVERIFY(!dialog->isWindow());
+                QCOMPARE(dialog->parentWidget(), FullScreenWidget::getInstance());
             }
             // From the second second on the screen is on; every tick restarts the delay.
             const bool on = screenOnBefore || i >= 1;

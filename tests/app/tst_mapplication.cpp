@@ -54,7 +54,7 @@ MApplication *mApp()
 
 QRegularExpression logLine(const QString &text)
 {
-    return QRegularExpression(QStringLiteral("^<Qt,mApp>:.*MApplication\\.cpp,\\d+: ")
+    return QRegularExpression(QStringLiteral("^<Qt,mApp>:MApplication\\.cpp,\\d+: ")
                               + QRegularExpression::escape(text) + QLatin1Char('$'));
 }
 
@@ -62,7 +62,7 @@ const QString timeoutText = QStringLiteral("touch end timeout!!!!!!!!!!!!!!!!!! 
 
 QRegularExpression timeoutLine()
 {
-    return QRegularExpression(QStringLiteral("^<Qt,mApp>:.*MApplication\\.cpp,\\d+: ")
+    return QRegularExpression(QStringLiteral("^<Qt,mApp>:MApplication\\.cpp,\\d+: ")
                               + QRegularExpression::escape(timeoutText) + QStringLiteral(".*\\]$"));
 }
 

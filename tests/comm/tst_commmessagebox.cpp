@@ -170,7 +170,7 @@ void TstCommMessageBox::ownerHiddenCancels()
     QCOMPARE(cancel.count(), 1);
     QCOMPARE(ok.count(), 0);
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
-    QCOMPARE(log.count(QRegularExpression(QStringLiteral("^<Qt,CMBox>:CommMessageBox\\.cpp,\\d+: parent hide, delete$"))), 1);
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("^<Qt,CMBox>:comm/CommMessageBox\\.cpp,\\d+: parent hide, delete$"))), 1);
     QTRY_VERIFY(box.isNull());
     QCOMPARE(closed.count(), 1);
     QVERIFY(KeyClicks::take().isEmpty()); // nobody pressed anything

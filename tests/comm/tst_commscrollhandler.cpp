@@ -245,7 +245,7 @@ void TstCommScrollHandler::restingFingerTimesOut()
     QVERIFY(timer->isSingleShot());
 
     QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral("^<Qt,CSArea>:.*CommScrollHandler\\.cpp,\\d+: "
+                         QRegularExpression(QStringLiteral("^<Qt,CSArea>:comm/CommScrollHandler\\.cpp,\\d+: "
                                                            "touch end timeout --- Resume release$")));
     timer->stop();
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));

@@ -145,7 +145,7 @@ void TstCommSlider::heldTouchGuard()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(0).toInt(), 50);
     QCOMPARE(log.count(QRegularExpression(QStringLiteral(
-                 "^<Qt,CSlider>:CommSlider\\.cpp,\\d+: touch end timeout --- Resume release$"))),
+                 "^<Qt,CSlider>:comm/CommSlider\\.cpp,\\d+: touch end timeout --- Resume release$"))),
              1);
 
     // The drag is still on: the real release reports once more.

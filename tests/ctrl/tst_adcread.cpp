@@ -2,6 +2,7 @@
 #include "support/CpuTime.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -147,7 +148,7 @@ void TstAdcRead::partialRecordAtEndOfFile()
     const double before = CpuTime::processMs();
     QThread::msleep(1000);
     const double used = CpuTime::processMs() - before;
-    QVERIFY2(used < 100, qPrintable(QStringLiteral("%1 ms of processor time").arg(used)));
+    QVERIFY2(used < TimeScale::cpuMs(100), qPrintable(QStringLiteral("%1 ms of processor time").arg(used)));
     QVERIFY(rec.tokens().isEmpty());
 
     // The rest of the record completes it; records appended later are read as well.
@@ -210,7 +211,7 @@ void TstAdcRead::stopsPromptly()
     }
     const double before = CpuTime::processMs();
     QThread::msleep(300);
-    QVERIFY2(CpuTime::processMs() - before < 60, "the reader spins while idle");
+    QVERIFY2(CpuTime::processMs() - before < TimeScale::cpuMs(60), "the reader spins while idle");
 
     QElapsedTimer t;
     t.start();
@@ -220,7 +221,7 @@ void TstAdcRead::stopsPromptly()
     if (writer >= 0)
         ::close(writer);
     QVERIFY(stopped);
-    QVERIFY2(took < 200, qPrintable(QStringLiteral("stop took %1 ms").arg(took)));
+    QVERIFY2(took < TimeScale::ms(200), qPrintable(QStringLiteral("stop took %1 ms").arg(took)));
 }
 
 void TstAdcRead::deviceOnDescriptorZero()

@@ -3,6 +3,7 @@
 #include "support/CpuTime.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ void TstFbioDisplay::pansWhileOnParksWhileOff()
     QVERIFY2(parked <= atOff + 1, qPrintable(QStringLiteral("%1 pans after off").arg(parked - atOff)));
     const double before = CpuTime::processMs();
     QThread::msleep(200);
-    QVERIFY2(CpuTime::processMs() - before < 40, "the parked loop uses processor time");
+    QVERIFY2(CpuTime::processMs() - before < TimeScale::cpuMs(40), "the parked loop uses processor time");
     QCOMPARE(d.fb->pans(), parked);
 
     // On again: the loop reopens the framebuffer, reads the screen information and pans.

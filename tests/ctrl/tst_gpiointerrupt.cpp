@@ -4,6 +4,7 @@
 #include "support/CpuTime.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -180,14 +181,14 @@ void TstGpioInterrupt::stopsPromptly()
         // Waiting for an edge, or for nothing at all, costs no processor time.
         const double before = CpuTime::processMs();
         QThread::msleep(300);
-        QVERIFY2(CpuTime::processMs() - before < 60, "the watcher spins while waiting");
+        QVERIFY2(CpuTime::processMs() - before < TimeScale::cpuMs(60), "the watcher spins while waiting");
     }
 
     QElapsedTimer t;
     t.start();
     w.closeGpio();
     QVERIFY(w.wait(2000));
-    QVERIFY2(t.elapsed() < 200, qPrintable(QStringLiteral("stop took %1 ms").arg(t.elapsed())));
+    QVERIFY2(t.elapsed() < TimeScale::ms(200), qPrintable(QStringLiteral("stop took %1 ms").arg(t.elapsed())));
 }
 
 void TstGpioInterrupt::valueFileOnDescriptorZero()

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 HomeScreenCheck::HomeScreenCheck(int profile)
@@ -120,9 +121,29 @@ void HomeScreenCheck::screenshots()
     QDialog *dialog = home->countDownDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->size(), window->size());
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QVERIFY(HomeShell::saveScreenshot(dialog->grab().toImage(),
+    // An overlay inside the full-screen window: the picture is the window's, home page below.
+    QVERIFY(!dialog->isWindow());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(HomeShell::saveScreenshot(window->grab().toImage(),
                                       QStringLiteral("home-countdown") + suffix));
     home->PwronReleasedEvent();
     QVERIFY(!home->countDownDialog());
+
+    // In English the captions are words, not the keys the code passes to the translator.
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/qm/ts_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    const QLabel *device = home->findChild<QLabel *>(QStringLiteral("mLbDevice"));
+    const QLabel *setting = home->findChild<QLabel *>(QStringLiteral("mLbSetting"));
+    QVERIFY(device && setting);
+    QCOMPARE(device->text(), QStringLiteral("Devices"));
+    QCOMPARE(setting->text(), QStringLiteral("System Settings"));
+    // Laid out again for the longer words: neither caption is cut.
+    QTRY_VERIFY(device->width() >= device->sizeHint().width());
+    QTRY_VERIFY(setting->width() >= setting->sizeHint().width());
+    QVERIFY(HomeShell::saveScreenshot(window->grab().toImage(),
+                                      QStringLiteral("home-english") + suffix));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
 }

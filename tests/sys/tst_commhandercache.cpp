@@ -4,6 +4,7 @@
 #include "ctrl/ShmMutex.h"
 #include "ctrl/SysRoot.h"
 #include "support/FacadeFixture.h"
+#include "support/TimeScale.h"
 #include "sys/CommHander.h"
 #include "sys/CommSettingsHelper.h"
 
@@ -141,14 +142,13 @@ void TstCommHanderCache::reloadWaitingForTheFileDoesNotBlockReaders()
     });
     QVERIFY(held.tryAcquire(1, 5000));
 
-    QSemaphore started;
+    QSemaphore atLock;
+    fx.settings->setFileLockHook([&atLock] { atLock.release(); });
     std::thread reloader([&] {
-        started.release();
         f->loadSysInfo(); // waits for the file's lock
         f->loadAllDevInfo();
     });
-    QVERIFY(started.tryAcquire(1, 5000));
-    QThread::msleep(100); // let the reload reach the file's lock
+    QVERIFY(atLock.tryAcquire(1, 5000)); // the reload has reached the file's lock
 
     QElapsedTimer t;
     t.start();
@@ -160,8 +160,9 @@ void TstCommHanderCache::reloadWaitingForTheFileDoesNotBlockReaders()
     release.release();
     controller.join();
     reloader.join();
+    fx.settings->setFileLockHook(nullptr);
 
-    QVERIFY2(waited < 1000, qPrintable(QStringLiteral("readers waited %1 ms").arg(waited)));
+    QVERIFY2(waited < TimeScale::ms(1000), qPrintable(QStringLiteral("readers waited %1 ms").arg(waited)));
     QVERIFY(same(during, pushed));
     QCOMPARE(map.size(), 4);
     // The reload finished afterwards with the file's records.

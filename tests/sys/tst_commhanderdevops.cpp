@@ -287,7 +287,7 @@ void TstCommHanderDevOps::operations()
         QVERIFY2(std::memcmp(&now, &expected, sizeof(now)) == 0, qPrintable(QString::number(d)));
     }
 
-    const QStringList lines = log.lines().filter(QStringLiteral("[ CommHanderDevOps.cpp - "));
+    const QStringList lines = log.lines().filter(QStringLiteral("[ sys/CommHanderDevOps.cpp - "));
     QCOMPARE(lines.size(), logLines);
     if (logLines > 0) {
         const QString head = QStringLiteral(": %1 ]  dev_no: %2").arg(name).arg(dev);
@@ -360,13 +360,13 @@ void TstCommHanderDevOps::readers()
     QCOMPARE(f->getDevTalkVolume(1), 60);
     QCOMPARE(f->getDevLEDSwitch(1), 0);
     QCOMPARE(f->getDevSupperPwr(1), 0);
-    QCOMPARE(log.lines().filter(QStringLiteral("[ CommHanderDevOps.cpp - ")).size(), 0);
+    QCOMPARE(log.lines().filter(QStringLiteral("[ sys/CommHanderDevOps.cpp - ")).size(), 0);
 
     QCOMPARE(f->getDevPirSensitivity(1), 3);
     QCOMPARE(f->getDevPowerSupply(1), 1);
     QCOMPARE(f->getDevLowBatteryAlarmThreshold(1), 15);
     QCOMPARE(f->getDevMonitorTime(1), 2);
-    QCOMPARE(log.lines().filter(QStringLiteral("[ CommHanderDevOps.cpp - ")).size(), 4);
+    QCOMPARE(log.lines().filter(QStringLiteral("[ sys/CommHanderDevOps.cpp - ")).size(), 4);
 
     // Numbers outside 0..3 read 0 for the two switches, whatever the file holds.
     QCOMPARE(f->getDevLEDSwitch(4), 0);

@@ -255,7 +255,7 @@ void TestCommLanguage::unregisteredIdFallsBackToEnglish()
     QCOMPARE(languageRequestsSent(), QList<int>{12});
     QCOMPARE(m_hander->m_language, 0);
     QCOMPARE(m_hander->getLanguageName(), QStringLiteral("English"));
-    QTRY_COMPARE(m_page->text(), QStringLiteral("SystemSettings"));
+    QTRY_COMPARE(m_page->text(), QStringLiteral("System Settings"));
     QCOMPARE(fonts.count(), 1);
 
     // Asked again: told again, nothing else changes.
@@ -276,7 +276,7 @@ void TestCommLanguage::switchByIndex_data()
     QTest::newRow("past the end ignored") << 11 << QList<int>() << 2 << QString::fromUtf8("系統設定");
     QTest::newRow("negative ignored") << -1 << QList<int>() << 2 << QString::fromUtf8("系統設定");
     QTest::newRow("Japanese") << 8 << QList<int>{3} << 3 << QString::fromUtf8("システム設定");
-    QTest::newRow("first: English") << 0 << QList<int>{0} << 0 << QStringLiteral("SystemSettings");
+    QTest::newRow("first: English") << 0 << QList<int>{0} << 0 << QStringLiteral("System Settings");
 }
 
 void TestCommLanguage::switchByIndex()

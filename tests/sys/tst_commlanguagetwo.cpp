@@ -96,7 +96,7 @@ void TestCommLanguageTwo::unregisteredLanguageFallsBackToEnglish()
     QCOMPARE(takeLanguageRequests(), QList<int>{3});
     QCOMPARE(m_hander->getLanguage(), 0);
     QCOMPARE(m_hander->getLanguageName(), QStringLiteral("English"));
-    QCOMPARE(QCoreApplication::translate("MainForm", "SystemSettings"), QStringLiteral("SystemSettings"));
+    QCOMPARE(QCoreApplication::translate("MainForm", "SystemSettings"), QStringLiteral("System Settings")); // the English catalogue
 
     m_hander->setLanguageByIndex(1);
     QCOMPARE(takeLanguageRequests(), QList<int>{1});

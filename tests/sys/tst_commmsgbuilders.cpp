@@ -277,13 +277,22 @@ void TestCommMsgBuilders::sendMsgGuards_data()
     QTest::addColumn<int>("len");
     QTest::addColumn<bool>("withData");
     QTest::addColumn<bool>("queued");
-    QTest::newRow("negative length") << -1 << true << false;
-    QTest::newRow("2021 bytes") << 2021 << true << false;
-    QTest::newRow("2048 bytes") << 2048 << true << false;
-    QTest::newRow("huge length") << 0x7FFFFFFF << true << false;
-    QTest::newRow("null payload with length") << 4 << false << false;
-    QTest::newRow("2020 bytes") << 2020 << true << true;
-    QTest::newRow("null payload, empty") << 0 << false << true;
+    // The lines logged for a refusal: the frame's own two lines where the record would hold
+    // the payload but the frame cannot, sendMsg's warning otherwise.
+    QTest::addColumn<QStringList>("frameLines");
+    const QStringList none;
+    QTest::newRow("negative length") << -1 << true << false << none;
+    QTest::newRow("2021 bytes") << 2021 << true << false
+                                << QStringList{QStringLiteral("Invalid len pos:28, inoutLen:2048, need 2049"),
+                                               QStringLiteral("Invalid cmd_send_assemble tx_len:-1")};
+    QTest::newRow("2048 bytes") << 2048 << true << false
+                                << QStringList{QStringLiteral("Invalid len pos:28, inoutLen:2048, need 2076"),
+                                               QStringLiteral("Invalid cmd_send_assemble tx_len:-1")};
+    QTest::newRow("2049 bytes") << 2049 << true << false << none;
+    QTest::newRow("huge length") << 0x7FFFFFFF << true << false << none;
+    QTest::newRow("null payload with length") << 4 << false << false << none;
+    QTest::newRow("2020 bytes") << 2020 << true << true << none;
+    QTest::newRow("null payload, empty") << 0 << false << true << none;
 }
 
 void TestCommMsgBuilders::sendMsgGuards()
@@ -291,8 +300,11 @@ void TestCommMsgBuilders::sendMsgGuards()
     QFETCH(int, len);
     QFETCH(bool, withData);
     QFETCH(bool, queued);
+    QFETCH(QStringList, frameLines);
     const QByteArray payload(4096, 'p');
-    if (!queued)
+    for (const QString &line : frameLines)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+    if (!queued && frameLines.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^sendMsg: cmd 0x20220611 refused")));
     m_link->sendMsg(SET_UI_STATE_REQ, withData ? payload.constData() : nullptr, len);
     STR_MSG_DATA rec;

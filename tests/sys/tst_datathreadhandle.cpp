@@ -3,6 +3,7 @@
 // queued, the worker is deleted when the thread ends, and a handle destroyed while its worker
 // is busy waits a bounded time, logs, and leaves the thread running.
 #include "support/LogCapture.h"
+#include "support/TimeScale.h"
 #include "sys/DataThreadHandle.h"
 
 #include <QDate>
@@ -135,7 +136,7 @@ void TstDataThreadHandle::busyWorkerBoundsTheWaitAndIsLeftRunning()
     QElapsedTimer t;
     t.start();
     delete handle;
-    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(t.elapsed() < TimeScale::ms(2000));
     QCOMPARE(capture.count(QStringLiteral("probe data thread did not end within 100 ms, left running")), 1);
     QVERIFY(thread->isRunning());
 

@@ -5,15 +5,18 @@
 #include "ctrl/SendMsgThread.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <sys/ipc.h>
 #include <sys/msg.h>
@@ -161,16 +164,19 @@ void TestMsgLink::emptyReceiveListIsNoOp()
 
 void TestMsgLink::stopIsPrompt()
 {
+    // Shared: the receiver keeps calling the hook after this function returns.
+    auto waiting = std::make_shared<QSemaphore>();
+    m_link->recvThread()->setWaitHook([waiting] { waiting->release(); });
     m_link->startThreads();
-    QTRY_VERIFY(m_link->sendThread()->isRunning() && m_link->recvThread()->isRunning());
-    QThread::msleep(120); // both threads are inside their loops, the receiver polling an empty queue
+    QVERIFY(waiting->tryAcquire(1, 5000)); // the receiver waits on its empty queue
+    QTRY_VERIFY(m_link->sendThread()->isRunning());
     m_link->sendHeartbeatReq();
     QCOMPARE(m_toUi->send(SentFrames::frame(HEARTBEAT_RESP, QByteArray(4, '\0'))), 0);
 
     QElapsedTimer t;
     t.start();
     m_link->stopThreads();
-    QVERIFY2(t.elapsed() < 200, qPrintable(QStringLiteral("stop took %1 ms").arg(t.elapsed())));
+    QVERIFY2(t.elapsed() < TimeScale::ms(200), qPrintable(QStringLiteral("stop took %1 ms").arg(t.elapsed())));
     QVERIFY(!m_link->sendThread()->isRunning());
     QVERIFY(!m_link->recvThread()->isRunning());
     // Stopping empties both lists and both queues.

@@ -5,6 +5,7 @@
 #include "ctrl/SysRoot.h"
 #include "support/FacadeFixture.h"
 #include "support/LogCapture.h"
+#include "support/TimeScale.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/SysDataHandle.h"
@@ -165,7 +166,7 @@ void TstSysDataWorker::busyThreadIsLeftRunning()
     QElapsedTimer t;
     t.start();
     delete handle;
-    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(t.elapsed() < TimeScale::ms(2000));
     QCOMPARE(capture.count(QStringLiteral("system data thread did not end within 100 ms, left running")), 1);
     QVERIFY(thread->isRunning());
 

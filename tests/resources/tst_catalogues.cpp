@@ -1,0 +1,177 @@
+// The translation catalogues as written (resources/translations/ts_*.ts): every text the code
+// passes through the translator has a finished translation in every language, and no
+// catalogue shows a person an identifier (a camel-case or underscore key, or a lower-case key
+// such as "device" kept as it is) where a word belongs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QString catalogueDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
+        + QStringLiteral("/../../resources/translations");
+}
+
+// Whether `text` reads as a program identifier rather than words: one token of letters, digits
+// and underscores with an underscore or a lower-to-upper-case step inside ("SystemSettings",
+// "CapLock", "wifi_name").
+bool looksLikeIdentifier(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression hump(QStringLiteral("[a-z][A-Z]"));
+    return token.match(text).hasMatch()
+        && (text.contains(QLatin1Char('_')) || hump.match(text).hasMatch());
+}
+
+// Whether `source` is a key rather than a sentence: identifier-like, or one lower-case word
+// ("device") that the code uses as a key for a caption.
+bool isKey(const QString &source)
+{
+    static const QRegularExpression lowerWord(QStringLiteral("^[a-z][a-z0-9]*$"));
+    return looksLikeIdentifier(source) || lowerWord.match(source).hasMatch();
+}
+
+// The fault of one message, or empty text when it is fine.
+QString messageFault(const QString &source, const QString &translation, bool unfinished)
+{
+    if (unfinished)
+        return QStringLiteral("unfinished");
+    if (translation.isEmpty())
+        return QStringLiteral("no translation");
+    if (looksLikeIdentifier(translation))
+        return QStringLiteral("identifier as translation");
+    if (isKey(source) && translation == source)
+        return QStringLiteral("key kept as translation");
+    return QString();
+}
+
+// Every fault of a catalogue's text, one line each: "context / source: fault".
+QStringList catalogueFaults(const QByteArray &xml)
+{
+    QStringList faults;
+    QXmlStreamReader reader(xml);
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+    bool skip = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QStringRef name = reader.name();
+            if (name == QLatin1String("name")) {
+                context = reader.readElementText();
+            } else if (name == QLatin1String("message")) {
+                source.clear();
+                translation.clear();
+                unfinished = false;
+                skip = false;
+            } else if (name == QLatin1String("source")) {
+                source = reader.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                const QStringRef type = reader.attributes().value(QLatin1String("type"));
+                unfinished = type == QLatin1String("unfinished");
+                // Texts the code no longer has are kept by the tools but never shown.
+                skip = type == QLatin1String("obsolete") || type == QLatin1String("vanished");
+                translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("message") && !skip) {
+            const QString fault = messageFault(source, translation, unfinished);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 / %2: %3").arg(context, source, fault);
+        }
+    }
+    if (reader.hasError())
+        faults << QStringLiteral("unreadable: %1").arg(reader.errorString());
+    return faults;
+}
+
+QByteArray oneMessage(const QByteArray &source, const QByteArray &translation)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\" language=\"en_US\">"
+           "<context><name>MainForm</name><message><source>" + source + "</source>"
+           + translation + "</message></context></TS>";
+}
+
+} // namespace
+
+class TstCatalogues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkFindsFaults_data();
+    void checkFindsFaults();
+    void everyCatalogue_data();
+    void everyCatalogue();
+};
+
+// The check itself, on one-message catalogues: it must fail on each kind of fault and pass
+// words, also lower-case ones of languages that write them so.
+void TstCatalogues::checkFindsFaults_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("camel-case key kept") << QByteArray("SystemSettings")
+        << QByteArray("<translation>SystemSettings</translation>") << "identifier as translation";
+    QTest::newRow("lower-case key kept") << QByteArray("device")
+        << QByteArray("<translation>device</translation>") << "key kept as translation";
+    QTest::newRow("underscore key kept") << QByteArray("wifi_name")
+        << QByteArray("<translation>wifi_name</translation>") << "identifier as translation";
+    QTest::newRow("another identifier given") << QByteArray("Sunday")
+        << QByteArray("<translation>SunDay</translation>") << "identifier as translation";
+    QTest::newRow("unfinished") << QByteArray("Sunday")
+        << QByteArray("<translation type=\"unfinished\">Sunday</translation>") << "unfinished";
+    QTest::newRow("empty") << QByteArray("Sunday") << QByteArray("<translation></translation>")
+                           << "no translation";
+    QTest::newRow("camel-case key in words") << QByteArray("SystemSettings")
+        << QByteArray("<translation>System Settings</translation>") << "";
+    QTest::newRow("lower-case key in a word") << QByteArray("device")
+        << QByteArray("<translation>Devices</translation>") << "";
+    QTest::newRow("lower-case word of a language") << QByteArray("Sunday")
+        << QByteArray("<translation>zondag</translation>") << "";
+    QTest::newRow("vanished text is not shown") << QByteArray("OldKey")
+        << QByteArray("<translation type=\"vanished\">OldKey</translation>") << "";
+}
+
+void TstCatalogues::checkFindsFaults()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, translation);
+    QFETCH(QString, fault);
+    const QStringList faults = catalogueFaults(oneMessage(source, translation));
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().endsWith(QStringLiteral(": ") + fault), qPrintable(faults.first()));
+    }
+}
+
+void TstCatalogues::everyCatalogue_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(catalogueDir());
+    const QStringList names = dir.entryList({QStringLiteral("ts_*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 11);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TstCatalogues::everyCatalogue()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QStringList faults = catalogueFaults(file.readAll());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TstCatalogues)
+#include "tst_catalogues.moc"
