@@ -20,7 +20,7 @@ QPushButton *okButton(QWidget *dialog)
 
 int rebootCalls(const LogCapture &log)
 {
-    return log.count(QRegularExpression(QStringLiteral("<Qt,UpdateF>:UpdateErr\\.cpp,\\d+: reboot$")));
+    return log.count(QRegularExpression(QStringLiteral("<Qt,UpdateF>:update/UpdateErr\\.cpp,\\d+: reboot$")));
 }
 } // namespace
 
