@@ -1,5 +1,7 @@
 #include "support/SNBurnDriver.h"
 
+#include "support/TimeScale.h"
+
 #include "update/SNBurnForm.h"
 #include "update/SNBurnFormUi.h"
 
@@ -21,7 +23,7 @@ bool SNBurnDriver::runUntilStep(SNBurnForm *page, int step, int boundMs)
     QElapsedTimer clock;
     clock.start();
     while (page->step() < step && !page->isMachineEnded()) {
-        if (clock.elapsed() > boundMs)
+        if (clock.elapsed() > TimeScale::ms(boundMs))
             return false;
         if (page->isWaitingForProgram()) {
             QTest::qWait(5);

@@ -14,7 +14,7 @@ public:
     // A page of the given family with its timer stopped (owned by the caller).
     static SNBurnForm *newPage(int type);
     // Ticks until the machine's next step is at least `step` (or the machine has ended);
-    // false when a program did not end within the bound.
+    // false when the programs did not end within the bound (scaled by TimeScale).
     static bool runUntilStep(SNBurnForm *page, int step, int boundMs = 20000);
     // Ticks until the machine has ended.
     static bool runToEnd(SNBurnForm *page, int boundMs = 20000);

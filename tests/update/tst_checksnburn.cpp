@@ -1,6 +1,7 @@
 #include "SdCardChecks.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 #include "sys/CommHander.h"
 #include "sys/MainStatusBar.h"
 #include "update/IdentityRecords.h"
@@ -165,7 +166,7 @@ void TstCheckSnBurn::noSecondPageWhileABurnRuns()
     QVERIFY(first);
     QVERIFY(!first->isVisible());
     first->findChild<QTimer *>(QStringLiteral("SNBurnTmr"))->start(1);
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), int(TimeScale::ms(20000)));
     QCOMPARE(SNBurnForm::runningMachines(), 0);
     QCOMPARE(checkSnBurn(), int(SnBurnPageOpened));
 }
