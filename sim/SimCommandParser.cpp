@@ -1,5 +1,7 @@
 #include "SimCommandParser.h"
 
+#include "sys/CommCmdNames.h"
+
 #include <QStringList>
 
 namespace {
@@ -52,6 +54,28 @@ SimCommand SimCommandParser::parse(const QString &line)
         c.playback = playback;
         return c;
     }
+    static const struct
+    {
+        const char *word;
+        SimCommand::Kind kind;
+    } policyWords[] = {{"fail", SimCommand::FailNext},
+                       {"silent", SimCommand::SilentNext},
+                       {"other-dev", SimCommand::OtherDevNext},
+                       {"short", SimCommand::ShortNext}};
+    for (const auto &p : policyWords) {
+        if (w == QLatin1String(p.word))
+            return policyCommand(p.kind, words);
+    }
+    if (w == QLatin1String("delay")) {
+        bool ok = false;
+        const int ms = words.value(1).toInt(&ok);
+        if (words.size() != 2 || !ok || ms < 0 || ms > 60000)
+            return invalid(QStringLiteral("delay needs a number of milliseconds, 0 to 60000"));
+        SimCommand c;
+        c.kind = SimCommand::Delay;
+        c.ms = ms;
+        return c;
+    }
     const QString rest = words.mid(1).join(QLatin1Char(' '));
     if (w == QLatin1String("idle") && rest.isEmpty())
         return simple(SimCommand::Idle);
@@ -88,10 +112,44 @@ SimCommand SimCommandParser::deviceCommand(SimCommand::Kind kind, const QStringL
     return c;
 }
 
+SimCommand SimCommandParser::policyCommand(SimCommand::Kind kind, const QStringList &words)
+{
+    if ((words.size() != 2 && words.size() != 3) || words.at(1) != QLatin1String("next"))
+        return invalid(QStringLiteral("%1 next [request]: the next request, or the next one of that name or id")
+                           .arg(words.first()));
+    SimCommand c;
+    c.kind = kind;
+    if (words.size() == 3) {
+        c.request = requestId(words.at(2));
+        if (c.request == 0)
+            return invalid(QStringLiteral("%1 is no request name or id (e.g. SET_DEV_TALK_VOLUME_REQ, 0x2022030f)")
+                               .arg(words.at(2)));
+    }
+    return c;
+}
+
+quint32 SimCommandParser::requestId(const QString &word)
+{
+    bool ok = false;
+    const quint32 id = word.toUInt(&ok, 0);
+    // Requests have odd ids.
+    if (ok)
+        return CommCmdNames::isKnown(id) && (id & 1u) ? id : 0;
+    for (quint32 known : CommCmdNames::allIds()) {
+        if ((known & 1u) && CommCmdNames::name(known).compare(word, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return 0;
+}
+
 QString SimCommandParser::helpText()
 {
-    return QStringLiteral("commands: call N | motion N | hangup N | pickup N | unlock N | talk N | "
-                          "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
-                          "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
-                          "help | quit   (N: device 0 to 3)");
+    return QStringLiteral(
+        "commands: call N | motion N | hangup N | pickup N | unlock N | talk N | "
+        "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
+        "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
+        "help | quit   (N: device 0 to 3)\n"
+        "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
+        "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
+        "next request of the user)");
 }

@@ -9,11 +9,15 @@ struct SimCommand
     enum Kind {
         None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff,
         Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
-        SysInfo, DevInfo, Help, Quit, Invalid
+        SysInfo, DevInfo, Help, Quit, Invalid,
+        // Reply policies (SimReplyPolicy).
+        FailNext, SilentNext, OtherDevNext, ShortNext, Delay
     };
     Kind kind = None;
     int dev = 0;
     bool playback = false; // Sound: the playback page's sound instead of the live view's
+    quint32 request = 0;   // a policy's request id, 0 for the next request of the user
+    int ms = 0;            // Delay
     QString error; // for Invalid
 };
 
@@ -21,14 +25,18 @@ struct SimCommand
 //   call N | motion N | hangup N | pickup N | unlock N | talk N | pixch N | pir N | ring N |
 //   message N | record N | sound N [playback]   (N: device 0 to 3)
 //   idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | help | quit
+//   fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | delay MS
 class SimCommandParser
 {
 public:
     static SimCommand parse(const QString &line);
     static QString helpText();
+    // A request id from its name (any case) or its number ("0x2022030f"); 0 when neither.
+    static quint32 requestId(const QString &word);
 
 private:
     static SimCommand deviceCommand(SimCommand::Kind kind, const QStringList &words);
+    static SimCommand policyCommand(SimCommand::Kind kind, const QStringList &words);
 };
 
 #endif // SIMCOMMANDPARSER_H

@@ -2,9 +2,13 @@
 
 #include "SimCommandParser.h"
 #include "SimDemoMode.h"
+#include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
+#include "sys/CommCmdNames.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
+
+#include <QTimer>
 
 #include <cstring>
 
@@ -16,6 +20,7 @@ constexpr unsigned long kStopWaitMs = 2000;
 
 SimController::SimController(QObject *parent)
     : QObject(parent)
+    , m_store(QLatin1String(SimDemoSeeder::kSettingsPath))
 {
     m_send = new SendMsgThread(kToUi, QStringLiteral("/tmp/ui_cmd"), this);
     m_recv = new RecvMsgThread(kFromUi, QStringLiteral("/tmp/ui_cmd"), this);
@@ -57,7 +62,61 @@ void SimController::slotReceived(uint)
     SimFrameLog::print(SimFrameLog::describe(true, rec.cmd, payload));
     if (m_demo)
         m_demo->noteRequest(rec.cmd, payload);
-    send(m_responder.answer(rec.cmd, payload));
+    SimMessageList replies = m_responder.answer(rec.cmd, payload);
+    SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
+    const bool shaped = !replies.isEmpty() && m_policy.take(rec.cmd, &policy);
+    // A refused or lost request leaves the settings as they were.
+    if (!shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent)) {
+        for (const QString &note : m_store.apply(rec.cmd, payload))
+            SimFrameLog::print(QStringLiteral("store: ") + note);
+    }
+    if (shaped) {
+        SimFrameLog::print(SimReplyPolicy::shape(policy, replies.first()));
+        if (policy == SimReplyPolicy::Silent)
+            replies.removeFirst();
+    }
+    reply(replies);
+}
+
+void SimController::reply(const SimMessageList &messages)
+{
+    if (messages.isEmpty())
+        return;
+    if (m_policy.delayMs() == 0) {
+        send(messages);
+        return;
+    }
+    QTimer::singleShot(m_policy.delayMs(), this, [this, messages] { send(messages); });
+}
+
+bool SimController::policyCommand(const SimCommand &c)
+{
+    if (c.kind == SimCommand::Delay) {
+        m_policy.setDelay(c.ms);
+        SimFrameLog::print(QStringLiteral("policy: replies leave %1 ms late").arg(m_policy.delayMs()));
+        return true;
+    }
+    SimReplyPolicy::Kind kind;
+    switch (c.kind) {
+    case SimCommand::FailNext:
+        kind = SimReplyPolicy::Fail;
+        break;
+    case SimCommand::SilentNext:
+        kind = SimReplyPolicy::Silent;
+        break;
+    case SimCommand::OtherDevNext:
+        kind = SimReplyPolicy::OtherDevice;
+        break;
+    case SimCommand::ShortNext:
+        kind = SimReplyPolicy::Short;
+        break;
+    default:
+        return false;
+    }
+    m_policy.add(kind, c.request);
+    const QString target = c.request ? CommCmdNames::name(c.request) : QStringLiteral("the next request of the user");
+    SimFrameLog::print(QStringLiteral("policy: %1 for %2").arg(SimReplyPolicy::name(kind), target));
+    return true;
 }
 
 void SimController::slotCommand(const QString &line)
@@ -74,6 +133,13 @@ void SimController::slotCommand(const QString &line)
         return;
     case SimCommand::Quit:
         emit sigQuit();
+        return;
+    case SimCommand::FailNext:
+    case SimCommand::SilentNext:
+    case SimCommand::OtherDevNext:
+    case SimCommand::ShortNext:
+    case SimCommand::Delay:
+        policyCommand(c);
         return;
     default:
         send(m_responder.push(c));

@@ -2,7 +2,9 @@
 #define SIMCONTROLLER_H
 
 #include "SimMessage.h"
+#include "SimReplyPolicy.h"
 #include "SimResponder.h"
+#include "SimSettingsStore.h"
 
 #include <QObject>
 
@@ -11,7 +13,9 @@ class RecvMsgThread;
 class SimDemoMode;
 
 // Plays the controller on the interface's two queues, with the directions swapped: it reads
-// the queue of project id 14 and writes the one of project id 15.
+// the queue of project id 14 and writes the one of project id 15. Each request is stored in
+// the settings file first where it sets something (SimSettingsStore), then answered
+// (SimResponder), shaped by the reply policies typed on the console (SimReplyPolicy).
 class SimController : public QObject
 {
     Q_OBJECT
@@ -37,10 +41,15 @@ private slots:
 
 private:
     void send(const SimMessageList &messages);
+    // The answer to one request, after the delay typed on the console.
+    void reply(const SimMessageList &messages);
+    bool policyCommand(const SimCommand &c);
 
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
     SimResponder m_responder;
+    SimReplyPolicy m_policy;
+    SimSettingsStore m_store;
     SimDemoMode *m_demo = nullptr;
 };
 

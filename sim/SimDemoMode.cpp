@@ -2,27 +2,10 @@
 
 #include "SimDemoSeeder.h"
 #include "sys/CommCmdIds.h"
+#include "sys/PayloadView.h"
 
 #include <QTimer>
-#include <QtEndian>
 
-namespace {
-struct SettingKey
-{
-    quint32 cmd;
-    const char *group;
-    const char *key;
-    bool int32; // else one byte
-};
-
-const SettingKey kSettingKeys[] = {
-    {SET_MUTE_EN_REQ, "ToneRing", "MuteEn", false},
-    {SET_LANGUAGE_REQ, "Language", "language", false},
-    {SET_BACKLIGHT_REQ, "Screen", "backlight", false},
-    {SET_SCREEN_SAVER_REQ, "Screen", "ScreenSaver", true},
-    {SET_TALK_VOLUME_REQ, "Talk", "Volume", false},
-};
-} // namespace
 
 SimDemoMode::SimDemoMode(QObject *parent)
     : QObject(parent)
@@ -76,7 +59,7 @@ bool SimDemoMode::isPoll(quint32 cmd)
 void SimDemoMode::noteRequest(quint32 cmd, const QByteArray &payload)
 {
     if (cmd == SET_UI_STATE_REQ && payload.size() >= 4
-        && qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(payload.constData())) == 1) {
+        && PayloadView(payload).i32(0) == 1) {
         // The interface (re)started: the cycle begins again with the screen on.
         m_running = true;
         m_second = 0;
@@ -85,8 +68,12 @@ void SimDemoMode::noteRequest(quint32 cmd, const QByteArray &payload)
         emit note(QStringLiteral("demo: interface initialised, cycle of %1 s starts").arg(kCycleSeconds));
         return;
     }
-    if (storeSetting(cmd, payload) && cmd == SET_SCREEN_SAVER_REQ)
+    // The stand-in stores the new time in the settings file (SimSettingsStore); the demo only
+    // follows it.
+    if (cmd == SET_SCREEN_SAVER_REQ && payload.size() >= 4) {
+        m_screenSaver = PayloadView(payload).i32(0);
         m_idle = 0;
+    }
     if (cmd == POWER_OFF_REQ)
         emit note(QStringLiteral("demo: power off requested; the stand-in keeps running"));
     if (isPoll(cmd))
@@ -94,31 +81,6 @@ void SimDemoMode::noteRequest(quint32 cmd, const QByteArray &payload)
     m_idle = 0;
     if (m_running && !m_screenOn)
         setScreen(true);
-}
-
-bool SimDemoMode::storeSetting(quint32 cmd, const QByteArray &payload)
-{
-    for (const SettingKey &k : kSettingKeys) {
-        if (k.cmd != cmd)
-            continue;
-        const int need = k.int32 ? 4 : 1;
-        if (payload.size() < need) {
-            emit note(QStringLiteral("demo: short set request ignored"));
-            return false;
-        }
-        const auto *p = reinterpret_cast<const uchar *>(payload.constData());
-        const int value = k.int32 ? qFromLittleEndian<qint32>(p) : int(p[0]);
-        m_file.setValue(QLatin1String(k.group), QLatin1String(k.key), value);
-        if (cmd == SET_SCREEN_SAVER_REQ)
-            m_screenSaver = value;
-        if (!m_file.save()) {
-            emit note(QStringLiteral("demo: cannot write %1").arg(m_file.filePath()));
-            return false;
-        }
-        emit note(QStringLiteral("demo: %1/%2 = %3").arg(QLatin1String(k.group), QLatin1String(k.key)).arg(value));
-        return true;
-    }
-    return false;
 }
 
 void SimDemoMode::setScreen(bool on)

@@ -10,9 +10,8 @@
 class QTimer;
 
 // The stand-in controller's demo: it keeps a demo settings file and lets a home screen live.
-// - Set requests of the home screen and the settings pages (mute, language, backlight, screen
-//   saver, talk volume) are written to the settings file before they are answered, so the
-//   interface reads the new value when the reply arrives.
+// - It starts from a fresh demo settings file; set requests are written into it before they
+//   are answered by the stand-in's settings store, in this mode as in every other.
 // - Once the interface has announced itself initialised (SET_UI_STATE_REQ with 1) a scripted
 //   cycle of pushes runs, one step per tick (a second): the SD card is taken out and put back,
 //   a call comes in on device 0 and ends.
@@ -59,7 +58,6 @@ signals:
 
 private:
     static bool isPoll(quint32 cmd);
-    bool storeSetting(quint32 cmd, const QByteArray &payload);
     void setScreen(bool on);
 
     SimSettingsFile m_file;

@@ -1,18 +1,15 @@
 #include "SimResponder.h"
 
+#include "SimDemoSeeder.h"
 #include "SimDeviceBook.h"
+#include "SimSettingsRecords.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
-#include "sys/CommHanderRecords.h"
-#include "sys/CommMsgRecords.h"
-#include "sys/CommSettingsHelper.h"
-#include "sys/CommSysRecords.h"
-#include "sys/FieldText.h"
+#include "sys/CommReplyTable.h"
+#include "sys/PayloadView.h"
 
 #include <QDateTime>
-#include <QtEndian>
 
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -25,9 +22,10 @@ constexpr quint8 kBattery = 87;
 template<typename T>
 void put(QByteArray &b, int off, T v)
 {
-    qToLittleEndian<T>(v, reinterpret_cast<uchar *>(b.data()) + off);
+    PayloadView::put<T>(b, off, v);
 }
 
+// A request the reply table does not describe: its payload and a result byte 0 behind it.
 QByteArray withResult(const QByteArray &payload)
 {
     return payload + QByteArray(1, '\0');
@@ -42,16 +40,14 @@ QByteArray headed(int dev, int size, std::initializer_list<std::pair<int, quint8
     return b;
 }
 
-template<typename T>
-QByteArray recordBytes(const T &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(record)));
-}
-
-// Two networks around the house, the second one open.
+// Two networks around the house, the second one open: 52-byte entries from byte 4 (signal,
+// encrypted flag, 32 bytes of SSID, 18 bytes of MAC text), their count at 1564.
 QByteArray scanList()
 {
-    QByteArray b(kWifiScanCountOffset + 4, '\0');
+    constexpr int kEntriesAt = 4;
+    constexpr int kEntrySize = 52;
+    constexpr int kCountAt = kEntriesAt + 30 * kEntrySize;
+    QByteArray b(kCountAt + 4, '\0');
     const struct
     {
         quint8 signal;
@@ -61,15 +57,13 @@ QByteArray scanList()
     } nets[] = {{62, 1, "HomeNet", "F4:EC:38:10:20:30"}, {21, 0, "Cafe-Guest", "0C:8B:95:40:50:60"}};
     int i = 0;
     for (const auto &n : nets) {
-        WifiScanEntry e;
-        std::memset(&e, 0, sizeof(e));
-        e.signal = n.signal;
-        e.flag = n.flag;
-        copyFieldText(e.ssid, int(sizeof(e.ssid)), QLatin1String(n.ssid));
-        copyFieldText(e.mac, int(sizeof(e.mac)), QLatin1String(n.mac));
-        b.replace(kWifiScanEntriesOffset + i++ * int(sizeof(e)), int(sizeof(e)), recordBytes(e));
+        const int at = kEntriesAt + i++ * kEntrySize;
+        PayloadView::putU8(b, at, n.signal);
+        PayloadView::putU8(b, at + 1, n.flag);
+        PayloadView::putText(b, at + 2, 32, QLatin1String(n.ssid));
+        PayloadView::putText(b, at + 34, 18, QLatin1String(n.mac));
     }
-    put<qint32>(b, kWifiScanCountOffset, i);
+    PayloadView::putI32(b, kCountAt, i);
     return b;
 }
 } // namespace
@@ -141,17 +135,23 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
         b[101] = 90; // battery percentage
         return {{reply, b}};
     }
-    default:
-        return {{reply, withResult(payload)}};
+    default: {
+        // The reply table says how long the reply is and where its result byte stands.
+        const QByteArray built = CommReplyTable::buildReply(cmd, payload, 0);
+        return {{reply, built.isEmpty() ? withResult(payload) : built}};
+    }
     }
 }
 
 QByteArray SimResponder::channelEvent(int dev, quint8 mode, bool used)
 {
-    QByteArray b(4 * int(sizeof(STR_CHANNEL_STATE)), '\0');
+    // Four 6-byte channel entries: device, mode, work state, in use, clarity, sound.
+    QByteArray b(24, '\0');
     if (used) {
-        STR_CHANNEL_STATE s = {static_cast<quint8>(dev), mode, 0, 1, 0, 1};
-        std::memcpy(b.data(), &s, sizeof(s));
+        PayloadView::putU8(b, 0, quint8(dev));
+        PayloadView::putU8(b, 1, mode);
+        PayloadView::putU8(b, 3, 1);
+        PayloadView::putU8(b, 5, 1);
     }
     return b;
 }
@@ -193,17 +193,23 @@ SimMessageList SimResponder::push(const SimCommand &c)
         return {{PUSH_DEV_CALL_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
     case SimCommand::MessageEvent:
         return {{PUSH_DEV_MESSAGE_EVENT_REQ, headed(c.dev, 19)}};
-    case SimCommand::RecordState:
-        return {{PUSH_RECORD_VIDEO_STATE_REQ, headed(c.dev, 24, {{19, 1}})}}; // playing
+    case SimCommand::RecordState: {
+        QByteArray b(24, '\0');
+        b[0] = char(c.dev);
+        b[2] = 1; // playing
+        b[5] = 1; // sound on
+        return {{PUSH_RECORD_VIDEO_STATE_REQ, b}};
+    }
     case SimCommand::SysInfo: {
-        CommSettingsHelper settings;
-        return {{PUSH_SYS_INFO, QByteArray(8, '\0') + recordBytes(settings.getSysInfo())}};
+        // The stand-in's own reading of its settings file, not the interface's reader.
+        const SimSettingsRecords records(QLatin1String(SimDemoSeeder::kSettingsPath));
+        return {{PUSH_SYS_INFO, QByteArray(8, '\0') + records.sysInfo()}};
     }
     case SimCommand::DevInfo: {
-        CommSettingsHelper settings;
+        const SimSettingsRecords records(QLatin1String(SimDemoSeeder::kSettingsPath));
         QByteArray b(4, '\0');
         for (int i = 0; i < 4; ++i)
-            b += recordBytes(settings.getDevInfo(i));
+            b += records.devInfo(i);
         return {{PUSH_DEV_INFO, b}};
     }
     default:

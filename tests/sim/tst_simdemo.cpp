@@ -121,7 +121,7 @@ void TstSimDemo::demoCycle()
     sim.write("quit\n");
     QVERIFY(sim.waitForFinished(5000));
     const QString out = QString::fromLocal8Bit(sim.readAllStandardOutput());
-    QVERIFY2(out.contains(QLatin1String("demo: ToneRing/MuteEn = 1")), qPrintable(out));
+    QVERIFY2(out.contains(QLatin1String("store: ToneRing/MuteEn = 1")), qPrintable(out));
     QVERIFY(out.contains(QLatin1String("demo: power off requested")));
     link.stopThreads();
 }

@@ -3,6 +3,8 @@
 // shorter than its row (nothing reaches a page, the facade or the controller) and hands one of
 // exactly that length to the pages the row names; a device number outside 0 to 3 changes no
 // device's state; the settings replies carry their id beside the result.
+#include "sim/SimCommandParser.h"
+#include "sim/SimResponder.h"
 #include "support/LogCapture.h"
 #include "support/RecordingPage.h"
 #include "support/SentFrames.h"
@@ -31,6 +33,10 @@ private slots:
 
     void rowsAreConsistent();
     void repliesBuiltFromTheTable();
+    void standInRepliesSatisfyTheirRows_data();
+    void standInRepliesSatisfyTheirRows();
+    void standInPushesSatisfyTheirRows_data();
+    void standInPushesSatisfyTheirRows();
 
     void oneByteShortIsDropped_data();
     void oneByteShortIsDropped();
@@ -150,6 +156,59 @@ void TstCommReplyTable::repliesBuiltFromTheTable()
     QCOMPARE(sysTime.size(), 25);
     QCOMPARE(int(sysTime.at(24)), 0);
     QVERIFY(CommReplyTable::buildReply(KEY_CLICK_REQ, QByteArray(2, '\0'), 0).isEmpty());
+}
+
+void TstCommReplyTable::standInRepliesSatisfyTheirRows_data()
+{
+    QTest::addColumn<quint32>("request");
+    for (const CommReplyRow &r : CommReplyTable::rows()) {
+        if (r.requestId != 0)
+            QTest::newRow(qPrintable(CommCmdNames::name(r.requestId))) << r.requestId;
+    }
+}
+
+void TstCommReplyTable::standInRepliesSatisfyTheirRows()
+{
+    QFETCH(quint32, request);
+    const CommReplyRow *row = CommReplyTable::forRequest(request);
+    // A device request of device 2 (its head, then zero bytes); the others read no head.
+    QByteArray payload(20, '\0');
+    payload[0] = 2;
+    const SimMessageList replies = SimResponder().answer(request, payload);
+    QCOMPARE(replies.size(), 1);
+    const SimMessage &reply = replies.first();
+    QCOMPARE(reply.cmd, row->messageId);
+    QVERIFY2(reply.payload.size() >= row->minLength,
+             qPrintable(QStringLiteral("%1 bytes, %2 needed").arg(reply.payload.size()).arg(row->minLength)));
+    if (row->hasDevice())
+        QCOMPARE(int(reply.payload.at(row->devOffset)), 2);
+    if (row->hasResult())
+        QCOMPARE(int(reply.payload.at(row->resultOffset)), 0);
+}
+
+void TstCommReplyTable::standInPushesSatisfyTheirRows_data()
+{
+    QTest::addColumn<QString>("line");
+    for (const char *line : {"call 2", "motion 2", "idle", "hangup 2", "sd in", "sd out", "screen on",
+                             "pickup 2", "unlock 2", "talk 2", "pixch 2", "sound 2", "sound 2 playback",
+                             "pir 2", "ring 2", "message 2", "record 2", "sysinfo", "devinfo"})
+        QTest::newRow(line) << QString::fromLatin1(line);
+}
+
+void TstCommReplyTable::standInPushesSatisfyTheirRows()
+{
+    QFETCH(QString, line);
+    const SimCommand c = SimCommandParser::parse(line);
+    SimResponder responder;
+    const SimMessageList pushes = responder.push(c);
+    QVERIFY(!pushes.isEmpty());
+    for (const SimMessage &m : pushes) {
+        const CommReplyRow *row = CommReplyTable::find(m.cmd);
+        QVERIFY2(row, qPrintable(CommCmdNames::name(m.cmd)));
+        QVERIFY2(m.payload.size() >= row->minLength, qPrintable(CommCmdNames::name(m.cmd)));
+        if (row->hasDevice())
+            QCOMPARE(int(m.payload.at(row->devOffset)), 2);
+    }
 }
 
 void TstCommReplyTable::addRowPerMessage(bool withFields)
