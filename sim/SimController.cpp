@@ -141,6 +141,20 @@ void SimController::slotCommand(const QString &line)
     case SimCommand::Delay:
         policyCommand(c);
         return;
+    case SimCommand::Card:
+        SimFrameLog::print(m_card.command(c.words));
+        return;
+    case SimCommand::SdIn: {
+        const QStringList names = m_card.insert();
+        if (!names.isEmpty())
+            SimFrameLog::print(QStringLiteral("card: holds %1").arg(names.join(QStringLiteral(", "))));
+        send(m_responder.push(c));
+        return;
+    }
+    case SimCommand::SdOut:
+        m_card.remove();
+        send(m_responder.push(c));
+        return;
     default:
         send(m_responder.push(c));
     }

@@ -1,6 +1,7 @@
 #ifndef SIMCONTROLLER_H
 #define SIMCONTROLLER_H
 
+#include "SimCard.h"
 #include "SimMessage.h"
 #include "SimReplyPolicy.h"
 #include "SimResponder.h"
@@ -26,6 +27,8 @@ public:
     void start();
     void stop();
 
+    SimCard &card() { return m_card; }
+
     // Lets the demo see every request before it is answered and push its commands.
     void setDemo(SimDemoMode *demo);
 
@@ -50,6 +53,7 @@ private:
     SimResponder m_responder;
     SimReplyPolicy m_policy;
     SimSettingsStore m_store;
+    SimCard m_card;
     SimDemoMode *m_demo = nullptr;
 };
 

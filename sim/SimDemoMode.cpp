@@ -1,6 +1,7 @@
 #include "SimDemoMode.h"
 
 #include "SimDemoSeeder.h"
+#include "sim/stubs/SimScriptStubs.h"
 #include "sys/CommCmdIds.h"
 #include "sys/PayloadView.h"
 
@@ -19,8 +20,12 @@ SimDemoMode::SimDemoMode(QObject *parent)
 
 bool SimDemoMode::start(int tickMs, QString *error)
 {
-    if (!SimDemoSeeder::seedGpio(error))
+    if (!SimDemoSeeder::seedGpio(error) || !SimDemoSeeder::seedScripts(error))
         return false;
+    // The card's update offer ends in a failing script, so the demo shows the failure notice
+    // and goes on instead of waiting for a restart that never comes.
+    for (const char *script : {"/usr/ztsh/ui_update.sh", "/usr/ztsh/ui_update1.sh"})
+        SimScriptStubs::setOutcome(QString::fromLatin1(script), 1, kScriptFailSeconds);
     if (!m_file.save()) {
         if (error)
             *error = QStringLiteral("cannot write %1").arg(m_file.filePath());

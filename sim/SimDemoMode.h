@@ -30,6 +30,8 @@ public:
         QString command; // a console command
     };
     static constexpr int kCycleSeconds = 60;
+    // How long the demo's update script runs before it fails.
+    static constexpr int kScriptFailSeconds = 4;
     static constexpr const char *kSettingsPath = "/ztdisk/sysconfig.ini";
 
     explicit SimDemoMode(QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "SimDemoSeeder.h"
 
 #include "SimSettingsFile.h"
+#include "sim/stubs/SimScriptStubs.h"
 #include "ctrl/SysRoot.h"
 
 #include <QDir>
@@ -56,9 +57,24 @@ bool SimDemoSeeder::seedGpio(QString *error)
     return true;
 }
 
+bool SimDemoSeeder::seedScripts(QString *error)
+{
+    if (!SimScriptStubs::writeAll(error))
+        return false;
+    const QString path = SysRoot::path(kAppVersionPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    const QByteArray line = QByteArray(kAppVersionLine) + '\n';
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(line) == line.size())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1").arg(path);
+    return false;
+}
+
 bool SimDemoSeeder::seed(QString *error)
 {
-    if (!seedGpio(error))
+    if (!seedGpio(error) || !seedScripts(error))
         return false;
     SimSettingsFile file(QString::fromLatin1(kSettingsPath));
     fill(file);

@@ -8,7 +8,8 @@ class SimSettingsFile;
 // Seeds a demo root: the settings file with every group the interface reads, two paired
 // devices ("dev0" and "dev1") and two free slots; and the GPIO lines the interface watches
 // (power key 113 released, external power 115 present) as plain files, which can be changed
-// by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value).
+// by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value);
+// the maintenance script stubs and the controller's version file.
 class SimDemoSeeder
 {
 public:
@@ -18,6 +19,11 @@ public:
     static bool seed(QString *error = nullptr);
     // The GPIO stand-in files alone; lines already present keep their value.
     static bool seedGpio(QString *error = nullptr);
+    // The stubs of the maintenance scripts (exit 0 unless set otherwise) and the controller's
+    // version file "/tmp/ztapp/app_version.txt" (prefix, client and a decimal number).
+    static bool seedScripts(QString *error = nullptr);
+    static constexpr const char *kAppVersionPath = "/tmp/ztapp/app_version.txt";
+    static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
     // The demo content, for writing or inspection.
     static void fill(SimSettingsFile &file);
 

@@ -1,8 +1,9 @@
 // controller-sim: the stand-in controller. Without arguments it answers the interface on the
 // message queues under UI_SYSROOT and takes commands on standard input; --seed-demo writes the
-// demo settings file under UI_SYSROOT and exits; --demo does both and plays a demo cycle of
-// pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --seed-update stages
-// an update for the update start modes (see SimUpdateSeeder) and exits.
+// demo settings file, the maintenance script stubs and the controller's version file under
+// UI_SYSROOT and exits; --demo does both and plays a demo cycle of pushes (see SimDemoMode),
+// --demo-tick-ms shortens its second for tests; --seed-update stages an update for the update
+// start modes (see SimUpdateSeeder) and exits.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -74,6 +75,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         controller.setDemo(&demoMode);
+        // The first insertion of the demo's card offers an interface update.
+        SimFrameLog::print(controller.card().command({QStringLiteral("ui")}));
         SimFrameLog::print(QStringLiteral("demo: settings in %1").arg(SysRoot::path(SimDemoMode::kSettingsPath)));
     }
     SimStdinReader input;

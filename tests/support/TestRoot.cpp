@@ -1,6 +1,7 @@
 #include "support/TestRoot.h"
 
 #include "ctrl/SysRoot.h"
+#include "sim/stubs/SimScriptStubs.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,16 @@ TestRoot::~TestRoot()
         qputenv("UI_SYSROOT", m_savedRoot);
     else
         qunsetenv("UI_SYSROOT");
+}
+
+bool TestRoot::writeScriptStubs() const
+{
+    // The stub writer works under the current path root: make it this one for the call.
+    const QByteArray current = qgetenv("UI_SYSROOT");
+    qputenv("UI_SYSROOT", QFile::encodeName(root()));
+    const bool ok = SimScriptStubs::writeAll();
+    qputenv("UI_SYSROOT", current);
+    return ok;
 }
 
 bool TestRoot::isValid() const

@@ -27,6 +27,9 @@ public:
     // Writes a file (creating its folders); returns false on failure.
     bool writeFile(const QString &devicePath, const QByteArray &data) const;
     QByteArray readFile(const QString &devicePath) const;
+    // Writes the stand-in controller's stubs of the maintenance scripts under this root
+    // (SimScriptStubs: each call is logged, the exit status is set per script).
+    bool writeScriptStubs() const;
 
     // Creates the ftok key file and makes sure no System V queue or segment uses any of the
     // keys it yields for the given project ids (ftok keys keep only part of the inode, so two

@@ -1,0 +1,118 @@
+#include "sim/stubs/SimScriptStubs.h"
+
+#include "ctrl/SysRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// One row per maintenance script the interface may start.
+const char *const kStubbedScripts[] = {
+    "/usr/ztsh/ui_update.sh",
+    "/usr/ztsh/ui_update1.sh",
+    "/usr/ztsh/app_update.sh",
+    "/usr/ztsh/app_update1.sh",
+};
+
+bool writeWhole(const QString &path, const QByteArray &data, QString *error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1").arg(path);
+    return false;
+}
+} // namespace
+
+QStringList SimScriptStubs::scripts()
+{
+    QStringList list;
+    for (const char *s : kStubbedScripts)
+        list << QString::fromLatin1(s);
+    return list;
+}
+
+bool SimScriptStubs::writeAll(QString *error)
+{
+    for (const QString &s : scripts()) {
+        if (!write(s, error))
+            return false;
+    }
+    return true;
+}
+
+QByteArray SimScriptStubs::shellQuoted(const QString &text)
+{
+    QByteArray q = QFile::encodeName(text);
+    q.replace('\'', "'\\''");
+    return '\'' + q + '\'';
+}
+
+QString SimScriptStubs::statusPath(const QString &devicePath)
+{
+    return SysRoot::path(QString::fromLatin1(kStatusFolder) + QLatin1Char('/')
+                         + QFileInfo(devicePath).fileName());
+}
+
+bool SimScriptStubs::write(const QString &devicePath, QString *error)
+{
+    const QByteArray text =
+        "#!/bin/sh\n"
+        "# Stand-in written by controller-sim: logs the call, then ends as its status file says\n"
+        "# (\"STATUS [DELAY_SECONDS]\"; none: exit 0).\n"
+        "log=" + shellQuoted(SysRoot::path(kCallLog)) + "\n"
+        "status=" + shellQuoted(statusPath(devicePath)) + "\n"
+        "{ printf '%s\\t%s\\n' " + shellQuoted(devicePath) + " \"$#\"\n"
+        "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> \"$log\"\n"
+        "code=0; delay=0\n"
+        "[ -r \"$status\" ] && read -r code delay < \"$status\"\n"
+        "case \"$code\" in ''|*[!0-9]*) code=0 ;; esac\n"
+        "case \"$delay\" in ''|*[!0-9]*) delay=0 ;; esac\n"
+        "[ \"$delay\" -gt 0 ] && sleep \"$delay\"\n"
+        "exit \"$code\"\n";
+    const QString path = SysRoot::path(devicePath);
+    if (!writeWhole(path, text, error))
+        return false;
+    QDir().mkpath(QFileInfo(SysRoot::path(kCallLog)).absolutePath());
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                           | QFile::ReadGroup | QFile::ExeGroup);
+}
+
+bool SimScriptStubs::setOutcome(const QString &devicePath, int exitStatus, int delaySeconds)
+{
+    if (exitStatus < 0 || exitStatus > 255 || delaySeconds < 0 || delaySeconds > 3600)
+        return false;
+    return writeWhole(statusPath(devicePath), QByteArray::number(exitStatus) + ' '
+                                                  + QByteArray::number(delaySeconds) + '\n',
+                      nullptr);
+}
+
+QList<SimScriptStubs::Call> SimScriptStubs::calls()
+{
+    QList<Call> list;
+    QFile f(SysRoot::path(kCallLog));
+    if (!f.open(QIODevice::ReadOnly))
+        return list;
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size();) {
+        const QList<QByteArray> head = lines.at(i++).split('\t');
+        Call c;
+        c.script = QFile::decodeName(head.value(0));
+        const int count = head.value(1).toInt();
+        for (int a = 0; a < count && i < lines.size(); ++a)
+            c.arguments << QFile::decodeName(lines.at(i++));
+        list << c;
+    }
+    return list;
+}
+
+bool SimScriptStubs::clearCalls()
+{
+    const QString path = SysRoot::path(kCallLog);
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}

@@ -1,0 +1,46 @@
+#ifndef SIMSCRIPTSTUBS_H
+#define SIMSCRIPTSTUBS_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Stand-ins for the device's maintenance scripts ("/usr/ztsh/ui_update.sh", ...), written under
+// the path root by the stand-in controller's seeder and by tests (TestRoot::writeScriptStubs).
+// A stub records each call in one call log under the root, a line with its device path and
+// its argument count followed by one line per argument, then ends with the exit status (after
+// the delay) that its status file names; without a status file it exits 0 at once.
+//
+// The scripts stubbed are the rows of one table (scripts()); a script needed later becomes a
+// row there. An argument holding a line feed takes more than one line of the log: the reader
+// then splits it (the count keeps later calls in step).
+class SimScriptStubs
+{
+public:
+    struct Call
+    {
+        QString script; // device path, e.g. "/usr/ztsh/ui_update.sh"
+        QStringList arguments;
+    };
+
+    static constexpr const char *kCallLog = "/tmp/sim/script-calls.log";
+    static constexpr const char *kStatusFolder = "/tmp/sim/script-status";
+
+    // The device paths of every stubbed script.
+    static QStringList scripts();
+    // Writes every stub under the current path root; false (with `error`) on failure.
+    static bool writeAll(QString *error = nullptr);
+    // Writes the stub of one script (any device path; it need not be a row of the table).
+    static bool write(const QString &devicePath, QString *error = nullptr);
+    // How the script's next calls end: exit status (0 to 255) after delaySeconds (0 to 3600).
+    static bool setOutcome(const QString &devicePath, int exitStatus, int delaySeconds = 0);
+    // The calls logged so far, oldest first.
+    static QList<Call> calls();
+    static bool clearCalls();
+
+private:
+    static QString statusPath(const QString &devicePath);
+    static QByteArray shellQuoted(const QString &text);
+};
+
+#endif // SIMSCRIPTSTUBS_H
