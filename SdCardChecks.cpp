@@ -1,7 +1,7 @@
 #include "SdCardChecks.h"
 
 #include "systest/checkSysTestConfig.h"
-#include "update/checkSdUpdate.h"
+#include "update/SdUpdateCheck.h"
 #include "update/checkSnBurn.h"
 
 QVector<MainStatusBar::CardCheck> SdCardChecks::checks()

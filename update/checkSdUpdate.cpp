@@ -1,7 +1,0 @@
-#include "update/checkSdUpdate.h"
-
-// Placeholder until the SD-card update scan lands here.
-int checkSdUpdate()
-{
-    return 0;
-}
