@@ -1,0 +1,11 @@
+#include "settings/SwLanguage.h"
+
+#include "comm/CommTopBar.h"
+
+SwLanguage::SwLanguage(QWidget *parent)
+    : CommWidget(parent)
+{
+    setObjectName(QStringLiteral("SwLanguage"));
+    initTopBar();
+    topBar()->setWhiteStyle();
+}

@@ -1,0 +1,63 @@
+#ifndef SWSYSSETTINGS_H
+#define SWSYSSETTINGS_H
+
+#include <QSize>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CommWidget;
+class QLabel;
+class SwSysSettingsUi;
+
+// The settings menu: a grid of up to ten entries, each a picture with its caption beneath,
+// that opens the system settings pages. It builds those ten pages itself, once, as pages of the
+// inner page stack; a release on an entry's picture pushes its page (the stack refuses a
+// switch within 500 ms of the last one, and then nothing opens).
+//
+// The layout is settled at construction: without Wi-Fi ("/tmp/wifi/wpa_supplicant" missing)
+// there is no Wi-Fi entry and the entries after it move up one cell; without usable contact
+// texts the contact entry's cell is hidden.
+class SwSysSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    // The entries in the order of the grid's cells when the device has Wi-Fi.
+    enum Entry { Volume, DeviceSettings, Ring, Time, Display, Wifi, Language, TFCard, DevInfo, Contact, EntryCount };
+
+    explicit SwSysSettings(QWidget *parent = nullptr);
+    ~SwSysSettings() override;
+
+    // Sets the captions (again, after a language change); the Wi-Fi caption only with Wi-Fi.
+    void retranslateUi();
+    // Prepares one cell: picture scaled to the icon size, opened on release; caption cleared.
+    void initItem(QLabel *picture, QLabel *caption, const QString &picPath);
+
+    QSize iconSize() const { return m_iconSize; }
+    // The entry's picture and caption labels; null for the Wi-Fi entry without Wi-Fi.
+    QLabel *picture(Entry e) const { return m_slots[e].picture; }
+    QLabel *caption(Entry e) const { return m_slots[e].caption; }
+    // The page the entry opens.
+    CommWidget *page(Entry e) const { return m_pages[e]; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Slot
+    {
+        QLabel *picture = nullptr;
+        QLabel *caption = nullptr;
+    };
+
+    void assignCells();
+    void buildPages();
+
+    std::unique_ptr<SwSysSettingsUi> m_ui;
+    QSize m_iconSize{-1, -1};
+    std::array<Slot, EntryCount> m_slots{};
+    std::array<CommWidget *, EntryCount> m_pages{};
+};
+
+#endif // SWSYSSETTINGS_H
