@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Bitte Stromversorgung anschließen</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Klingeltöne</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Geräteinfo</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Fehler bei der Prüfung der Update-Datei, zum Wiederherstellen auf OK tippen.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>Das Update kann nach dem Neustart wiederholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Update läuft, bitte die Stromversorgung nicht trennen ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Update beim Schreiben fehlgeschlagen, die Update-Dateien bleiben erhalten. Bitte das Gerät neu starten und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Update fehlgeschlagen, es wurde nichts geändert. Das Update kann nach dem Neustart wiederholt werden.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Klingeltonlautstärke</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Fehler bei der Prüfung der Update-Datei, zum Wiederherstellen auf OK tippen.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>Das Update kann nach dem Neustart wiederholt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Update läuft, bitte die Stromversorgung nicht trennen ...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Update beim Schreiben fehlgeschlagen, die Update-Dateien bleiben erhalten. Bitte das Gerät neu starten und erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Update fehlgeschlagen, es wurde nichts geändert. Das Update kann nach dem Neustart wiederholt werden.</translation>
     </message>
 </context>
 </TS>

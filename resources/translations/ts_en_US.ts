@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Please power supply</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Ringtones</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Device info</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Upgrade file verification error, click OK to restore.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>The upgrade can be retried after restart.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Upgrading in progress, please do not disconnect power ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Ringtone volume</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Upgrade file verification error, click OK to restore.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>The upgrade can be retried after restart.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Upgrading in progress, please do not disconnect power ...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
     </message>
 </context>
 </TS>

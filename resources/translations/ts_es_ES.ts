@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Conecte la alimentación</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Tonos</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Error de verificación del archivo de actualización, pulse Aceptar para restaurar.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>La actualización se puede reintentar tras reiniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Actualización en curso, no desconecte la alimentación...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>La actualización falló durante la escritura; los archivos de actualización se conservan. Reinicie el dispositivo para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>La actualización falló, no se cambió nada. La actualización se puede reintentar tras reiniciar.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volumen del tono de llamada</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Error de verificación del archivo de actualización, pulse Aceptar para restaurar.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>La actualización se puede reintentar tras reiniciar.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Actualización en curso, no desconecte la alimentación...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>La actualización falló durante la escritura; los archivos de actualización se conservan. Reinicie el dispositivo para volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>La actualización falló, no se cambió nada. La actualización se puede reintentar tras reiniciar.</translation>
     </message>
 </context>
 </TS>

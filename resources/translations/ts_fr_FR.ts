@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connecté, obtention de l&apos;adresse IP...</translation>
+        <translation>Connecté, obtention de l'adresse IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -197,7 +204,90 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Veuillez brancher l&apos;alimentation</translation>
+        <translation>Veuillez brancher l'alimentation</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Sonneries</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Carte SD</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Erreur de vérification du fichier de mise à jour, appuyez sur OK pour restaurer.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>La mise à jour pourra être relancée après le redémarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Mise à jour en cours, ne coupez pas l'alimentation...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Échec de la mise à jour pendant l'écriture, les fichiers de mise à jour sont conservés. Redémarrez l'appareil pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Échec de la mise à jour, rien n'a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +339,7 @@
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
-        <translation>La batterie de l&apos;appareil est faible, veuillez la recharger à temps.</translation>
+        <translation>La batterie de l'appareil est faible, veuillez la recharger à temps.</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -328,44 +418,11 @@
     </message>
     <message>
         <source>Intercom volume</source>
-        <translation>Volume de l&apos;interphone</translation>
+        <translation>Volume de l'interphone</translation>
     </message>
     <message>
         <source>Ringtone volume</source>
         <translation>Volume de la sonnerie</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Erreur de vérification du fichier de mise à jour, appuyez sur OK pour restaurer.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>La mise à jour pourra être relancée après le redémarrage.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Mise à jour en cours, ne coupez pas l'alimentation...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Échec de la mise à jour pendant l'écriture, les fichiers de mise à jour sont conservés. Redémarrez l'appareil pour réessayer.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Échec de la mise à jour, rien n'a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
 </context>
 </TS>

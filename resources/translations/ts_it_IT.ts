@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connesso, recupero dell&apos;IP...</translation>
+        <translation>Connesso, recupero dell'IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -132,7 +132,14 @@
     </message>
     <message>
         <source>Set timeout!</source>
-        <translation>Timeout dell&apos;impostazione!</translation>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -197,7 +204,90 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Collegare l&apos;alimentazione</translation>
+        <translation>Collegare l'alimentazione</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Suonerie</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Scheda SD</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contatti</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Errore di verifica del file di aggiornamento, premere OK per ripristinare.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Aggiornamento in corso, non scollegare l'alimentazione...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Aggiornamento non riuscito durante la scrittura, i file di aggiornamento sono conservati. Riavviare il dispositivo per riprovare.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume suoneria</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Errore di verifica del file di aggiornamento, premere OK per ripristinare.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Aggiornamento in corso, non scollegare l'alimentazione...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Aggiornamento non riuscito durante la scrittura, i file di aggiornamento sono conservati. Riavviare il dispositivo per riprovare.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 </TS>

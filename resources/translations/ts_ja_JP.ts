@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>電源を接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>着信音</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SDカード</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>システム設定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>アップグレードファイルの検証エラーです。OKをタップすると元に戻します。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>再起動後にアップグレードを再試行できます。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>アップグレード中です。電源を切らないでください…</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>書き込み中にアップグレードに失敗しました。アップグレードファイルは残っています。デバイスを再起動してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>アップグレードに失敗しました。何も変更されていません。再起動後にアップグレードを再試行できます。</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>着信音量</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>アップグレードファイルの検証エラーです。OKをタップすると元に戻します。</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>再起動後にアップグレードを再試行できます。</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>アップグレード中です。電源を切らないでください…</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>書き込み中にアップグレードに失敗しました。アップグレードファイルは残っています。デバイスを再起動してもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>アップグレードに失敗しました。何も変更されていません。再起動後にアップグレードを再試行できます。</translation>
     </message>
 </context>
 </TS>

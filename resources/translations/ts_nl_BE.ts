@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Sluit de voeding aan</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Bijwerken mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Beltonen</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wifi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-kaart</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Apparaatinfo</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Fout bij de controle van het updatebestand, tik op OK om te herstellen.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>De update kan na het herstarten opnieuw worden geprobeerd.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Bezig met bijwerken, koppel de stroom niet los ...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Update mislukt tijdens het schrijven, de updatebestanden blijven bewaard. Herstart het apparaat om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Update mislukt, er is niets gewijzigd. De update kan na het herstarten opnieuw worden geprobeerd.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Beltoonvolume</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Fout bij de controle van het updatebestand, tik op OK om te herstellen.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>De update kan na het herstarten opnieuw worden geprobeerd.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Bezig met bijwerken, koppel de stroom niet los ...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Update mislukt tijdens het schrijven, de updatebestanden blijven bewaard. Herstart het apparaat om het opnieuw te proberen.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Update mislukt, er is niets gewijzigd. De update kan na het herstarten opnieuw worden geprobeerd.</translation>
     </message>
 </context>
 </TS>

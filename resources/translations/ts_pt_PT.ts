@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Ligue a alimentação</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Falha na atualização</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Toques</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Ecrã</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Cartão SD</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Definições</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Erro na verificação do ficheiro de atualização, toque em OK para restaurar.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>A atualização pode ser repetida após o reinício.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Atualização em curso, não desligue a alimentação...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>A atualização falhou durante a escrita; os ficheiros de atualização foram mantidos. Reinicie o dispositivo para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>A atualização falhou, nada foi alterado. A atualização pode ser repetida após o reinício.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume do toque</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Erro na verificação do ficheiro de atualização, toque em OK para restaurar.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>A atualização pode ser repetida após o reinício.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Atualização em curso, não desligue a alimentação...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>A atualização falhou durante a escrita; os ficheiros de atualização foram mantidos. Reinicie o dispositivo para tentar novamente.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>A atualização falhou, nada foi alterado. A atualização pode ser repetida após o reinício.</translation>
     </message>
 </context>
 </TS>

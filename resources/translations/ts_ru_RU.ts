@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>Подключите питание</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>Мелодии</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-карта</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Об устройстве</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Контакты</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Ошибка проверки файла обновления, нажмите ОК для восстановления.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>Обновление можно повторить после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Идёт обновление, не отключайте питание...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Сбой обновления при записи, файлы обновления сохранены. Перезапустите устройство, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Сбой обновления, ничего не изменено. Обновление можно повторить после перезапуска.</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Громкость звонка</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Ошибка проверки файла обновления, нажмите ОК для восстановления.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>Обновление можно повторить после перезапуска.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Идёт обновление, не отключайте питание...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Сбой обновления при записи, файлы обновления сохранены. Перезапустите устройство, чтобы повторить попытку.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Сбой обновления, ничего не изменено. Обновление можно повторить после перезапуска.</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>请连接电源</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>音量设置</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>铃声设置</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi设置</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD卡设置</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>系统设置</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>升级文件校验错误，点击确定恢复。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>重启后可重新升级。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>正在升级，请勿断开电源……</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>写入时升级失败，升级文件已保留。请重启设备后重试。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>升级失败，未做任何更改。重启后可重新升级。</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>铃声音量</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>升级文件校验错误，点击确定恢复。</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>重启后可重新升级。</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>正在升级，请勿断开电源……</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>写入时升级失败，升级文件已保留。请重启设备后重试。</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>升级失败，未做任何更改。重启后可重新升级。</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -198,6 +205,89 @@
     <message>
         <source>Please power supply</source>
         <translation>請連接電源</translation>
+    </message>
+</context>
+<context>
+    <name>SdUpdateCheck</name>
+    <message>
+        <source>Update failed</source>
+        <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
+    <name>SwSysSettings</name>
+    <message>
+        <source>VolumeSettings</source>
+        <translation>音量設定</translation>
+    </message>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>設備設定</translation>
+    </message>
+    <message>
+        <source>RingSettings</source>
+        <translation>鈴聲設定</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>時間設定</translation>
+    </message>
+    <message>
+        <source>DisplaySettings</source>
+        <translation>顯示設定</translation>
+    </message>
+    <message>
+        <source>WIFISettings</source>
+        <translation>Wi-Fi設定</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>語言設定</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD卡設定</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+</context>
+<context>
+    <name>SysSettings</name>
+    <message>
+        <source>SystemSettings</source>
+        <translation>系統設定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>升級檔案校驗錯誤，點擊確定恢復。</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>重新啟動後可重新升級。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>正在升級，請勿斷開電源……</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>寫入時升級失敗，升級檔案已保留。請重新啟動裝置後重試。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>升級失敗，未作任何更改。重新啟動後可重新升級。</translation>
     </message>
 </context>
 <context>
@@ -333,39 +423,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>鈴聲音量</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>升級檔案校驗錯誤，點擊確定恢復。</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>重新啟動後可重新升級。</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>正在升級，請勿斷開電源……</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>寫入時升級失敗，升級檔案已保留。請重新啟動裝置後重試。</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>升級失敗，未作任何更改。重新啟動後可重新升級。</translation>
     </message>
 </context>
 </TS>
