@@ -9,6 +9,7 @@
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
+#include "sys/SysDataHandle.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -104,6 +105,14 @@ void TstSysSettings::init()
     stack->resetSwitchEnable();
     GlobalStackedWidget::popToRootWidget();
     stack->resetSwitchEnable();
+    // Commands of earlier shows still queued for the system-data worker are done first: a call
+    // queued behind them into its thread returns once they have run.
+    if (SysDataHandle::_instance) {
+        auto *marker = new QObject;
+        marker->moveToThread(SysDataHandle::_instance->workerThread());
+        QMetaObject::invokeMethod(marker, [] {}, Qt::BlockingQueuedConnection);
+        marker->deleteLater();
+    }
     sent().clear();
 }
 
