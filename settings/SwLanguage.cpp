@@ -1,11 +1,97 @@
 #include "settings/SwLanguage.h"
 
-#include "comm/CommTopBar.h"
+#include "comm/CommCenterMessageBox.h"
+#include "comm/CommListItem.h"
+#include "comm/CommListWidget.h"
+#include "comm/CommScrollArea.h"
+#include "settings/SwLanguageList.h"
+#include "sys/CommHander.h"
+
+#include <QLabel>
 
 SwLanguage::SwLanguage(QWidget *parent)
     : CommWidget(parent)
 {
     setObjectName(QStringLiteral("SwLanguage"));
+    setStyleSheet(QStringLiteral("background-color:#ffffff"));
+    auto *list = new CommListWidget;
     initTopBar();
-    topBar()->setWhiteStyle();
+
+    m_item = new CommListItem;
+    m_label = new QLabel;
+    m_label->setFont(CommHander::getInstance()->m_font);
+    m_item->addWidget(m_label);
+    m_item->setNextOption();
+    list->addItem(m_item);
+    auto *scroll = new CommScrollArea(this);
+    scroll->setWidget(list);
+    setContentWidget(scroll);
+    connect(m_item, &CommListItem::nextOptionSignal, this, &SwLanguage::nextOptionEvent);
+
+    retranslateUi();
+}
+
+void SwLanguage::showEvent(QShowEvent *event)
+{
+    m_label->setText(CommHander::getInstance()->getLanguageName());
+    m_item->updateLayout();
+    connect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwLanguage::setRespEvent,
+            Qt::UniqueConnection);
+    CommWidget::showEvent(event);
+}
+
+void SwLanguage::hideEvent(QHideEvent *event)
+{
+    disconnect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwLanguage::setRespEvent);
+    CommWidget::hideEvent(event);
+}
+
+void SwLanguage::nextOptionEvent()
+{
+    CommHander *hander = CommHander::getInstance();
+    const bool profile1 = hander->m_screenType == 1;
+    const QSize size = profile1 ? QSize(370, 375) : QSize(480, 500);
+
+    const QStringList names = hander->getLanguageNameList();
+    QList<QFont> fonts;
+    for (const QString &family : hander->getLanguageFontList()) {
+        QFont font = hander->m_font;
+        font.setFamily(family);
+        fonts.append(font);
+    }
+
+    auto *list = new SwLanguageList(this);
+    list->setFixedSize(size);
+    list->setList(names, fonts);
+    list->setSelectIcon(hander->getLanguageIndex());
+
+    auto *box = new CommCenterMessageBox(this);
+    box->setContentWidget(list);
+    // The list goes with the box; OK takes the row that is current then (-1: none, nothing
+    // changes). Choosing the active language sends nothing.
+    connect(box, &CommMessageBox::okSignal, this,
+            [list] { CommHander::getInstance()->setLanguageByIndex(list->currentRow()); });
+    m_chooser = box;
+    m_chooserList = list;
+    box->show();
+}
+
+void SwLanguage::setRespEvent(bool success)
+{
+    showMessage(success ? tr("Set successfully!") : tr("Set failed!"), 1000, 2000, 1000);
+}
+
+void SwLanguage::updateFont()
+{
+    CommWidget::updateFont();
+    m_label->setFont(CommHander::getInstance()->m_font);
+    m_item->updateLayout();
+}
+
+void SwLanguage::retranslateUi()
+{
+    setTitle(tr("LanguageSettings"));
+    m_item->setName(tr("Language"));
+    m_label->setText(CommHander::getInstance()->getLanguageName());
+    m_item->updateLayout();
 }
