@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 Min.</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Spracheinstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Automatische Uhrzeit</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Sommerzeit</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Gesprächslautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Erfolgreich!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Klingeltonlautstärke</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Wird eingestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
 </TS>

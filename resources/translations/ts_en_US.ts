@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Day</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Update failed</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Language settings</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Set time automatically</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Daylight saving time</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Talk volume</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Successfully!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Ringtone volume</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Setting,please wait</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Set timeout!</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Configuración de idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Hora automática</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Horario de verano</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Volumen de conversación</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>¡Correcto!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volumen del tono de llamada</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Configurando, espere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Configurado correctamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error de configuración!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Échec de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Paramètres de langue</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Heure automatique</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Heure d'été</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Volume de conversation</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Réussi !</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume de la sonnerie</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Réglage en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage effectué !</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Délai de réglage dépassé !</translation>
     </message>
 </context>
 </TS>

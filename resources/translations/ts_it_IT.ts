@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Giorno</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Impostazioni lingua</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Ora automatica</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Ora legale</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Volume conversazione</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secondo</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Riuscito!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume suoneria</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Impostazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostato correttamente!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Timeout dell'impostazione!</translation>
     </message>
 </context>
 </TS>

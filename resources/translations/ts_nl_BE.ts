@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Dag</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Bijwerken mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Taalinstellingen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Automatische tijd</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Tijdzone</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Zomertijd</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Gespreksvolume</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Gelukt!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Beltoonvolume</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Bezig met instellen, even geduld</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Instellen gelukt!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Time-out bij instellen!</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Dia</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Definições de idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Hora automática</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Horário de verão</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Volume de conversação</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Definições</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Com sucesso!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume do toque</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>A configurar, aguarde</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha na configuração!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Tempo de configuração esgotado!</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>День</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>Настройки языка</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>Автоматическое время</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>Летнее время</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>Громкость разговора</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>Успешно!</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Громкость звонка</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>Настройка, подождите</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>Время ожидания истекло!</translation>
     </message>
 </context>
 </TS>

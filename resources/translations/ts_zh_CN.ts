@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 分钟</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>系统时间</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>自动获取时间</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>日期设置</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>时区设置</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>夏令时</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>通话音量</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>系统设置</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>成功！</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>铃声音量</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>设置超时！</translation>
     </message>
 </context>
 </TS>

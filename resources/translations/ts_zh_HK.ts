@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>DateSetBox</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -199,6 +214,60 @@
         <source>%1 min</source>
         <translation>%1 分鐘</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>NvrSetMenu</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
 </context>
 <context>
     <name>PlugInWidget</name>
@@ -208,10 +277,113 @@
     </message>
 </context>
 <context>
+    <name>PowerSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>PushSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
         <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
+    <name>SwImageSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwLanguage</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>LanguageSettings</source>
+        <translation>語言設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+</context>
+<context>
+    <name>SwRing</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
     </message>
 </context>
 <context>
@@ -258,10 +430,152 @@
     </message>
 </context>
 <context>
+    <name>SwTFCard</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>SwTimeSet</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>SystemTime</source>
+        <translation>系統時間</translation>
+    </message>
+    <message>
+        <source>AutoGetTime</source>
+        <translation>自動獲取時間</translation>
+    </message>
+    <message>
+        <source>DateSettings</source>
+        <translation>日期設定</translation>
+    </message>
+    <message>
+        <source>TimeSettings</source>
+        <translation>時間設定</translation>
+    </message>
+    <message>
+        <source>TimeZoneSettings</source>
+        <translation>時區設定</translation>
+    </message>
+    <message>
+        <source>DaylightSavingTime</source>
+        <translation>夏令時間</translation>
+    </message>
+</context>
+<context>
+    <name>SwVolume</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>TalkVolume</source>
+        <translation>通話音量</translation>
+    </message>
+</context>
+<context>
+    <name>SwWifi</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
         <translation>系統設定</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetBox</name>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ToneSetForm</name>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
     </message>
 </context>
 <context>
@@ -409,6 +723,14 @@
         <source>Successfully!</source>
         <translation>成功！</translation>
     </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
+    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -423,6 +745,22 @@
     <message>
         <source>Ringtone volume</source>
         <translation>鈴聲音量</translation>
+    </message>
+    <message>
+        <source>Setting,please wait</source>
+        <translation>正在設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set timeout!</source>
+        <translation>設定逾時！</translation>
     </message>
 </context>
 </TS>
