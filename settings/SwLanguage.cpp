@@ -5,14 +5,17 @@
 #include "comm/CommListWidget.h"
 #include "comm/CommScrollArea.h"
 #include "settings/SwLanguageList.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
 #include <QLabel>
 
 SwLanguage::SwLanguage(QWidget *parent)
-    : CommWidget(parent)
+    : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwLanguage"));
+    // The controller's answers come as the facade's settings signal.
+    setRespRoute(true);
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
     auto *list = new CommListWidget;
     initTopBar();
@@ -35,15 +38,12 @@ void SwLanguage::showEvent(QShowEvent *event)
 {
     m_label->setText(CommHander::getInstance()->getLanguageName());
     m_item->updateLayout();
-    connect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwLanguage::setRespEvent,
-            Qt::UniqueConnection);
-    CommWidget::showEvent(event);
+    CommRequestPage::showEvent(event);
 }
 
 void SwLanguage::hideEvent(QHideEvent *event)
 {
-    disconnect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwLanguage::setRespEvent);
-    CommWidget::hideEvent(event);
+    CommRequestPage::hideEvent(event);
 }
 
 void SwLanguage::nextOptionEvent()
@@ -67,18 +67,23 @@ void SwLanguage::nextOptionEvent()
 
     auto *box = new CommCenterMessageBox(this);
     box->setContentWidget(list);
-    // The list goes with the box; OK takes the row that is current then (-1: none, nothing
-    // changes). Choosing the active language sends nothing.
-    connect(box, &CommMessageBox::okSignal, this,
-            [list] { CommHander::getInstance()->setLanguageByIndex(list->currentRow()); });
+    // The list goes with the box; OK takes the row that is current then.
+    connect(box, &CommMessageBox::okSignal, this, [this, list] { chooseLanguage(list->currentRow()); });
     m_chooser = box;
     m_chooserList = list;
     box->show();
 }
 
-void SwLanguage::setRespEvent(bool success)
+void SwLanguage::chooseLanguage(int row)
 {
-    showMessage(success ? tr("Set successfully!") : tr("Set failed!"), 1000, 2000, 1000);
+    // The facade switches at once (the page is translated again before any reply) and tells
+    // the controller only when the language changes: no row (-1) or the active language sends
+    // nothing, and then no reply is awaited either.
+    CommHander *hander = CommHander::getInstance();
+    const int before = hander->getLanguage();
+    hander->setLanguageByIndex(row);
+    if (hander->getLanguage() != before)
+        expectReply(SET_LANGUAGE_REQ);
 }
 
 void SwLanguage::updateFont()

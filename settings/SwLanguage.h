@@ -1,7 +1,7 @@
 #ifndef SWLANGUAGE_H
 #define SWLANGUAGE_H
 
-#include "comm/CommWidget.h"
+#include "comm/CommRequestPage.h"
 
 #include <QPointer>
 
@@ -15,7 +15,7 @@ class SwLanguageList;
 // switches the interface at once (the controller is told, the translation and font change, every
 // page translates itself again) and the controller's reply only gives a toast, which therefore
 // already speaks the new language.
-class SwLanguage : public CommWidget
+class SwLanguage : public CommRequestPage
 {
     Q_OBJECT
 public:
@@ -33,13 +33,15 @@ public:
 
 public slots:
     void nextOptionEvent();
-    void setRespEvent(bool success);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The OK of the chooser: the language of the row, when it is another one.
+    void chooseLanguage(int row);
+
     CommListItem *m_item = nullptr;
     QLabel *m_label = nullptr;
     QPointer<CommCenterMessageBox> m_chooser;

@@ -31,7 +31,7 @@ QLabel *valueLabel()
 } // namespace
 
 SwTimeSet::SwTimeSet(QWidget *parent)
-    : CommWidget(parent)
+    : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwTimeSet"));
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
@@ -113,7 +113,7 @@ QStringList SwTimeSet::getZoneList()
     return zones;
 }
 
-void SwTimeSet::readTimeSettings()
+void SwTimeSet::refreshViewData()
 {
     int8_t zone = 0;
     uint8_t dst = 0;
@@ -138,17 +138,17 @@ void SwTimeSet::readTimeSettings()
 
 void SwTimeSet::showEvent(QShowEvent *event)
 {
-    readTimeSettings();
+    refreshViewData();
     secondEvent(GlobalClock::getInstance()->getLocalDateTime());
     connect(GlobalClock::getInstance(), &GlobalClock::secondSignal, this, &SwTimeSet::secondEvent,
             Qt::UniqueConnection);
-    CommWidget::showEvent(event);
+    CommRequestPage::showEvent(event);
 }
 
 void SwTimeSet::hideEvent(QHideEvent *event)
 {
     disconnect(GlobalClock::getInstance(), &GlobalClock::secondSignal, this, &SwTimeSet::secondEvent);
-    CommWidget::hideEvent(event);
+    CommRequestPage::hideEvent(event);
 }
 
 void SwTimeSet::secondEvent(const QDateTime &dateTime)
@@ -244,17 +244,24 @@ void SwTimeSet::applyZone(int position)
 
 void SwTimeSet::sendTime()
 {
-    CommHander *hander = CommHander::getInstance();
-    hander->setSysTime(m_autoTime, m_zone, hander->getUtcTime(), m_dst);
+    sendRequest(SET_SYS_TIME_REQ, [this] {
+        CommHander *hander = CommHander::getInstance();
+        hander->setSysTime(m_autoTime, m_zone, hander->getUtcTime(), m_dst);
+    });
 }
 
-void SwTimeSet::recvMsgEvent(unsigned int cmd, const char *data, int len)
+// The clock keeps its own zone, daylight-saving hour and seconds until the controller's next
+// time reply: ask for it once now. After a success a new daylight-saving hour shows at once;
+// after a refusal the clock returns to the controller's time (the base has already put the
+// stored flags and zone back on the page).
+void SwTimeSet::replySucceeded(quint32, const PayloadView &)
 {
-    Q_UNUSED(len)
-    if (cmd != SET_SYS_TIME_RESP)
-        return;
-    const bool ok = data[24] == 0;
-    showMessage(ok ? tr("Set successfully!") : tr("Set failed!"), 1000, 2000, 1000);
+    CommHander::getInstance()->getSysTimeReq();
+}
+
+void SwTimeSet::replyFailed(quint32, const PayloadView &)
+{
+    CommHander::getInstance()->getSysTimeReq();
 }
 
 void SwTimeSet::retranslateUi()

@@ -1,7 +1,7 @@
 #ifndef SWTIMESET_H
 #define SWTIMESET_H
 
-#include "comm/CommWidget.h"
+#include "comm/CommRequestPage.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -15,11 +15,13 @@ class QLabel;
 // clock and lets the user switch automatic time, set the date and the time on drum boxes, choose
 // the time zone and switch daylight saving. The controller owns the system time: every change is
 // one set-time request carrying the whole state (automatic time, zone, the clock's UTC seconds,
-// daylight saving), and the controller's reply only gives a toast.
+// daylight saving). The reply gives a toast and is followed by one time request, so that the
+// clock takes what the controller made of it (a new daylight-saving hour at once, a refused
+// change undone) instead of at the next time poll.
 //
 // A unit without a Wi-Fi client has no automatic time (the row is hidden and the flag always
 // off); the cloud variant has no zone and daylight-saving rows (daylight saving always off).
-class SwTimeSet : public CommWidget
+class SwTimeSet : public CommRequestPage
 {
     Q_OBJECT
 public:
@@ -33,8 +35,9 @@ public:
     // The texts of zones -12 to +13 in order: position p is zone p - 12.
     static QStringList getZoneList();
 
-    void recvMsgEvent(unsigned int cmd, const char *data, int len) override;
     void retranslateUi() override;
+    // Flags and zone from the settings file, shown on the switches and the zone row.
+    void refreshViewData() override;
 
     bool autoTime() const { return m_autoTime; }
     int zone() const { return m_zone; }
@@ -61,12 +64,12 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void replySucceeded(quint32 replyId, const PayloadView &reply) override;
+    void replyFailed(quint32 replyId, const PayloadView &reply) override;
 
 private:
     CommListItem *addArrowRow(QLabel *label, void (SwTimeSet::*open)());
     CommListItem *addSwitchRow(CommSwitchButton **sw, void (SwTimeSet::*changed)(bool));
-    // Flags and zone from the settings file, shown on the switches and the zone row.
-    void readTimeSettings();
     void autoTimeChanged(bool on);
     void dstChanged(bool on);
     // The OK handlers of the boxes and the zone chooser.

@@ -5,14 +5,17 @@
 #include "comm/CommScrollArea.h"
 #include "comm/CommSlider.h"
 #include "ctrl/LogTag.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
 #include <QLabel>
 
 SwVolume::SwVolume(QWidget *parent)
-    : CommWidget(parent)
+    : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwVolume"));
+    // The controller's answers come as the facade's settings signal.
+    setRespRoute(true);
     const CommHander *hander = CommHander::getInstance();
     // As wide as the sliders of the ring-tone and display pages.
     m_sliderWidth = static_cast<int>(hander->m_screenWidth / 1.9);
@@ -41,7 +44,7 @@ CommListItem *SwVolume::createVolumeItem()
     return item;
 }
 
-void SwVolume::showStoredVolume()
+void SwVolume::refreshViewData()
 {
     const int volume = CommHander::getInstance()->getTalkVolume();
     UI_LOG("SwVol") << "getTalkVolume:" << volume;
@@ -50,26 +53,18 @@ void SwVolume::showStoredVolume()
 
 void SwVolume::showEvent(QShowEvent *event)
 {
-    showStoredVolume();
-    connect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwVolume::setRespEvent,
-            Qt::UniqueConnection);
-    CommWidget::showEvent(event);
+    refreshViewData();
+    CommRequestPage::showEvent(event);
 }
 
 void SwVolume::hideEvent(QHideEvent *event)
 {
-    disconnect(CommHander::getInstance(), &CommHander::setRespSignal, this, &SwVolume::setRespEvent);
-    CommWidget::hideEvent(event);
+    CommRequestPage::hideEvent(event);
 }
 
 void SwVolume::volumeEvent(int volume)
 {
-    CommHander::getInstance()->setTalkVolume(volume);
-}
-
-void SwVolume::setRespEvent(bool success)
-{
-    showMessage(success ? tr("Set successfully!") : tr("Set failed!"), 1000, 2000, 1000);
+    sendRequest(SET_TALK_VOLUME_REQ, [volume] { CommHander::getInstance()->setTalkVolume(volume); });
 }
 
 void SwVolume::retranslateUi()

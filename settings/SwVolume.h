@@ -1,7 +1,7 @@
 #ifndef SWVOLUME_H
 #define SWVOLUME_H
 
-#include "comm/CommWidget.h"
+#include "comm/CommRequestPage.h"
 
 class CommListItem;
 class CommSlider;
@@ -9,14 +9,16 @@ class CommSlider;
 // The monitor volume page of the settings menu: one row with the talk-volume slider (0 to
 // 100 %). Letting go of the slider sends the value to the controller, whose reply gives a
 // toast. The slider shows what the controller stored in the settings file: it is read again on
-// every show.
-class SwVolume : public CommWidget
+// every show and after a refused change.
+class SwVolume : public CommRequestPage
 {
     Q_OBJECT
 public:
     explicit SwVolume(QWidget *parent = nullptr);
 
     void retranslateUi() override;
+    // The stored talk volume on the slider (sends nothing).
+    void refreshViewData() override;
 
     CommListItem *volumeItem() const { return m_item; }
     CommSlider *slider() const { return m_slider; }
@@ -24,7 +26,6 @@ public:
 
 public slots:
     void volumeEvent(int volume);
-    void setRespEvent(bool success);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,8 +33,6 @@ protected:
 
 private:
     CommListItem *createVolumeItem();
-    // The stored talk volume on the slider (sends nothing).
-    void showStoredVolume();
 
     int m_sliderWidth = 0;
     CommListItem *m_item = nullptr;

@@ -11,8 +11,11 @@
 #include "settings/DateSetBox.h"
 #include "settings/SwTimeSet.h"
 #include "settings/TimeSetBox.h"
+#include "AppSetup.h"
 #include "support/ProcessZone.h"
+#include "support/LogCapture.h"
 #include "support/ProfileRunner.h"
+#include "support/RequestPageHarness.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
@@ -32,7 +35,6 @@
 #include <memory>
 
 namespace {
-const QString kSettingsPath = QStringLiteral("/ztdisk/sysconfig.ini");
 const QString kWifiClient = QStringLiteral("/tmp/wifi/wpa_supplicant");
 const QString kCloudMarker = QStringLiteral("/ztdisk/appType/tuyaFlag");
 
@@ -160,6 +162,9 @@ private slots:
     void zoneMovesShownTimeAtNextTick();
     void zoneChooserStart_data();
     void zoneChooserStart();
+    void replies_data();
+    void replies();
+    void replyOnlyWhileOnTop();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshots();
@@ -170,34 +175,28 @@ private:
     SwTimeSet *openPage(bool wifi, bool cloud, const QByteArray &settings);
     void setUnit(bool wifi, bool cloud);
 
-    TestRoot *m_root = nullptr;
-    QWidget *m_home = nullptr;
-    std::unique_ptr<SwTimeSet> m_page;
+    std::unique_ptr<RequestPageHarness> m_harness;
     QTimer *m_clockTimer = nullptr;
 };
 
 void TstSwTimeSet::initTestCase()
 {
-    m_root = new TestRoot; // kept for the process, as the facade
-    QVERIFY(m_root->isValid());
-    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    QVERIFY(m_root->writeFile(kSettingsPath, timeSettings(0, 8, 0)));
-    CommHander::getInstance(ProfileRunner::profile())->stopTimer();
+    m_harness.reset(new RequestPageHarness(timeSettings(0, 8, 0), ProfileRunner::profile()));
+    QVERIFY2(m_harness->isValid(), qPrintable(m_harness->error()));
+    // The interface as it starts: font, languages (English: no language in the file), style.
+    AppSetup::setupApplication(qApp, CommHander::getInstance());
 
     // The clock moves only when a test makes it tick.
     m_clockTimer = GlobalClock::getInstance()->findChild<QTimer *>(QStringLiteral("GClockTmr"));
     QVERIFY(m_clockTimer);
     m_clockTimer->stop();
 
+    // The boxes cover the full-screen window: the inner stack goes into it, under the status
+    // bar's place.
     FullScreenWidget *full = FullScreenWidget::getInstance();
     GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
     FullScreenWidget::addPageWidget(stack);
     FullScreenWidget::pushWidget(stack);
-    // A first page, current by being added first, so that the home page can be pushed.
-    GlobalStackedWidget::addPageWidget(new QWidget);
-    m_home = new QWidget;
-    GlobalStackedWidget::addPageWidget(m_home);
-    QCOMPARE(GlobalStackedWidget::pushWidget(m_home), 0);
     full->show();
     QVERIFY(QTest::qWaitForWindowExposed(full));
 }
@@ -208,40 +207,33 @@ void TstSwTimeSet::init()
     clock->setZone(8);
     clock->setDst(false);
     clock->setUtc(kLeapDay0230Utc);
-    SentFrames::takeQueued();
+    m_harness->takeSent();
 }
 
 void TstSwTimeSet::cleanup()
 {
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
-    GlobalStackedWidget::popToRootWidget();
-    m_page.reset();
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    m_harness->leave();
     m_clockTimer->stop();
 }
 
 void TstSwTimeSet::setUnit(bool wifi, bool cloud)
 {
-    QFile::remove(m_root->path(kWifiClient));
-    QFile::remove(m_root->path(kCloudMarker));
+    TestRoot &root = m_harness->root();
+    QFile::remove(root.path(kWifiClient));
+    QFile::remove(root.path(kCloudMarker));
     if (wifi)
-        QVERIFY(m_root->writeFile(kWifiClient, QByteArray()));
+        QVERIFY(root.writeFile(kWifiClient, QByteArray()));
     if (cloud)
-        QVERIFY(m_root->writeFile(kCloudMarker, QByteArray()));
+        QVERIFY(root.writeFile(kCloudMarker, QByteArray()));
 }
 
 SwTimeSet *TstSwTimeSet::openPage(bool wifi, bool cloud, const QByteArray &settings)
 {
     setUnit(wifi, cloud);
-    if (!m_root->writeFile(kSettingsPath, settings))
+    if (!m_harness->writeSettings(settings))
         return nullptr;
-    m_page.reset(new SwTimeSet(GlobalStackedWidget::getInstance()));
-    GlobalStackedWidget::addPageWidget(m_page.get());
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
-    if (GlobalStackedWidget::pushWidget(m_page.get()) != 0)
-        return nullptr;
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
-    return m_page.get();
+    auto *page = static_cast<SwTimeSet *>(m_harness->open(new SwTimeSet(m_harness->stack())));
+    return GlobalStackedWidget::topWidget() == page ? page : nullptr;
 }
 
 void TstSwTimeSet::zoneTexts_data()
@@ -272,9 +264,10 @@ void TstSwTimeSet::rowsOfEachUnit_data()
     QTest::addColumn<bool>("wifi");
     QTest::addColumn<bool>("cloud");
     QTest::addColumn<QStringList>("rows");
-    const QString a = QStringLiteral("AutoGetTime"), d = QStringLiteral("DateSettings"),
-                  t = QStringLiteral("TimeSettings"), z = QStringLiteral("TimeZoneSettings"),
-                  s = QStringLiteral("DaylightSavingTime");
+    // In English, as the interface starts without a saved language.
+    const QString a = QStringLiteral("Set time automatically"), d = QStringLiteral("Date"),
+                  t = QStringLiteral("Time"), z = QStringLiteral("Time zone"),
+                  s = QStringLiteral("Daylight saving time");
     QTest::newRow("Wi-Fi client: five rows") << true << false << QStringList{a, d, t, z, s};
     QTest::newRow("no Wi-Fi client: no automatic time") << false << false << QStringList{d, t, z, s};
     QTest::newRow("cloud variant: three rows") << true << true << QStringList{a, d, t};
@@ -289,7 +282,7 @@ void TstSwTimeSet::rowsOfEachUnit()
     SwTimeSet *page = openPage(wifi, cloud, timeSettings(1, 8, 1));
     QVERIFY(page);
     QCOMPARE(visibleRows(page), rows);
-    QCOMPARE(page->topBar()->titleLabel()->text(), QStringLiteral("SystemTime"));
+    QCOMPARE(page->topBar()->titleLabel()->text(), QStringLiteral("Date and time"));
     // A row that is not shown keeps its flag off, whatever the file says.
     QCOMPARE(page->autoTime(), wifi);
     QCOMPARE(page->dst(), !cloud);
@@ -318,10 +311,9 @@ void TstSwTimeSet::showSendsNothing()
     QCOMPARE(page->zoneLabel()->text(), QStringLiteral("GMT-5"));
 
     // Shown again after the file changed: the switches follow, still nothing is sent.
-    GlobalStackedWidget::popToRootWidget();
-    QVERIFY(m_root->writeFile(kSettingsPath, timeSettings(!autoTime, 3, !dst)));
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
-    QCOMPARE(GlobalStackedWidget::pushWidget(page), 0);
+    m_harness->leave();
+    QVERIFY(m_harness->writeSettings(timeSettings(!autoTime, 3, !dst)));
+    m_harness->open(page);
     QCOMPARE(page->autoTimeSwitch()->isChecked(), autoTime == 0);
     QCOMPARE(page->dstSwitch()->isChecked(), dst == 0);
     QCOMPARE(page->dateItem()->isEnabled(), autoTime != 0);
@@ -545,25 +537,23 @@ void TstSwTimeSet::labelsShowWallClock()
     GlobalClock *clock = GlobalClock::getInstance();
     clock->setUtc(kLeapDay0230Utc + 17 * 3600 + 45 * 60);
     setUnit(true, false);
-    QVERIFY(m_root->writeFile(kSettingsPath, timeSettings(0, 8, 0)));
-    m_page.reset(new SwTimeSet(GlobalStackedWidget::getInstance()));
+    QVERIFY(m_harness->writeSettings(timeSettings(0, 8, 0)));
+    auto *page = new SwTimeSet(m_harness->stack());
     // Built: already the wall clock, not UTC.
-    QCOMPARE(m_page->dateLabel()->text(), QStringLiteral("2024-03-01"));
-    QCOMPARE(m_page->timeLabel()->text(), QStringLiteral("04:15:00"));
+    QCOMPARE(page->dateLabel()->text(), QStringLiteral("2024-03-01"));
+    QCOMPARE(page->timeLabel()->text(), QStringLiteral("04:15:00"));
 
     // Shown later: the wall clock of that moment at once; then every tick.
     clock->setUtc(clock->getUtc() + 3600);
-    GlobalStackedWidget::addPageWidget(m_page.get());
-    QCOMPARE(GlobalStackedWidget::pushWidget(m_page.get()), 0);
-    QCOMPARE(m_page->timeLabel()->text(), QStringLiteral("05:15:00"));
+    QCOMPARE(m_harness->open(page), page);
+    QCOMPARE(page->timeLabel()->text(), QStringLiteral("05:15:00"));
     clock->timeout();
-    QCOMPARE(m_page->timeLabel()->text(), QStringLiteral("05:15:01"));
+    QCOMPARE(page->timeLabel()->text(), QStringLiteral("05:15:01"));
 
     // Hidden: the page no longer follows the clock.
-    GlobalStackedWidget::getInstance()->resetSwitchEnable();
-    GlobalStackedWidget::popToRootWidget();
+    m_harness->leave();
     clock->timeout();
-    QCOMPARE(m_page->timeLabel()->text(), QStringLiteral("05:15:01"));
+    QCOMPARE(page->timeLabel()->text(), QStringLiteral("05:15:01"));
 }
 
 void TstSwTimeSet::zoneMovesShownTimeAtNextTick()
@@ -629,12 +619,79 @@ void TstSwTimeSet::zoneChooserStart()
     QCOMPARE(page->zoneLabel()->text(), QStringLiteral("GMT-9"));
 }
 
+void TstSwTimeSet::replies_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<int>("timeRequests");
+    QTest::addColumn<bool>("dstShown");
+    // Daylight saving switched on; the controller stores it only on success (the file then says
+    // so), so the switch shows the file's value after each answer.
+    QTest::newRow("result 0: success, the time asked for once") << "success" << "Set successfully!" << 1 << true;
+    QTest::newRow("result 1: failure, stored values back, the time asked for once")
+        << "failure" << "Set failed!" << 1 << false;
+    QTest::newRow("cut before its result byte: dropped, nothing shown") << "short" << "" << 0 << true;
+    QTest::newRow("no answer: nothing shown, no time-out") << "none" << "" << 0 << true;
+}
+
+void TstSwTimeSet::replies()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, toast);
+    QFETCH(int, timeRequests);
+    QFETCH(bool, dstShown);
+
+    SwTimeSet *page = openPage(true, false, timeSettings(0, 8, 0));
+    QVERIFY(page);
+    release(page->dstSwitch());
+    QString why;
+    const QByteArray request = m_harness->takeRequest(SET_SYS_TIME_REQ, &why);
+    QVERIFY2(!request.isEmpty(), qPrintable(why));
+    if (answer == QLatin1String("success"))
+        QVERIFY(m_harness->writeSettings(timeSettings(0, 8, 1)));
+
+    LogCapture log;
+    QByteArray reply = RequestPageHarness::reply(SET_SYS_TIME_REQ, request, answer == QLatin1String("failure") ? 1 : 0);
+    QCOMPARE(reply.size(), 25); // the result stands after the request's 24 bytes
+    if (answer == QLatin1String("short"))
+        reply = RequestPageHarness::cutShort(SET_SYS_TIME_RESP, reply);
+    if (answer != QLatin1String("none"))
+        m_harness->deliver(SET_SYS_TIME_RESP, reply);
+    QVERIFY(!RequestPageHarness::panelUp(page));
+
+    QCOMPARE(RequestPageHarness::toast(page), toast);
+    QCOMPARE(countCmd(m_harness->takeSent(), GET_SYS_TIME_REQ), timeRequests);
+    QCOMPARE(page->dstSwitch()->isChecked(), dstShown);
+    QCOMPARE(page->dst(), dstShown);
+    if (answer == QLatin1String("short"))
+        QCOMPARE(log.count(QStringLiteral("dropped")), 1);
+    // A change after a refusal sends the stored state again, not the refused one.
+    if (answer == QLatin1String("failure")) {
+        release(page->autoTimeSwitch());
+        QCOMPARE(decode(m_harness->takeRequest(SET_SYS_TIME_REQ)).dst, false);
+    }
+}
+
+void TstSwTimeSet::replyOnlyWhileOnTop()
+{
+    SwTimeSet *page = openPage(true, false, timeSettings(0, 8, 0));
+    QVERIFY(page);
+    release(page->dstSwitch());
+    const QByteArray request = m_harness->takeRequest(SET_SYS_TIME_REQ);
+    // Left before the answer: the answer goes to the page on top, not to this one.
+    m_harness->leave();
+    m_harness->deliver(SET_SYS_TIME_RESP, RequestPageHarness::reply(SET_SYS_TIME_REQ, request, 0));
+    QCOMPARE(RequestPageHarness::toast(page), QString());
+    QCOMPARE(countCmd(m_harness->takeSent(), GET_SYS_TIME_REQ), 0);
+}
+
 void TstSwTimeSet::screenshots()
 {
     const QString suffix = QStringLiteral("-profile%1.png").arg(CommHander::getInstance()->m_screenType);
     SwTimeSet *page = openPage(true, false, timeSettings(0, 8, 1));
     QVERIFY(page);
     FullScreenWidget *window = FullScreenWidget::getInstance();
+    QCoreApplication::processEvents(); // the scroll area's pending layout
     QVERIFY(ProfileRunner::saveScreenshot(window->grab().toImage(), QStringLiteral("timeset-page") + suffix));
 
     bool ok = answerBox<DateSetBox>([page] { page->setDateEvent(); }, [&](DateSetBox *box) {
