@@ -77,9 +77,11 @@ void SwLanguageList::currentCellChanged(int currentRow, int, int previousRow, in
 
 void SwLanguageList::resizeEvent(QResizeEvent *event)
 {
-    const int w = event->size().width();
+    // The table's own width (the event is the viewport's): the mark column leaves room for the
+    // scroll bar that eleven languages bring.
+    const int w = width();
     setColumnWidth(kNameColumn, static_cast<int>(w * 0.75));
     setColumnWidth(kIconColumn, w / 4 - 10);
-    UI_LOG("SwL") << "resize:" << event->size();
+    UI_LOG("SwL") << "resize:" << size();
     CommTableWidget::resizeEvent(event);
 }
