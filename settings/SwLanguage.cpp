@@ -34,6 +34,16 @@ SwLanguage::SwLanguage(QWidget *parent)
     retranslateUi();
 }
 
+CommCenterMessageBox *SwLanguage::chooser() const
+{
+    return m_chooser;
+}
+
+SwLanguageList *SwLanguage::chooserList() const
+{
+    return m_chooserList;
+}
+
 void SwLanguage::showEvent(QShowEvent *event)
 {
     m_label->setText(CommHander::getInstance()->getLanguageName());

@@ -28,8 +28,8 @@ public:
     CommListItem *languageItem() const { return m_item; }
     QLabel *languageLabel() const { return m_label; }
     // The chooser while it is open.
-    CommCenterMessageBox *chooser() const { return m_chooser; }
-    SwLanguageList *chooserList() const { return m_chooserList; }
+    CommCenterMessageBox *chooser() const;
+    SwLanguageList *chooserList() const;
 
 public slots:
     void nextOptionEvent();
