@@ -69,6 +69,9 @@ void SimController::slotReceived(uint)
     if (!shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent)) {
         for (const QString &note : m_store.apply(rec.cmd, payload))
             SimFrameLog::print(QStringLiteral("store: ") + note);
+        const QString change = m_responder.accept(rec.cmd, payload);
+        if (!change.isEmpty())
+            SimFrameLog::print(change);
     }
     if (shaped) {
         SimFrameLog::print(SimReplyPolicy::shape(policy, replies.first()));

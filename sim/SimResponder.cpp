@@ -92,10 +92,9 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
     const quint32 reply = cmd + 1;
     switch (cmd) {
     case GET_SYS_TIME_REQ: {
-        QByteArray b(24, '\0');
-        put<qint64>(b, 8, QDateTime::currentSecsSinceEpoch());
-        b[16] = 8; // zone in hours, as the demo settings say
-        return {{reply, b}};
+        // The clock as set last, with the zone and daylight saving the settings file holds.
+        const SimSettingsRecords records(QLatin1String(SimDemoSeeder::kSettingsPath));
+        return {{reply, records.sysTime(m_clock.utc())}};
     }
     case GET_RUN_TIME_REQ: {
         QByteArray b(16, '\0');
@@ -141,6 +140,18 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
         return {{reply, built.isEmpty() ? withResult(payload) : built}};
     }
     }
+}
+
+QString SimResponder::accept(quint32 cmd, const QByteArray &payload)
+{
+    if (cmd != SET_SYS_TIME_REQ)
+        return QString();
+    const PayloadView p(payload);
+    if (!p.has(8, 8))
+        return QStringLiteral("clock: %1 bytes, not set").arg(payload.size());
+    m_clock.set(p.i64(8));
+    return QStringLiteral("clock: %1 UTC")
+        .arg(QDateTime::fromSecsSinceEpoch(p.i64(8), Qt::UTC).toString(Qt::ISODate));
 }
 
 QByteArray SimResponder::channelEvent(int dev, quint8 mode, bool used)

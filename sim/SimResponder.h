@@ -1,6 +1,7 @@
 #ifndef SIMRESPONDER_H
 #define SIMRESPONDER_H
 
+#include "SimClock.h"
 #include "SimCommandParser.h"
 #include "SimMessage.h"
 
@@ -16,6 +17,12 @@ public:
 
     SimMessageList answer(quint32 cmd, const QByteArray &payload) const;
     SimMessageList push(const SimCommand &command);
+    // What a request that the controller carries out changes here besides the settings file
+    // (which SimSettingsStore writes): the set-time request sets the clock. A line for the
+    // log, empty when the request changes nothing here.
+    QString accept(quint32 cmd, const QByteArray &payload);
+
+    const SimClock &clock() const { return m_clock; }
 
     bool sdPresent() const { return m_sdPresent; }
 
@@ -24,6 +31,7 @@ private:
     static QByteArray channelEvent(int dev, quint8 mode, bool used);
 
     bool m_sdPresent = true;
+    SimClock m_clock;
     QElapsedTimer m_upTime;
 };
 

@@ -91,6 +91,16 @@ QByteArray SimSettingsRecords::sysInfo() const
     return record;
 }
 
+QByteArray SimSettingsRecords::sysTime(qint64 utc) const
+{
+    QSettings s(SysRoot::path(m_devicePath), QSettings::IniFormat);
+    QByteArray reply(kSysTimeSize, '\0');
+    PayloadView::putI64(reply, 8, utc);
+    fill(reply, s, QString(), {16, 1, SignedNumber, "Time/timeZone"});
+    fill(reply, s, QString(), {18, 1, Number, "Time/isDst"});
+    return reply;
+}
+
 QByteArray SimSettingsRecords::devInfo(int dev) const
 {
     QSettings s(SysRoot::path(m_devicePath), QSettings::IniFormat);

@@ -20,6 +20,9 @@ const SimSettingsStore::Row kRows[] = {
     {SET_BACKLIGHT_REQ, "Screen", "backlight", 0, 1, R::Unsigned},
     {SET_SCREEN_SAVER_REQ, "Screen", "ScreenSaver", 0, 4, R::Signed},
     {SET_TALK_VOLUME_REQ, "Talk", "Volume", 0, 1, R::Unsigned},
+    {SET_SYS_TIME_REQ, "Time", "isAutoGetTime", 0, 1, R::Unsigned},
+    {SET_SYS_TIME_REQ, "Time", "timeZone", 1, 1, R::Signed},
+    {SET_SYS_TIME_REQ, "Time", "isDst", 16, 1, R::Unsigned},
 
     // Per-device settings pages: the device number is byte 0 of the request.
     {SET_DEV_TALK_VOLUME_REQ, "dev%1", "talkVolume", 19, 1, R::Unsigned},

@@ -2,16 +2,19 @@
 // settings file (the group of the request's device, the other keys left alone), and the
 // records it pushes come from its own reading of that file. The records are compared with
 // what the interface's reader makes of the same file: two readers written apart, so that a
-// fault in one does not hide behind the same fault in the other.
+// fault in one does not hide behind the same fault in the other. A set time comes back from
+// the stand-in's clock with the zone and daylight saving of its file.
 #include "sim/SimDemoSeeder.h"
 #include "sim/SimSettingsFile.h"
 #include "sim/SimSettingsRecords.h"
 #include "sim/SimSettingsStore.h"
+#include "sim/SimResponder.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommSettingsHelper.h"
 #include "sys/CommSysRecords.h"
+#include "sys/PayloadView.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -44,6 +47,8 @@ private slots:
     void requestsWithoutRowsStoreNothing();
     void quotedTextsRoundTrip();
     void recordsAgreeWithTheInterfaceReader();
+    void setTimeComesBack_data();
+    void setTimeComesBack();
 
 private:
     QVariant stored(const QString &key) const;
@@ -177,6 +182,61 @@ void TstSimSettingsStore::recordsAgreeWithTheInterfaceReader()
     QCOMPARE(fromStandIn.backlight, info.backlight);
     QCOMPARE(fromStandIn.language, info.language);
     QCOMPARE(QByteArray(fromStandIn.pirToneRing), QByteArray(info.pirToneRing));
+}
+
+void TstSimSettingsStore::setTimeComesBack_data()
+{
+    QTest::addColumn<int>("autoTime");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("dst");
+    QTest::addColumn<qint64>("utc");
+    QTest::addColumn<bool>("clockSet");
+    // 2024-02-29 02:30:00 UTC.
+    QTest::newRow("zone -5 (0xFB), daylight saving on") << 0 << -5 << 1 << Q_INT64_C(1709173800) << true;
+    QTest::newRow("zone +13, automatic time, ten years ahead")
+        << 1 << 13 << 0 << QDateTime::currentSecsSinceEpoch() + Q_INT64_C(10) * 365 * 86400 << true;
+    QTest::newRow("cut before its seconds: the flags stored, the clock left")
+        << 0 << -12 << 0 << Q_INT64_C(1709173800) << false;
+}
+
+void TstSimSettingsStore::setTimeComesBack()
+{
+    QFETCH(int, autoTime);
+    QFETCH(int, zone);
+    QFETCH(int, dst);
+    QFETCH(qint64, utc);
+    QFETCH(bool, clockSet);
+    QByteArray request(24, '\0');
+    PayloadView::putU8(request, 0, quint8(autoTime));
+    PayloadView::putU8(request, 1, quint8(qint8(zone)));
+    PayloadView::putI64(request, 8, utc);
+    PayloadView::putU8(request, 16, quint8(dst));
+    if (!clockSet)
+        request = request.left(2);
+
+    const QStringList notes = SimSettingsStore(kPath).apply(SET_SYS_TIME_REQ, request);
+    QCOMPARE(notes.first(), QStringLiteral("Time/isAutoGetTime = %1").arg(autoTime));
+    QCOMPARE(notes.at(1), QStringLiteral("Time/timeZone = %1").arg(zone));
+    SimResponder responder;
+    const QString clockNote = responder.accept(SET_SYS_TIME_REQ, request);
+    QVERIFY2(clockNote.startsWith(QLatin1String("clock: ")), qPrintable(clockNote));
+
+    const SimMessageList replies = responder.answer(GET_SYS_TIME_REQ, QByteArray(4, '\0'));
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies.first().cmd, GET_SYS_TIME_RESP);
+    const PayloadView reply(replies.first().payload);
+    const qint64 expected = clockSet ? utc : QDateTime::currentSecsSinceEpoch();
+    QVERIFY2(qAbs(reply.i64(8) - expected) <= 2, qPrintable(QString::number(reply.i64(8) - expected)));
+    // The zone and the flag the interface's reader finds in the file.
+    bool fileAuto = false;
+    int8_t fileZone = 0;
+    uint8_t fileDst = 0;
+    CommSettingsHelper().getTimeInfo(fileAuto, fileZone, fileDst);
+    QCOMPARE(int(reply.i8(16)), int(fileZone));
+    QCOMPARE(int(reply.u8(18)), int(fileDst));
+    QCOMPARE(int(fileZone), zone);
+    QCOMPARE(fileAuto, autoTime != 0);
+    QCOMPARE(int(fileDst), clockSet ? dst : 0); // the seeded file's flag stays without byte 16
 }
 
 QTEST_GUILESS_MAIN(TstSimSettingsStore)
