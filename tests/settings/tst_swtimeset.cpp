@@ -286,6 +286,19 @@ void TstSwTimeSet::rowsOfEachUnit()
     // A row that is not shown keeps its flag off, whatever the file says.
     QCOMPARE(page->autoTime(), wifi);
     QCOMPARE(page->dst(), !cloud);
+
+    // And so do the requests: automatic time switched off, or a time set where there is no switch.
+    SentFrames::takeQueued();
+    if (wifi)
+        release(page->autoTimeSwitch());
+    else
+        QVERIFY(answerBox<TimeSetBox>([page] { page->setTimeEvent(); }, [](TimeSetBox *) {}));
+    const QList<QByteArray> sent = setTimeRequests();
+    QCOMPARE(sent.size(), 1);
+    const Request r = decode(sent.first());
+    QCOMPARE(r.autoTime, false);
+    QCOMPARE(r.dst, !cloud);
+    QCOMPARE(r.zone, 8);
 }
 
 void TstSwTimeSet::showSendsNothing_data()
