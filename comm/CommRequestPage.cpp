@@ -145,6 +145,11 @@ int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply) const
 
 void CommRequestPage::slotRespArrived(uint replyId, bool ok)
 {
+    takeReply(replyId, ok);
+}
+
+void CommRequestPage::takeReply(quint32 replyId, bool ok)
+{
     for (int i = 0; i < m_pending.size(); ++i) {
         if (m_pending.at(i).replyId == replyId) {
             finish(i, ok ? Outcome::Success : Outcome::Failure, PayloadView());

@@ -110,6 +110,10 @@ protected:
     void sendRequest(quint32 requestId, const std::function<void()> &send);
     // Waits for the reply of a request that left another way (or announces a further reply).
     void expectReply(quint32 requestId);
+    // A reply this page waits for that reached it by a signal of the facade rather than as a
+    // message (such as the update states): handled as if it had arrived here; nothing when no
+    // request waits for it.
+    void takeReply(quint32 replyId, bool ok);
 
     virtual Texts requestTexts(quint32 requestId) const;
     // After the toast of a reply with result 0 (and the re-read of a late one).

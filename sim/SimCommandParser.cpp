@@ -32,6 +32,11 @@ SimCommand SimCommandParser::parse(const QString &line)
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
         return c;
     }
+    if (text.startsWith(QLatin1String("update ")) || text == QLatin1String("update")) {
+        SimCommand c = simple(SimCommand::Update);
+        c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
+        return c;
+    }
     const QStringList words = text.split(QLatin1Char(' '));
     if (words.isEmpty())
         return simple(SimCommand::None);
@@ -154,7 +159,8 @@ QString SimCommandParser::helpText()
         "commands: call N | motion N | hangup N | pickup N | unlock N | talk N | "
         "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
-        "card ui|app [fixed|NAME] | card clear | help | quit   (N: device 0 to 3)\n"
+        "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
+        "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
         "next request of the user)");

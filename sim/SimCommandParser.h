@@ -10,7 +10,7 @@ struct SimCommand
     enum Kind {
         None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff,
         Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
-        SysInfo, DevInfo, Card, Help, Quit, Invalid,
+        SysInfo, DevInfo, Card, Update, Help, Quit, Invalid,
         // Reply policies (SimReplyPolicy).
         FailNext, SilentNext, OtherDevNext, ShortNext, Delay
     };
@@ -20,7 +20,7 @@ struct SimCommand
     quint32 request = 0;   // a policy's request id, 0 for the next request of the user
     int ms = 0;            // Delay
     QString error; // for Invalid
-    QStringList words; // Card: the words after "card", case kept
+    QStringList words; // Card, Update: the words after the first, case kept
 };
 
 // Parses the commands of the stand-in controller's standard input:
@@ -29,6 +29,7 @@ struct SimCommand
 //   idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | help | quit
 //   fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | delay MS
 //   card KIND ...   (content for the next sd in, see SimCard)
+//   update ...      (the firmware update, see SimUpdateModel)
 class SimCommandParser
 {
 public:

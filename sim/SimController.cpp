@@ -4,6 +4,7 @@
 #include "SimDemoMode.h"
 #include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
@@ -62,7 +63,8 @@ void SimController::slotReceived(uint)
     SimFrameLog::print(SimFrameLog::describe(true, rec.cmd, payload));
     if (m_demo)
         m_demo->noteRequest(rec.cmd, payload);
-    SimMessageList replies = m_responder.answer(rec.cmd, payload);
+    SimMessageList replies = rec.cmd == UPDATE_SYS_REQ ? m_update.answer(payload)
+                                                         : m_responder.answer(rec.cmd, payload);
     SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
     const bool shaped = !replies.isEmpty() && m_policy.take(rec.cmd, &policy);
     // A refused or lost request leaves the settings as they were.
@@ -147,6 +149,12 @@ void SimController::slotCommand(const QString &line)
     case SimCommand::Card:
         SimFrameLog::print(m_card.command(c.words));
         return;
+    case SimCommand::Update: {
+        SimMessageList push;
+        SimFrameLog::print(m_update.command(c.words, &push));
+        send(push);
+        return;
+    }
     case SimCommand::SdIn: {
         const QStringList names = m_card.insert();
         if (!names.isEmpty())

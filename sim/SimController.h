@@ -6,6 +6,7 @@
 #include "SimReplyPolicy.h"
 #include "SimResponder.h"
 #include "SimSettingsStore.h"
+#include "SimUpdateModel.h"
 
 #include <QObject>
 
@@ -54,6 +55,7 @@ private:
     SimReplyPolicy m_policy;
     SimSettingsStore m_store;
     SimCard m_card;
+    SimUpdateModel m_update;
     SimDemoMode *m_demo = nullptr;
 };
 

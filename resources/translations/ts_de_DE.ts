@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Geräteinfo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>UI-Version</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Systemaktualisierung</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Noch %1-mal tippen für weitere Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Version wird geprüft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Zeitüberschreitung bei der Prüfung!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Kein Netzwerk, bitte Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Neue Version gefunden</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Aktualisierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Neueste Version installiert, keine Aktualisierung nötig!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Aktualisierung läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Download abgeschlossen, Neustart …</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Download fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Jetzt ausschalten?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Werkseinstellungen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Neustart läuft</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Neustart fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Werkseinstellungen werden wiederhergestellt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Zurücksetzen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Ausschalten fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Device info</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Device model</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>System uptime</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>UI version</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Power off</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>System update</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Tap %1 more times to show more settings.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Checking the version, please wait</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Update check timed out!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>No network, please check the network connection</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Update now?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>New version found</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>This is the latest version, no update needed!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Updating, please wait</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Download complete, restarting now ...</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Reboot now?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Power off now?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Restore factory settings?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Restarting</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Restoring factory settings, please wait</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Factory reset failed!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Power off failed!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Info. del equipo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Tiempo en marcha</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>Versión de la interfaz</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Actualización del sistema</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Restablecer de fábrica</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Pulse %1 veces más para ver más ajustes.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Comprobando la versión, espere</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>¡Tiempo de comprobación agotado!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Sin red, compruebe la conexión</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>¿Actualizar?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>¡Error de actualización!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>¡Ya tiene la última versión!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Actualizando, espere</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Descarga completada, reiniciando…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>¡Error de descarga!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>¿Reiniciar?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>¿Apagar?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>¿Restablecer los ajustes de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Reiniciando</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>¡Error al reiniciar!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Restableciendo ajustes de fábrica, espere</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>¡Error al restablecer!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>¡Error al apagar!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

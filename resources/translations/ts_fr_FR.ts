@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Infos appareil</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Durée de fonctionnement</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>Version de l'interface</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Mise à jour du système</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Réinitialisation d'usine</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Touchez encore %1 fois pour afficher plus de réglages.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Vérification de la version, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Délai de vérification dépassé !</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Pas de réseau, vérifiez la connexion</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Échec de la mise à jour !</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Version la plus récente, aucune mise à jour nécessaire !</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Mise à jour en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Téléchargement réussi, redémarrage…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Redémarrer ?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Éteindre ?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Rétablir les réglages d'usine ?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Redémarrage</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Échec du redémarrage !</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Rétablissement des réglages d'usine, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Échec de la réinitialisation !</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Échec de l'extinction !</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Info dispositivo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Tempo di attività</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>Versione interfaccia</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Aggiornamento di sistema</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Tocca altre %1 volte per altre impostazioni.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Verifica della versione, attendere</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Tempo di verifica scaduto!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Nessuna rete, controllare la connessione</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Aggiornare?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nuova versione trovata</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Aggiornamento non riuscito!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Versione già aggiornata, nessun aggiornamento necessario!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Aggiornamento in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Download completato, riavvio in corso…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Download non riuscito!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Riavviare?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Spegnere?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Riavvio in corso</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Riavvio non riuscito!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Ripristino delle impostazioni di fabbrica, attendere</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Spegnimento non riuscito!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>ファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>UIのバージョン</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>電源オフ</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>システム更新</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>工場出荷時に戻す</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>あと%1回タップすると設定が追加されます。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>バージョンを確認しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>更新の確認がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>ネットワークがありません。接続を確認してください</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>更新しますか？</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>更新に失敗しました！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>最新バージョンです。更新は不要です！</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>更新中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>ダウンロード完了、再起動します…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>ダウンロードに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>再起動しますか？</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>電源を切りますか？</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>再起動中</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>再起動に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>工場出荷時の設定に戻しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>工場出荷時への復元に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>電源オフに失敗しました！</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Apparaatinfo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Bedrijfstijd</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>UI-versie</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Systeemupdate</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nieuwe versie</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Tik nog %1 keer voor meer instellingen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Versie wordt gecontroleerd, even geduld</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Controle op updates verlopen!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Geen netwerk, controleer de verbinding</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Nu bijwerken?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nieuwe versie gevonden</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Update mislukt!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Dit is de nieuwste versie, bijwerken is niet nodig!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Bezig met bijwerken, even geduld</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Download voltooid, opnieuw opstarten…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Download mislukt!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Nu herstarten?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Nu uitschakelen?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Waarschuwing!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Fabrieksinstellingen herstellen?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Bezig met herstarten</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Herstarten mislukt!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Fabrieksinstellingen worden hersteld, even geduld</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Herstellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Uitschakelen mislukt!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Info do dispositivo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Tempo de funcionamento</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>Versão da interface</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Atualização do sistema</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Repor definições de fábrica</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nova versão</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Toque mais %1 vezes para mostrar mais definições.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>A verificar a versão, aguarde</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Tempo de verificação esgotado!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Sem rede, verifique a ligação</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Atualizar?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nova versão encontrada</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Falha na atualização!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Já tem a versão mais recente!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>A atualizar, aguarde</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Transferência concluída, a reiniciar…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Falha na transferência!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Reiniciar?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Desligar?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Aviso!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Repor as definições de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>A reiniciar</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Falha ao reiniciar!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>A repor as definições de fábrica, aguarde</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Falha ao repor as definições!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Falha ao desligar!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Об устройстве</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>Версия интерфейса</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Обновление системы</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Новая версия</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>Нажмите ещё %1 раз, чтобы открыть другие настройки.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Проверка версии, подождите</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Время проверки обновления истекло!</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Нет сети, проверьте подключение</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>Обновить?</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Найдена новая версия</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Ошибка обновления!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Установлена последняя версия, обновление не требуется!</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Обновление, подождите</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>Загрузка завершена, перезапуск…</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Ошибка загрузки!</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>Перезагрузить?</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>Выключить?</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>Сбросить к заводским настройкам?</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Ошибка перезагрузки!</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>Сброс настроек, подождите</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>Ошибка сброса настроек!</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>Ошибка выключения!</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

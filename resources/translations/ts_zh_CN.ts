@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>界面版本</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>再点击%1次显示更多设置。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>正在检查版本，请稍候</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>检查升级超时！</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>无网络，请检查网络连接</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>确定升级？</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>升级失败！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>当前已是最新版本，无需升级！</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>正在升级，请稍候</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>下载成功，正在重启……</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>下载失败！</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>确定重启？</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>确定关机？</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>确定恢复出厂设置？</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>正在重启</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>重启失败！</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>正在恢复出厂设置，请稍候</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>恢复出厂设置失败！</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>关机失败！</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>

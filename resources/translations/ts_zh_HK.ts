@@ -322,6 +322,145 @@
     </message>
 </context>
 <context>
+    <name>SwDevInfo</name>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>設備型號</translation>
+    </message>
+    <message>
+        <source>SystemUptime</source>
+        <translation>運行時間</translation>
+    </message>
+    <message>
+        <source>FirmwareVersion</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>UIVersion</source>
+        <translation>介面版本</translation>
+    </message>
+    <message>
+        <source>SerialNumber</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>系統更新</translation>
+    </message>
+    <message>
+        <source>ResumeFactory</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>檢查</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Click %1 times to add more settings.</source>
+        <translation>再點擊%1次顯示更多設定。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>正在檢查版本，請稍候</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>檢查更新逾時！</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>無網路，請檢查網路連線</translation>
+    </message>
+    <message>
+        <source>Update ?</source>
+        <translation>確定更新？</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>更新失敗！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>目前已是最新版本，無需更新！</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>正在更新，請稍候</translation>
+    </message>
+    <message>
+        <source>Download successfully, restart now ...</source>
+        <translation>下載成功，正在重新啟動……</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>下載失敗！</translation>
+    </message>
+    <message>
+        <source>Reboot ?</source>
+        <translation>確定重新啟動？</translation>
+    </message>
+    <message>
+        <source>Power off ?</source>
+        <translation>確定關機？</translation>
+    </message>
+    <message>
+        <source>warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Resume factory ?</source>
+        <translation>確定恢復原廠設定？</translation>
+    </message>
+    <message>
+        <source>Restarting</source>
+        <translation>正在重新啟動</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>重新啟動失敗！</translation>
+    </message>
+    <message>
+        <source>Restoring factory,please wait</source>
+        <translation>正在恢復原廠設定，請稍候</translation>
+    </message>
+    <message>
+        <source>Restore factory failed!</source>
+        <translation>恢復原廠設定失敗！</translation>
+    </message>
+    <message>
+        <source>Power off failed!</source>
+        <translation>關機失敗！</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
     <message>
         <source>Setting,please wait</source>
