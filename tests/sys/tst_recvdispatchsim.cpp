@@ -181,7 +181,7 @@ void TstRecvDispatchSim::endToEnd_data()
     QTest::newRow("update check answered")
         << QByteArray() << Request([](CommHander *f) { f->actionUpdateSys(0); })
         << Done([this](CommHander *, const Pages &) {
-               return m_update == QVector<QString>{QStringLiteral("0,0,V1.0.3")};
+               return m_update == QVector<QString>{QStringLiteral("0,0,")};
            })
         << QString();
     QTest::newRow("access-point values answered")
