@@ -20,7 +20,9 @@
 namespace {
 
 // Off by default. UI_SCREENSHOT=<file.png> saves a picture of the window a moment after it is
-// first shown (tests and documentation: the offscreen platform has no screen to look at).
+// first shown (tests and documentation: the offscreen platform has no screen to look at). A name
+// holding "%1" numbers the pictures from 1 and takes one more a moment after each later switch of
+// the window's page (a live view coming and going), for end-to-end runs of a sequence.
 constexpr int kScreenshotDelayMs = 2000;
 
 // Saves `window` once the delay has passed; with `modalFirst` the modal dialog on top of it,
@@ -43,11 +45,23 @@ void armScreenshot(CommHander *hander, FullScreenWidget *window)
     const QString path = qEnvironmentVariable("UI_SCREENSHOT");
     if (path.isEmpty())
         return;
+    const bool numbered = path.contains(QLatin1String("%1"));
+    auto taken = std::make_shared<int>(0);
+    auto takeNext = [window, path, numbered, taken] {
+        ++*taken;
+        saveScreenshotLater(window, numbered ? path.arg(*taken) : path);
+    };
     // Once: the controller may answer more than one start-up request.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(hander, &CommHander::startupShowSignal, window, [window, path, connection] {
+    *connection = QObject::connect(hander, &CommHander::startupShowSignal, window, [connection, takeNext] {
         QObject::disconnect(*connection);
-        saveScreenshotLater(window, path);
+        takeNext();
+    });
+    if (!numbered)
+        return;
+    QObject::connect(window, &FullScreenWidget::currentWidgetChange, window, [taken, takeNext] {
+        if (*taken > 0)
+            takeNext();
     });
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Lets the demo see every request before it is answered and push its commands.
     void setDemo(SimDemoMode *demo);
+    // The time the stand-in reports from now on (see SimResponder::setClock).
+    void setClock(qint64 localSecs) { m_responder.setClock(localSecs); }
 
 public slots:
     // One typed command line.

@@ -73,6 +73,14 @@ SimResponder::SimResponder()
     m_upTime.start();
 }
 
+void SimResponder::setClock(qint64 localSecs)
+{
+    // The zone (hours, signed) is the one the time reply carries from the settings file.
+    const SimSettingsRecords records(QLatin1String(SimDemoSeeder::kSettingsPath));
+    const int zoneHours = qint8(records.sysTime(0).at(16));
+    m_clock.set(localSecs - qint64(zoneHours) * 3600);
+}
+
 QByteArray SimResponder::sdInfo(int size) const
 {
     QByteArray b(size, '\0');

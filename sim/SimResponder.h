@@ -26,6 +26,11 @@ public:
 
     bool sdPresent() const { return m_sdPresent; }
 
+    // Sets the clock to the wall-clock time `localSecs` (seconds of local time in the zone of
+    // the settings file) for the moment of this call; it runs on from there. Runs that are
+    // compared picture by picture then show the same clock.
+    void setClock(qint64 localSecs);
+
 private:
     QByteArray sdInfo(int size) const;
     static QByteArray channelEvent(int dev, quint8 mode, bool used);

@@ -3,7 +3,9 @@
 // demo settings file, the maintenance script stubs and the controller's version file under
 // UI_SYSROOT and exits; --demo does both and plays a demo cycle of pushes (see SimDemoMode),
 // --demo-tick-ms shortens its second for tests; --seed-update stages an update for the update
-// start modes (see SimUpdateSeeder) and exits.
+// start modes (see SimUpdateSeeder) and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time reply
+// start at that wall-clock time instead of the machine's, so that pictures of two runs show the
+// same clock.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -14,11 +16,26 @@
 #include "ctrl/SysRoot.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QStringList>
 
 namespace {
-const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | --demo [--demo-tick-ms N]]";
+const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
+                      "[--clock yyyy-MM-ddTHH:mm:ss]]";
+
+// Wall-clock seconds of "yyyy-MM-ddTHH:mm:ss", counted as UTC so that the process's own zone
+// never shifts them; -1 when the text is not such a time.
+qint64 parseWallClock(const QString &text)
+{
+    if (text.size() != 19 || text.at(10) != QLatin1Char('T'))
+        return -1;
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return -1;
+    return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
 }
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -60,6 +77,16 @@ int main(int argc, char *argv[])
         }
         args.erase(args.begin() + tickAt, args.begin() + tickAt + 2);
     }
+    qint64 clock = -1;
+    const int clockAt = args.indexOf(QStringLiteral("--clock"));
+    if (clockAt >= 0) {
+        clock = parseWallClock(args.value(clockAt + 1));
+        if (clock < 0) {
+            SimFrameLog::print(QStringLiteral("!! --clock needs a time as yyyy-MM-ddTHH:mm:ss"));
+            return 2;
+        }
+        args.erase(args.begin() + clockAt, args.begin() + clockAt + 2);
+    }
     if (!args.isEmpty()) {
         SimFrameLog::print(QStringLiteral("!! unknown argument %1").arg(args.first()));
         SimFrameLog::print(QLatin1String(kUsage));
@@ -67,6 +94,8 @@ int main(int argc, char *argv[])
     }
 
     SimController controller;
+    if (clock >= 0)
+        controller.setClock(clock);
     SimDemoMode demoMode;
     if (demo) {
         QString error;

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 QString simPath()
 {
@@ -40,6 +42,8 @@ private slots:
     void seedDemo();
     void seedWritesUnderTheSettingsLock();
     void handshakeHeartbeatAndPushes();
+    void fixedClock_data();
+    void fixedClock();
 };
 
 void TestControllerSim::initTestCase()
@@ -127,6 +131,56 @@ void TestControllerSim::handshakeHeartbeatAndPushes()
     QVERIFY(!out.contains(QLatin1String("s3cr3t")));
     QVERIFY(out.contains(QLatin1String("!! device number 9 is not 0 to 3")));
     QVERIFY(out.contains(QLatin1String("!! unknown command \"bogus\"")));
+    link.stopThreads();
+}
+
+void TestControllerSim::fixedClock_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<qint64>("utc"); // -1: the option is refused
+    // The reply carries UTC seconds and the zone (8 hours in the demo settings): the wall-clock
+    // time given is the zone's local time, whatever zone this process runs in.
+    QTest::newRow("morning") << QStringLiteral("2026-05-20T09:30:00")
+                             << QDateTime(QDate(2026, 5, 20), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
+    QTest::newRow("local time before UTC midnight") << QStringLiteral("2026-01-01T03:00:00")
+                             << QDateTime(QDate(2025, 12, 31), QTime(19, 0), Qt::UTC).toSecsSinceEpoch();
+    QTest::newRow("not a time") << QStringLiteral("09:30") << qint64(-1);
+    QTest::newRow("no such day") << QStringLiteral("2026-02-30T09:30:00") << qint64(-1);
+}
+
+void TestControllerSim::fixedClock()
+{
+    QFETCH(QString, clock);
+    QFETCH(qint64, utc);
+
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::SeparateChannels);
+    TestProgram::start(sim, simPath(), {QStringLiteral("--clock"), clock});
+    QVERIFY(sim.waitForStarted(5000));
+    if (utc < 0) {
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardOutput().contains("--clock needs a time"));
+        return;
+    }
+
+    CommMsgHander link;
+    QSignalSpy spy(&link, &CommMsgHander::sigRecvMsg);
+    link.startThreads();
+    link.sendGetSysTimeReq();
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, GET_SYS_TIME_RESP).size(), 1, 10000);
+    const QByteArray reply = payloadsOf(spy, GET_SYS_TIME_RESP).first();
+    QCOMPARE(reply.size(), 24);
+    qint64 secs = 0;
+    std::memcpy(&secs, reply.constData() + 8, sizeof secs);
+    // The clock runs on from the moment the stand-in started.
+    QVERIFY2(secs >= utc && secs < utc + 30, qPrintable(QString::number(secs - utc)));
+    QCOMPARE(int(reply.at(16)), 8);
+
+    sim.write("quit\n");
+    QVERIFY(sim.waitForFinished(5000));
     link.stopThreads();
 }
 

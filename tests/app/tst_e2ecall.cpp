@@ -1,0 +1,154 @@
+// End to end: the built interface against the stand-in controller through a call, for both
+// screen profiles: the home screen, the live view the call brings up, and the home screen once
+// the device has hung up. The stand-in's clock is fixed, so the pictures are the same in every
+// run: build/screenshots/e2e-call-{home,liveview,hangup}-profile<N>.png. The emulated board
+// (scripts/test-device-emulated) compares its screen with them.
+#include "support/ProfileRunner.h"
+#include "support/TestProgram.h"
+#include "support/TestRoot.h"
+#include "support/TimeScale.h"
+
+#include "ScreenDiff.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+// The wall-clock time the stand-in reports; the emulated board's run uses the same.
+const char kClock[] = "2026-05-20T09:30:00";
+
+void stop(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+}
+} // namespace
+
+class TstE2eCall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void callSequence_data();
+    void callSequence();
+
+private:
+    // Waits until the interface has saved picture number `n`; returns its path.
+    QString waitForPicture(QProcess &ui, QString *log, const QString &pattern, int n);
+};
+
+QString TstE2eCall::waitForPicture(QProcess &ui, QString *log, const QString &pattern, int n)
+{
+    const QString path = pattern.arg(n);
+    const QString saved = QStringLiteral("screenshot saved: %1").arg(path);
+    QElapsedTimer t;
+    t.start();
+    while (!log->contains(saved) && t.elapsed() < TimeScale::ms(30000)) {
+        ui.waitForReadyRead(200);
+        *log += QString::fromLocal8Bit(ui.readAll());
+    }
+    return log->contains(saved) ? path : QString();
+}
+
+void TstE2eCall::callSequence_data()
+{
+    QTest::addColumn<QByteArray>("resolution");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("profile 0") << QByteArray("800x1280") << 0 << QSize(1280, 800);
+    QTest::newRow("profile 1") << QByteArray("1024x600") << 1 << QSize(1024, 600);
+}
+
+void TstE2eCall::callSequence()
+{
+    QFETCH(QByteArray, resolution);
+    QFETCH(int, profile);
+    QFETCH(QSize, size);
+    // The pictures are the native build's: the emulated board (scripts/test-device-emulated)
+    // runs this sequence with the ARM build itself, on a real framebuffer.
+    if (!TestProgram::emulator().isEmpty())
+        QSKIP("the emulated board runs this sequence with the ARM build");
+
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
+    QVERIFY(root.writeFile(QStringLiteral("/usr/ztinfo/screen_resolution"), resolution));
+
+    QProcess seed;
+    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
+    QVERIFY(seed.waitForFinished(30000));
+    QCOMPARE(seed.exitCode(), 0);
+
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    TestProgram::start(sim, TestProgram::path(QStringLiteral("controller-sim")),
+                       {QStringLiteral("--clock"), QLatin1String(kClock)});
+    QVERIFY(sim.waitForStarted(10000));
+
+    const QString dir = QDir(root.root()).absoluteFilePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString pattern = dir + QStringLiteral("/shot-%1.png");
+    QProcess ui;
+    ui.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("UI_SCREENSHOT"), pattern);
+    ui.setProcessEnvironment(env);
+    TestProgram::start(ui, TestProgram::path(QStringLiteral("indoorui")));
+    QVERIFY(ui.waitForStarted(10000));
+
+    QString log;
+    const QString home = waitForPicture(ui, &log, pattern, 1);
+    QVERIFY2(!home.isEmpty(), qPrintable(log));
+    // The card goes out and back in before the call, as on the emulated board.
+    sim.readAll();
+    sim.write("sd out\n");
+    QByteArray simOut;
+    QTRY_VERIFY_WITH_TIMEOUT((simOut += sim.readAll()).contains("GET_SD_INFO_RESP"), TimeScale::ms(10000));
+    sim.write("sd in\ncall 0\n");
+    const QString live = waitForPicture(ui, &log, pattern, 2);
+    QVERIFY2(!live.isEmpty(), qPrintable(log));
+    sim.write("hangup 0\n");
+    const QString after = waitForPicture(ui, &log, pattern, 3);
+    QVERIFY2(!after.isEmpty(), qPrintable(log));
+    stop(ui);
+    stop(sim);
+    QVERIFY(log.contains(QLatin1String("VideoViewForm::showEvent")));
+    QVERIFY(log.contains(QLatin1String("VideoViewForm::hideEvent")));
+
+    const QImage homeImage(home), liveImage(live), afterImage(after);
+    QCOMPARE(homeImage.size(), size);
+    QCOMPARE(liveImage.size(), size);
+    QCOMPARE(afterImage.size(), size);
+    // The live view covers the whole window.
+    const ScreenDiff::Result toLive = ScreenDiff::compare(liveImage, homeImage, 40);
+    QVERIFY2(toLive.differingPercent() > 50, qPrintable(QString::number(toLive.differingPercent())));
+    // Back home, only the status bar may differ (the missed call); the page itself is as before.
+    const ScreenDiff::Result back = ScreenDiff::compare(afterImage, homeImage, 40);
+    const int statusBarHeight = size.height() / 14;
+    QVERIFY2(back.differing == 0 || back.differingBounds.bottom() < statusBarHeight,
+             qPrintable(QStringLiteral("differing within %1,%2 %3x%4")
+                            .arg(back.differingBounds.x()).arg(back.differingBounds.y())
+                            .arg(back.differingBounds.width()).arg(back.differingBounds.height())));
+
+    const QString shots = ProfileRunner::screenshotDir();
+    const QString suffix = QStringLiteral("-profile%1.png").arg(profile);
+    const struct
+    {
+        QString from;
+        const char *page;
+    } names[] = {{home, "home"}, {live, "liveview"}, {after, "hangup"}};
+    for (const auto &n : names) {
+        const QString to = QDir(shots).absoluteFilePath(QStringLiteral("e2e-call-%1").arg(QLatin1String(n.page)) + suffix);
+        QFile::remove(to);
+        QVERIFY2(QFile::copy(n.from, to), qPrintable(to));
+    }
+}
+
+QTEST_MAIN(TstE2eCall)
+#include "tst_e2ecall.moc"
