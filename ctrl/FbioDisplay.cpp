@@ -30,7 +30,9 @@ void mountDebugFs()
         FBIO_LOG << SysRoot::path(kDispDbg) << "missing; debugfs is not mounted under a path root";
         return;
     }
-    if (::mount("none", kDebugRoot, "debugfs", 0, nullptr) != 0)
+    // EBUSY: debugfs is mounted there already (by an earlier switch) and the display
+    // controller's folder is missing from it; the failed write below reports that, once.
+    if (::mount("none", kDebugRoot, "debugfs", 0, nullptr) != 0 && errno != EBUSY)
         FBIO_LOG << "mount debugfs on" << kDebugRoot << "failed:" << std::strerror(errno);
 }
 } // namespace
