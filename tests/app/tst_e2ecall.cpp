@@ -39,19 +39,21 @@ private slots:
     void callSequence();
 
 private:
-    // Waits until the interface has saved picture number `n`; returns its path.
-    QString waitForPicture(QProcess &ui, QString *log, const QString &pattern, int n);
+    // Waits until the interface has saved picture number `n`; returns its path. Both programs'
+    // output is read meanwhile: a stand-in whose output pipe fills up stops answering.
+    QString waitForPicture(QProcess &ui, QProcess &sim, QString *log, const QString &pattern, int n);
 };
 
-QString TstE2eCall::waitForPicture(QProcess &ui, QString *log, const QString &pattern, int n)
+QString TstE2eCall::waitForPicture(QProcess &ui, QProcess &sim, QString *log, const QString &pattern, int n)
 {
     const QString path = pattern.arg(n);
     const QString saved = QStringLiteral("screenshot saved: %1").arg(path);
     QElapsedTimer t;
     t.start();
     while (!log->contains(saved) && t.elapsed() < TimeScale::ms(30000)) {
-        ui.waitForReadyRead(200);
+        QTest::qWait(100);
         *log += QString::fromLocal8Bit(ui.readAll());
+        sim.readAll();
     }
     return log->contains(saved) ? path : QString();
 }
@@ -103,19 +105,19 @@ void TstE2eCall::callSequence()
     QVERIFY(ui.waitForStarted(10000));
 
     QString log;
-    const QString home = waitForPicture(ui, &log, pattern, 1);
-    QVERIFY2(!home.isEmpty(), qPrintable(log));
+    const QString home = waitForPicture(ui, sim, &log, pattern, 1);
+    QVERIFY2(!home.isEmpty(), qPrintable(log.right(900)));
     // The card goes out and back in before the call, as on the emulated board.
     sim.readAll();
     sim.write("sd out\n");
     QByteArray simOut;
     QTRY_VERIFY_WITH_TIMEOUT((simOut += sim.readAll()).contains("GET_SD_INFO_RESP"), TimeScale::ms(10000));
     sim.write("sd in\ncall 0\n");
-    const QString live = waitForPicture(ui, &log, pattern, 2);
-    QVERIFY2(!live.isEmpty(), qPrintable(log));
+    const QString live = waitForPicture(ui, sim, &log, pattern, 2);
+    QVERIFY2(!live.isEmpty(), qPrintable(log.right(900)));
     sim.write("hangup 0\n");
-    const QString after = waitForPicture(ui, &log, pattern, 3);
-    QVERIFY2(!after.isEmpty(), qPrintable(log));
+    const QString after = waitForPicture(ui, sim, &log, pattern, 3);
+    QVERIFY2(!after.isEmpty(), qPrintable(log.right(900)));
     stop(ui);
     stop(sim);
     QVERIFY(log.contains(QLatin1String("VideoViewForm::showEvent")));
@@ -125,9 +127,14 @@ void TstE2eCall::callSequence()
     QCOMPARE(homeImage.size(), size);
     QCOMPARE(liveImage.size(), size);
     QCOMPARE(afterImage.size(), size);
-    // The live view covers the whole window.
+    // The live view covers the whole window: changes from edge to edge, over a large share of
+    // it (its dark grey and the home screen's dark blue are close in places).
     const ScreenDiff::Result toLive = ScreenDiff::compare(liveImage, homeImage, 40);
-    QVERIFY2(toLive.differingPercent() > 50, qPrintable(QString::number(toLive.differingPercent())));
+    const QRect &changed = toLive.differingBounds;
+    QVERIFY2(toLive.differingPercent() > 20 && changed.width() > size.width() * 9 / 10
+                 && changed.height() > size.height() * 9 / 10,
+             qPrintable(QStringLiteral("%1 % differ within %2x%3")
+                            .arg(toLive.differingPercent()).arg(changed.width()).arg(changed.height())));
     // Back home, only the status bar may differ (the missed call); the page itself is as before.
     const ScreenDiff::Result back = ScreenDiff::compare(afterImage, homeImage, 40);
     const int statusBarHeight = size.height() / 14;
