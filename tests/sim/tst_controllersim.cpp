@@ -155,6 +155,11 @@ void TestControllerSim::fixedClock()
 
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    // The demo settings file holds the zone (8 hours).
+    QProcess seed;
+    TestProgram::start(seed, simPath(), {QStringLiteral("--seed-demo")});
+    QVERIFY(seed.waitForFinished(10000));
+    QCOMPARE(seed.exitCode(), 0);
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
     TestProgram::start(sim, simPath(), {QStringLiteral("--clock"), clock});
