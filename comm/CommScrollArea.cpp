@@ -7,6 +7,8 @@ CommScrollArea::CommScrollArea(QWidget *parent)
     : QScrollArea(parent)
 {
     setWidgetResizable(true);
+    // The rows span the page: a frame would push them under a scroll bar.
+    setFrameShape(QFrame::NoFrame);
     horizontalScrollBar()->setEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setEnabled(false);

@@ -25,6 +25,10 @@ public:
     // followed by "%".
     QLabel *getValueLabel();
 
+    // The text after the number ("%" by default); the label shows it from the next value.
+    void setValueSuffix(const QString &suffix) { m_suffix = suffix; }
+    QString valueSuffix() const { return m_suffix; }
+
     // The value for a horizontal position in slider coordinates, within the range.
     int valueAt(int x) const;
 

@@ -1,4 +1,5 @@
 #include "comm/CommQrCode.h"
+#include "support/QrDecode.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -12,42 +13,6 @@ namespace {
 CommQrCode *makeCode()
 {
     return new CommQrCode(QR_ECLEVEL_H, QR_MODE_8, 1);
-}
-
-// Decodes a picture with zbarimg after framing it in the white border the page provides.
-// Returns false (with a reason) when the decoder cannot be run or finds nothing.
-bool decode(const QImage &symbol, QString *text, QString *why)
-{
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbarimg.isEmpty()) {
-        *why = QStringLiteral("zbarimg missing");
-        return false;
-    }
-    QTemporaryDir dir;
-    QImage framed(symbol.width() + 80, symbol.height() + 80, QImage::Format_ARGB32);
-    framed.fill(Qt::white);
-    QPainter(&framed).drawImage(40, 40, symbol);
-    const QString file = dir.filePath(QStringLiteral("qr.png"));
-    if (!framed.save(file)) {
-        *why = QStringLiteral("cannot write ") + file;
-        return false;
-    }
-    QProcess zbar;
-    zbar.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    if (!zbar.waitForFinished(20000)) {
-        zbar.kill();
-        zbar.waitForFinished(2000);
-        *why = QStringLiteral("zbarimg did not finish");
-        return false;
-    }
-    if (zbar.exitCode() != 0) {
-        *why = QStringLiteral("zbarimg exit %1: %2").arg(zbar.exitCode()).arg(QString::fromUtf8(zbar.readAllStandardError()));
-        return false;
-    }
-    *text = QString::fromUtf8(zbar.readAllStandardOutput());
-    if (text->endsWith(QLatin1Char('\n')))
-        text->chop(1);
-    return true;
 }
 
 } // namespace
@@ -111,7 +76,7 @@ void TstCommQrCode::decodesBackToText()
     QVERIFY(qr->symbolVersion() >= CommQrCode::minimumVersion(text.length()));
 
     QString decoded, why;
-    if (!decode(image, &decoded, &why)) {
+    if (!QrDecode::decode(image, &decoded, &why)) {
         if (why == QLatin1String("zbarimg missing"))
             QSKIP("zbarimg (zbar-tools) is not installed");
         QFAIL(qPrintable(why));
@@ -174,7 +139,7 @@ void TstCommQrCode::versionOnlyGrows()
     QCOMPARE(qr->symbolWidth(), 17 + 4 * longVersion);
 
     QString decoded, why;
-    if (!decode(again, &decoded, &why)) {
+    if (!QrDecode::decode(again, &decoded, &why)) {
         if (why == QLatin1String("zbarimg missing"))
             QSKIP("zbarimg (zbar-tools) is not installed");
         QFAIL(qPrintable(why));

@@ -242,6 +242,30 @@ QImage RequestPageHarness::grab() const
     return stack()->grab().toImage();
 }
 
+QList<STR_MSG_DATA> RequestPageHarness::takeRequests()
+{
+    QList<STR_MSG_DATA> requests;
+    for (const STR_MSG_DATA &m : takeSent()) {
+        if (m.cmd != KEY_CLICK_REQ)
+            requests.append(m);
+    }
+    return requests;
+}
+
+QByteArray RequestPageHarness::otherCommand(quint32 replyId, quint32 *otherId)
+{
+    const CommReplyRow *mine = CommReplyTable::find(replyId);
+    if (!mine)
+        return QByteArray();
+    for (const CommReplyRow &r : CommReplyTable::rows()) {
+        if (r.requestId == 0 || r.messageId == replyId || r.routes != mine->routes)
+            continue;
+        *otherId = r.messageId;
+        return CommReplyTable::buildReply(r.requestId, QByteArray(), 0);
+    }
+    return QByteArray();
+}
+
 QString RequestPageHarness::check(const Case &c, Answer answer)
 {
     CommRequestPage *page = open(c.make(stack()), c.devNo);
@@ -290,6 +314,14 @@ QString RequestPageHarness::check(const Case &c, Answer answer)
     case Short:
         deliver(c.replyId, cutShort(c.replyId, ok));
         return expect(QString(), waits, "short reply");
+    case OtherCommand: {
+        quint32 otherId = 0;
+        const QByteArray other = otherCommand(c.replyId, &otherId);
+        if (other.isEmpty())
+            return c.page + QStringLiteral(": no other request answers on the same route");
+        deliver(otherId, other);
+        return expect(QString(), waits, "another command's reply");
+    }
     case Timeout:
         if (!waits)
             return fireTimeout(page) ? c.page + QStringLiteral(": a count ran") : expect(QString(), false, "no reply");

@@ -59,6 +59,7 @@ public:
         OtherDevice, // the reply names the next device: no toast, the wait goes on
         Short,       // one byte shorter than its table row: dropped, no toast, the wait goes on
         Timeout,     // no reply: the panel's count runs out: the time-out toast
+        OtherCommand, // a successful reply to another request of the same route: no toast
     };
 
     // A settings file with four paired devices: device n has the MAC "48:3F:DA:10:00:0<n+1>",
@@ -88,6 +89,8 @@ public:
 
     // The requests queued since the last call, oldest first.
     QList<STR_MSG_DATA> takeSent();
+    // The same without the key clicks that buttons and rows send when they are released.
+    QList<STR_MSG_DATA> takeRequests();
     // The payload of the one request `cmd` queued since the last call; empty with *why set
     // when there was none or more than one.
     QByteArray takeRequest(quint32 cmd, QString *why = nullptr);
@@ -98,6 +101,9 @@ public:
     static QByteArray reply(quint32 requestId, const QByteArray &request, quint8 result = 0);
     // The same reply naming the next device (3 gives 0).
     static QByteArray otherDevice(quint32 replyId, QByteArray reply);
+    // A successful reply to another request whose reply takes the same route as `replyId`'s
+    // (another settings reply for a settings reply); *otherId gets its id. Empty when none.
+    static QByteArray otherCommand(quint32 replyId, quint32 *otherId);
     // The same reply one byte shorter than its table row.
     static QByteArray cutShort(quint32 replyId, const QByteArray &reply);
 
