@@ -365,9 +365,10 @@ void MainForm::startScreenOffTimer()
         m_screenOffTmr->stop();
         return;
     }
-    if (m_screenSaverSec == 0)
+    // 0 or less is never (the controller stores never as -1), as on the display page.
+    if (m_screenSaverSec <= 0)
         return;
-    if (m_screenSaverSec < 0 || m_screenSaverSec > INT_MAX / 1000) {
+    if (m_screenSaverSec > INT_MAX / 1000) {
         MF_LOG << "screen saver time out of range, screen stays on:" << m_screenSaverSec;
         return;
     }

@@ -457,7 +457,11 @@ void CommSettingsHelper::getScreenInfo(int &screenSaver, int &backlight)
 {
     QMutexLocker locker(&m_readerMutex);
     syncSettings();
-    screenSaver = int(unsignedNumber(QStringLiteral("Screen"), QStringLiteral("ScreenSaver")));
+    // Signed 32 bits: the controller stores never as "-1" (or its unsigned form 4294967295);
+    // the home page and the display page both take 0 or less as never.
+    bool ok = false;
+    const qlonglong seconds = text(QStringLiteral("Screen"), QStringLiteral("ScreenSaver")).toLongLong(&ok, 10);
+    screenSaver = ok ? static_cast<qint32>(static_cast<quint32>(seconds)) : 0;
     backlight = int(unsignedNumber(QStringLiteral("Screen"), QStringLiteral("backlight")));
 }
 

@@ -392,6 +392,7 @@ void TstMainForm::screenSaverValues_data()
     QTest::addColumn<int>("interval"); // 0: the timer is not started
     QTest::newRow("15 s") << 15 << 15000;
     QTest::newRow("never") << 0 << 0;
+    QTest::newRow("never as the controller stores it (-1)") << -1 << 0;
     QTest::newRow("beyond a timer's range") << 5000000 << 0;
 }
 
