@@ -17,6 +17,8 @@ namespace {
 constexpr quint8 kFromUi = 14;
 constexpr quint8 kToUi = 15;
 constexpr unsigned long kStopWaitMs = 2000;
+// How long the stand-in takes to format a card.
+constexpr int kFormatMs = 3000;
 } // namespace
 
 SimController::SimController(QObject *parent)
@@ -80,18 +82,20 @@ void SimController::slotReceived(uint)
         if (policy == SimReplyPolicy::Silent)
             replies.removeFirst();
     }
-    reply(replies);
+    // Formatting a card takes the controller a few seconds.
+    reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : 0);
 }
 
-void SimController::reply(const SimMessageList &messages)
+void SimController::reply(const SimMessageList &messages, int extraDelayMs)
 {
     if (messages.isEmpty())
         return;
-    if (m_policy.delayMs() == 0) {
+    const int delay = m_policy.delayMs() + extraDelayMs;
+    if (delay == 0) {
         send(messages);
         return;
     }
-    QTimer::singleShot(m_policy.delayMs(), this, [this, messages] { send(messages); });
+    QTimer::singleShot(delay, this, [this, messages] { send(messages); });
 }
 
 bool SimController::policyCommand(const SimCommand &c)

@@ -48,7 +48,7 @@ private slots:
 private:
     void send(const SimMessageList &messages);
     // The answer to one request, after the delay typed on the console.
-    void reply(const SimMessageList &messages);
+    void reply(const SimMessageList &messages, int extraDelayMs = 0);
     bool policyCommand(const SimCommand &c);
 
     SendMsgThread *m_send = nullptr;

@@ -14,8 +14,10 @@
 #include <utility>
 
 namespace {
-constexpr quint64 kSdTotal = Q_UINT64_C(32) * 1024 * 1024 * 1024;
-constexpr quint64 kSdFree = Q_UINT64_C(20) * 1024 * 1024 * 1024;
+// The demo card's capacities in K (units of 1024 bytes), as the controller reports them: 29.72G
+// (a "32 GB" card) with 11.77G free.
+constexpr quint64 kSdTotal = 31166976;
+constexpr quint64 kSdFree = 12345678;
 // The battery the outdoor devices report with their events.
 constexpr quint8 kBattery = 87;
 
@@ -69,6 +71,8 @@ QByteArray scanList()
 } // namespace
 
 SimResponder::SimResponder()
+    : m_sdTotal(kSdTotal)
+    , m_sdFree(kSdFree)
 {
     m_upTime.start();
 }
@@ -81,12 +85,12 @@ void SimResponder::setClock(qint64 localSecs)
     m_clock.set(localSecs - qint64(zoneHours) * 3600);
 }
 
-QByteArray SimResponder::sdInfo(int size) const
+QByteArray SimResponder::sdInfo(int size, bool formatted) const
 {
     QByteArray b(size, '\0');
     if (m_sdPresent) {
-        put<quint64>(b, 8, kSdTotal);
-        put<quint64>(b, 16, kSdFree);
+        put<quint64>(b, 8, m_sdTotal);
+        put<quint64>(b, 16, formatted ? m_sdTotal : m_sdFree);
         b[24] = 1;
     }
     return b;
@@ -112,7 +116,7 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
     case GET_SD_INFO_REQ:
         return {{reply, sdInfo(32)}};
     case FORMAT_TF_CARD_REQ:
-        return {{reply, sdInfo(32)}}; // result byte 25 stays 0
+        return {{reply, sdInfo(32, true)}}; // an empty card; result byte 25 stays 0
     case GET_WIFI_INFO_REQ:
         return {{reply, QByteArray(128, '\0')}}; // Wi-Fi off, not connected
     case WIFI_SCAN_REQ:
@@ -152,6 +156,12 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
 
 QString SimResponder::accept(quint32 cmd, const QByteArray &payload)
 {
+    if (cmd == FORMAT_TF_CARD_REQ) {
+        if (!m_sdPresent)
+            return QStringLiteral("card: none to format");
+        m_sdFree = m_sdTotal;
+        return QStringLiteral("card: formatted, all free");
+    }
     if (cmd != SET_SYS_TIME_REQ)
         return QString();
     const PayloadView p(payload);
@@ -188,6 +198,7 @@ SimMessageList SimResponder::push(const SimCommand &c)
         return {{DEV_HANGUP_REQ, SimDeviceBook::head(c.dev)}};
     case SimCommand::SdIn:
         m_sdPresent = true;
+        m_sdFree = kSdFree; // another card, with its files
         return {{GET_SD_INFO_RESP, sdInfo(32)}};
     case SimCommand::SdOut:
         m_sdPresent = false;

@@ -18,7 +18,8 @@ public:
     SimMessageList answer(quint32 cmd, const QByteArray &payload) const;
     SimMessageList push(const SimCommand &command);
     // What a request that the controller carries out changes here besides the settings file
-    // (which SimSettingsStore writes): the set-time request sets the clock. A line for the
+    // (which SimSettingsStore writes): the set-time request sets the clock, a format empties
+    // the card until another one goes in. A line for the
     // log, empty when the request changes nothing here.
     QString accept(quint32 cmd, const QByteArray &payload);
 
@@ -32,11 +33,13 @@ public:
     void setClock(qint64 localSecs);
 
 private:
-    QByteArray sdInfo(int size) const;
+    QByteArray sdInfo(int size, bool formatted = false) const;
     static QByteArray channelEvent(int dev, quint8 mode, bool used);
 
     bool m_sdPresent = true;
     SimClock m_clock;
+    quint64 m_sdTotal;
+    quint64 m_sdFree;
     QElapsedTimer m_upTime;
 };
 
