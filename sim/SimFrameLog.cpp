@@ -58,6 +58,10 @@ QString SimFrameLog::details(quint32 cmd, const QByteArray &p)
         return QStringLiteral("no channel in use");
     case SCREEN_ON_OFF_REQ:
         return QStringLiteral("screen %1").arg(byteAt(p, 1) ? QStringLiteral("on") : QStringLiteral("off"));
+    case PLAY_AUDIO_REQ:
+        if (byteAt(p, 0) == 0)
+            return QStringLiteral("stop");
+        return QStringLiteral("play \"%1\"").arg(textAt(p, 1, 128));
     case GET_SD_INFO_RESP:
         return QStringLiteral("card %1").arg(byteAt(p, 24) ? QStringLiteral("present") : QStringLiteral("absent"));
     default:

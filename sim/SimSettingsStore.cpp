@@ -23,6 +23,10 @@ const SimSettingsStore::Row kRows[] = {
     {SET_SYS_TIME_REQ, "Time", "isAutoGetTime", 0, 1, R::Unsigned},
     {SET_SYS_TIME_REQ, "Time", "timeZone", 1, 1, R::Signed},
     {SET_SYS_TIME_REQ, "Time", "isDst", 16, 1, R::Unsigned},
+    {SET_TONE_RING_REQ, "ToneRing", "Volume", 0, 1, R::Unsigned},
+    {SET_TONE_RING_REQ, "ToneRing", "pirToneRing", 1, 128, R::Text},
+    {SET_TONE_RING_REQ, "ToneRing", "callToneRing", 129, 128, R::Text},
+    {SET_TONE_RING_REQ, "ToneRing", "callTime", 260, 4, R::Signed},
 
     // Per-device settings pages: the device number is byte 0 of the request.
     {SET_DEV_TALK_VOLUME_REQ, "dev%1", "talkVolume", 19, 1, R::Unsigned},
