@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Hintergrundbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>QR-Code scannen</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Tuya-App - „Scannen“ oben rechts im Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Tessary-App - Neues Gerät hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Rufdauer</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Bewegungston</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Rufton</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>Sek.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatieren</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>SD-Karte formatieren? Alle Dateien darauf werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>SD-Karte wird formatiert, bitte warten</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Zeitüberschreitung beim Formatieren der SD-Karte</translation>
     </message>
 </context>
 <context>

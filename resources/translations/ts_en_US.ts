@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Screen saver</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Never</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Scan QR code</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Tuya App - "Scan" in the upper right corner of the main screen</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Tessary App - Add new device</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Ringtone</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Call time</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Motion tone</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Call tone</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>sec.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>Format the SD card? All files on it will be erased.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>Formatting the SD card, please wait</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Formatting the SD card timed out</translation>
     </message>
 </context>
 <context>

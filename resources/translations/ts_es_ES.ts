@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Reproducir</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Retroiluminación</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Salvapantallas</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Nunca</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Escanear código QR</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>App Tuya - "Escanear" en la esquina superior derecha de la pantalla principal</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>App Tessary - Añadir nuevo dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Duración de la llamada</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Tono de movimiento</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Tono de llamada entrante</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>seg.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatear</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>¿Formatear la tarjeta SD? Se borrarán todos sus archivos.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>Formateando la tarjeta SD, espere</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Tiempo agotado al formatear la tarjeta SD</translation>
     </message>
 </context>
 <context>

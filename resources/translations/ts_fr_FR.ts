@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Écouter</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Rétroéclairage</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Économiseur d'écran</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Jamais</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Scanner le code QR</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>App Tuya - « Scanner » en haut à droite de l'écran principal</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>App Tessary - Ajouter un appareil</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Durée d'appel</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Tonalité de mouvement</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Tonalité d'appel</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Carte SD</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>Formater la carte SD ? Tous ses fichiers seront effacés.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>Formatage de la carte SD, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Délai de formatage de la carte SD dépassé</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Riproduci</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Retroilluminazione</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Salvaschermo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Mai</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Scansiona il codice QR</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>App Tuya - "Scansiona" in alto a destra nella schermata principale</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>App Tessary - Aggiungi nuovo dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Suoneria</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Durata chiamata</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Tono di movimento</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Tono di chiamata</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>sec.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Scheda SD</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacità</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>Formattare la scheda SD? Tutti i file verranno cancellati.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>Formattazione della scheda SD, attendere</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Timeout della formattazione della scheda SD</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>バックライト</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>スクリーンセーバー</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>しない</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>QRコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Tuya App - メイン画面右上の「スキャン」</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Tessary App - 新しいデバイスを追加</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>着信音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>呼び出し時間</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>動体検知音</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>呼び出し音</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SDカード</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>SDカードをフォーマットしますか？カード上のすべてのファイルが消去されます。</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>SDカードをフォーマット中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>SDカードのフォーマットがタイムアウトしました</translation>
     </message>
 </context>
 <context>

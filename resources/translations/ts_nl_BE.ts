@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Afspelen</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Achtergrondverlichting</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Schermbeveiliging</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuut</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Nooit</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>QR-code scannen</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Tuya-app - "Scannen" rechtsboven in het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Tessary-app - Nieuw apparaat toevoegen</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Beltoon</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Beltijd</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Bewegingstoon</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Oproeptoon</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>sec.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-kaart</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capaciteit</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatteren</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Beschikbaar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>SD-kaart formatteren? Alle bestanden erop worden gewist.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>SD-kaart wordt geformatteerd, even geduld</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Time-out bij formatteren van SD-kaart</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Reproduzir</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Ecrã</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Retroiluminação</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Proteção de ecrã</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Nunca</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Ler código QR</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>App Tuya - "Ler" no canto superior direito do ecrã principal</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>App Tessary - Adicionar novo dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Duração da chamada</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Toque de movimento</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Toque de chamada</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>seg.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>Cartão SD</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacidade</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatar</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>Formatar o cartão SD? Todos os ficheiros serão apagados.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>A formatar o cartão SD, aguarde</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Tempo esgotado ao formatar o cartão SD</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>Играть</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Подсветка</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>минута</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>Никогда</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Сканируйте QR-код</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Приложение Tuya - «Сканировать» в правом верхнем углу главного экрана</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Приложение Tessary - Добавить устройство</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Мелодия звонка</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>Время вызова</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>Сигнал движения</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>Сигнал вызова</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>сек.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD-карта</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Ёмкость</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>Отформатировать SD-карту? Все файлы на ней будут удалены.</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>Форматирование SD-карты, подождите</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>Время форматирования SD-карты истекло</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>RingtoneList</name>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
     <name>SdUpdateCheck</name>
     <message>
         <source>Update failed</source>
@@ -478,6 +485,34 @@
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
     </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>螢幕保護</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>從不</translation>
+    </message>
 </context>
 <context>
     <name>SwLanguage</name>
@@ -507,6 +542,21 @@
     </message>
 </context>
 <context>
+    <name>SwQrForm</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>掃描二維碼</translation>
+    </message>
+    <message>
+        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <translation>Tuya App - 主介面右上角「掃一掃」</translation>
+    </message>
+    <message>
+        <source>Tessary App - Add new device</source>
+        <translation>Tessary App - 新增裝置</translation>
+    </message>
+</context>
+<context>
     <name>SwRing</name>
     <message>
         <source>Setting,please wait</source>
@@ -523,6 +573,30 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>鈴聲</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>CallTime</source>
+        <translation>呼叫時長</translation>
+    </message>
+    <message>
+        <source>PirRingtone</source>
+        <translation>移動偵測鈴聲</translation>
+    </message>
+    <message>
+        <source>CallRingtone</source>
+        <translation>來電鈴聲</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
@@ -585,6 +659,38 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>TFCardSettings</source>
+        <translation>SD卡</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to format the TF card or not ?</source>
+        <translation>確定要格式化SD卡嗎？卡上所有檔案將被清除。</translation>
+    </message>
+    <message>
+        <source>Format sd card,please wait</source>
+        <translation>正在格式化SD卡，請稍候</translation>
+    </message>
+    <message>
+        <source>Format sd card timeout</source>
+        <translation>SD卡格式化逾時</translation>
     </message>
 </context>
 <context>
