@@ -63,6 +63,16 @@ CommListItem *SwImageSet::createScreenSaverItem()
     return item;
 }
 
+CommCenterMessageBox *SwImageSet::chooser() const
+{
+    return m_chooser;
+}
+
+SwBacklightList *SwImageSet::chooserList() const
+{
+    return m_chooserList;
+}
+
 void SwImageSet::readScreenInfo()
 {
     CommSettingsHelper::getInstance()->getScreenInfo(m_screenSaver, m_backlight);

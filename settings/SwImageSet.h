@@ -40,9 +40,9 @@ public:
     CommSlider *backlightSlider() const { return m_backlightSlider; }
     QLabel *screenSaverLabel() const { return m_screenSaverLabel; }
     CommListItem *screenSaverItem() const { return m_screenSaverItem; }
-    // The chooser box while it is open.
-    CommCenterMessageBox *chooser() const { return m_chooser; }
-    SwBacklightList *chooserList() const { return m_chooserList; }
+    // The chooser box while it is open (out of line: users need not know the chooser's classes).
+    CommCenterMessageBox *chooser() const;
+    SwBacklightList *chooserList() const;
     int screenSaver() const { return m_screenSaver; }
 
 public slots:

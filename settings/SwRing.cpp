@@ -110,6 +110,16 @@ CommListItem *SwRing::createToneItem(QLabel *&label)
     return item;
 }
 
+CommCenterMessageBox *SwRing::chooser() const
+{
+    return m_chooser;
+}
+
+RingtoneList *SwRing::chooserList() const
+{
+    return m_chooserList;
+}
+
 void SwRing::loadToneRingInfo()
 {
     CommSettingsHelper::getInstance()->getToneRingInfo(m_callTime, m_volume, m_pirToneRing, m_callToneRing);

@@ -40,9 +40,9 @@ public:
     QLabel *pirRingtoneLabel() const { return m_pirRingtoneLabel; }
     CommListItem *callRingtoneItem() const { return m_callRingtoneItem; }
     CommListItem *pirRingtoneItem() const { return m_pirRingtoneItem; }
-    // The chooser box while it is open.
-    CommCenterMessageBox *chooser() const { return m_chooser; }
-    RingtoneList *chooserList() const { return m_chooserList; }
+    // The chooser box while it is open (out of line: users need not know the chooser's classes).
+    CommCenterMessageBox *chooser() const;
+    RingtoneList *chooserList() const;
     QSize listSize() const { return m_listSize; }
 
 public slots:

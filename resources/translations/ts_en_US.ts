@@ -499,15 +499,15 @@
     </message>
     <message>
         <source>seconds</source>
-        <translation>seconds</translation>
+        <translation>sec.</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation>minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>never</source>

@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>minute</source>
-        <translation>minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>never</source>
