@@ -3,6 +3,7 @@
 #include "ctrl/ShmMutexLocker.h"
 #include "ctrl/SysRoot.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -230,7 +231,7 @@ void TstShmMutex::childHoldsParentWaits()
     QCOMPARE(toParent.get(), 'h');
     QVERIFY(m.lock());
     QVERIFY(t.elapsed() >= 290);
-    QVERIFY(t.elapsed() < 30000);
+    QVERIFY(t.elapsed() < TimeScale::ms(30000));
     // The child announced its release before letting go: the lock came after it.
     QCOMPARE(toParent.get(0), 'u');
     m.unlock();
@@ -349,7 +350,7 @@ void TstShmMutex::deadHolderIsTakenOver()
         waiter->start();
     QVERIFY(waiter->wait(15000));
     QCOMPARE(outcome.loadAcquire(), 1);
-    QVERIFY(t.elapsed() < 10000);
+    QVERIFY(t.elapsed() < TimeScale::ms(10000));
     QCOMPARE(exitCodeOf(spawn(childTriesLock)), 1);
 }
 
@@ -439,7 +440,7 @@ void TstShmMutex::unusableSegmentsLeaveItDetached()
     m.unlock();
     ShmMutexLocker locker(&m);
     QVERIFY(!locker.isLocked());
-    QVERIFY(t.elapsed() < 100);
+    QVERIFY(t.elapsed() < TimeScale::ms(100));
 }
 
 void TstShmMutex::existingSegmentMoreOpenThanConfiguredWarns()
