@@ -127,6 +127,9 @@ CommKeyBoard::CommKeyBoard(QWidget *parent)
 
 CommKeyBoard::~CommKeyBoard()
 {
+    // QDialog's destructor hides the keyboard, which moves the focus and emits focusChanged
+    // once more: by then this object is a bare QDialog and saveFocusWidget() must not run.
+    disconnect(qApp, &QApplication::focusChanged, this, &CommKeyBoard::saveFocusWidget);
     delete m_backdrop;
     delete m_mapper;
 }
