@@ -7,6 +7,7 @@
 #include "sys/FullScreenWidget.h"
 
 #include "support/TestProgram.h"
+#include "support/TimeScale.h"
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +41,10 @@ void TstCommKeyBoardClicks::initTestCase()
             [this] { m_output += QString::fromLocal8Bit(m_sim.readAllStandardOutput()); });
     TestProgram::start(m_sim, sim);
     QVERIFY(m_sim.waitForStarted(5000));
+    // Clicks sent before the stand-in reads its queue would fill it and be dropped: a slow
+    // start (sanitizers, emulation, a busy machine) must not lose them.
+    QTRY_VERIFY_WITH_TIMEOUT(m_output.contains(QStringLiteral("controller-sim ready")),
+                             int(TimeScale::ms(10000)));
 
     CommHander::getInstance(0);
     CommMsgHander::getInstance()->startThreads();
