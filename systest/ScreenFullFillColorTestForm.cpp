@@ -2,7 +2,6 @@
 
 #include "sys/CommHander.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -94,6 +93,8 @@ void ScreenFullFillColorTestForm::paintFullColour(QPainter &painter)
     painter.setPen(QPen(c.darkText ? Qt::black : Qt::white, 3, Qt::SolidLine));
     const QString text = QString::fromUtf8(c.name) + QString::fromUtf8(c.code);
     const QRect band(0, 0, width(), height() / 10);
-    const QRect bound = QFontMetrics(font).boundingRect(band, Qt::AlignCenter, text);
+    // Measured on the painter's own device: metrics taken apart from it can come out a little
+    // narrower than what is drawn, and the text would then wrap out of its rectangle.
+    const QRect bound = painter.fontMetrics().boundingRect(band, Qt::AlignCenter, text);
     painter.drawText(bound, text);
 }

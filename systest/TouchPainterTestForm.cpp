@@ -3,7 +3,6 @@
 #include "ctrl/LogTag.h"
 #include "sys/CommHander.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -40,9 +39,10 @@ QString resultText(int result, int failures)
 
 // Draws a text centred in a band of the given top, one tenth of the height high; returns the
 // height of the text's bounding rectangle.
-int drawCentred(QPainter &painter, const QFont &font, int top, const QString &text, int w, int h)
+int drawCentred(QPainter &painter, int top, const QString &text, int w, int h)
 {
-    const QRect bound = QFontMetrics(font).boundingRect(QRect(0, top, w, h / 10), Qt::AlignCenter, text);
+    // Measured on the painter's own device, so that the rectangle holds the whole text.
+    const QRect bound = painter.fontMetrics().boundingRect(QRect(0, top, w, h / 10), Qt::AlignCenter, text);
     painter.drawText(bound, text);
     return bound.height();
 }
@@ -202,12 +202,11 @@ void TouchPainterTestForm::paintEvent(QPaintEvent *)
     painter.drawLine(20, 20, 50, 50);
     painter.drawLine(50, 20, 20, 50);
 
-    const QFont font = CommHander::getInstance()->m_font;
-    painter.setFont(font);
-    const int h = drawCentred(painter, font, 0, QStringLiteral("-请同时点击屏幕上出现的圆点-"), width(), height());
+    painter.setFont(CommHander::getInstance()->m_font);
+    const int h = drawCentred(painter, 0, QStringLiteral("-请同时点击屏幕上出现的圆点-"), width(), height());
     if (m_touchResult != NoResult) {
         painter.setPen(QPen(m_touchResult == Success ? Qt::green : Qt::red, 3));
-        drawCentred(painter, font, 2 * h, resultText(m_touchResult, m_touchErr), width(), height());
+        drawCentred(painter, 2 * h, resultText(m_touchResult, m_touchErr), width(), height());
     }
 
     const QColor targetColour(195, 221, 254);

@@ -15,12 +15,12 @@
 namespace {
 using Form = ScreenFullFillColorTestForm;
 
-// Pixels of the top tenth that have exactly the given colour.
-int pixelsInTopBand(const QImage &image, const QColor &colour)
+// Pixels of the top tenth, from column fromX on, that have exactly the given colour.
+int pixelsInTopBand(const QImage &image, const QColor &colour, int fromX = 0)
 {
     int n = 0;
     for (int y = 0; y < image.height() / 10; ++y)
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = fromX; x < image.width(); ++x)
             n += image.pixelColor(x, y) == colour;
     return n;
 }
@@ -93,6 +93,8 @@ void TstScreenTestForm::colourSequence()
     // The name and code stand in the top tenth, in the pen chosen for the background, and
     // nowhere below it.
     QVERIFY2(pixelsInTopBand(image, text) > 20, "no text in the top tenth");
+    // The line is the name and the code, centred: the code reaches well right of the centre.
+    QVERIFY2(pixelsInTopBand(image, text, image.width() / 2 + 30) > 20, "the colour code is missing");
     for (int y = image.height() / 10; y < image.height(); y += 7)
         for (int x = 0; x < image.width(); x += 7)
             QCOMPARE(image.pixelColor(x, y), fill);

@@ -179,6 +179,7 @@ void TstTdTouch::screenshotAfterCheck()
         sendTouch(&dialog, {QPointF(f * w, f * ht), QPointF(f * w, ht - f * ht)});
     }
     release(dialog, "btnCheck");
+    QCoreApplication::sendPostedEvents(); // the labels' new layout
     const QImage image = dialog.grab().toImage();
     QVERIFY(ProfileRunner::saveScreenshot(image, QStringLiteral("tdtouch-check-profile%1.png").arg(ProfileRunner::profile())));
     // The missed stretch is marked: a pixel in the middle of it, away from the points.
