@@ -1,7 +1,6 @@
 // Paint time of the touch test's line-drawing dialog as its point path grows: every touch
 // point adds one circle that each repaint draws again, until "清除". Prints the median paint
 // time of an empty dialog and after 1,000 and 10,000 points, on the 1280 by 800 screen.
-#include "sys/CommHander.h"
 #include "systest/TdTouch.h"
 
 #include <QApplication>
@@ -43,7 +42,6 @@ void addPoints(TdTouch &dialog, int from, int to)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    CommHander::getInstance(0)->stopTimer();
     TdTouch dialog;
     dialog.resize(1280, 800);
     const int rounds = 15;
