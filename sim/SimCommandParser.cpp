@@ -32,6 +32,12 @@ SimCommand SimCommandParser::parse(const QString &line)
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
         return c;
     }
+    if (text.startsWith(QLatin1String("wifi ")) || text == QLatin1String("wifi")) {
+        // A password keeps its case.
+        SimCommand c = simple(SimCommand::Wifi);
+        c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
+        return c;
+    }
     if (text.startsWith(QLatin1String("update ")) || text == QLatin1String("update")) {
         SimCommand c = simple(SimCommand::Update);
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
@@ -160,6 +166,7 @@ QString SimCommandParser::helpText()
         "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
+        "wifi badpass PASSWORD | wifi drop | "
         "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "

@@ -10,7 +10,7 @@ struct SimCommand
     enum Kind {
         None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff,
         Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
-        SysInfo, DevInfo, Card, Update, Help, Quit, Invalid,
+        SysInfo, DevInfo, Card, Update, Wifi, Help, Quit, Invalid,
         // Reply policies (SimReplyPolicy).
         FailNext, SilentNext, OtherDevNext, ShortNext, Delay
     };
@@ -30,6 +30,7 @@ struct SimCommand
 //   fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | delay MS
 //   card KIND ...   (content for the next sd in, see SimCard)
 //   update ...      (the firmware update, see SimUpdateModel)
+//   wifi badpass PASSWORD | wifi drop   (see SimWifiModel)
 class SimCommandParser
 {
 public:

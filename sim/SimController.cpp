@@ -17,14 +17,17 @@ namespace {
 constexpr quint8 kFromUi = 14;
 constexpr quint8 kToUi = 15;
 constexpr unsigned long kStopWaitMs = 2000;
-// How long the stand-in takes to format a card.
+// How long the stand-in takes to format a card and to scan for networks.
 constexpr int kFormatMs = 3000;
+constexpr int kScanMs = 1000;
 } // namespace
 
 SimController::SimController(QObject *parent)
     : QObject(parent)
     , m_store(QLatin1String(SimDemoSeeder::kSettingsPath))
+    , m_wifi(QLatin1String(SimDemoSeeder::kSettingsPath))
 {
+    m_wifi.load();
     m_send = new SendMsgThread(kToUi, QStringLiteral("/tmp/ui_cmd"), this);
     m_recv = new RecvMsgThread(kFromUi, QStringLiteral("/tmp/ui_cmd"), this);
     connect(m_recv, &RecvMsgThread::sigFinishRecvData, this, &SimController::slotReceived);
@@ -67,12 +70,20 @@ void SimController::slotReceived(uint)
         m_demo->noteRequest(rec.cmd, payload);
     SimMessageList replies = rec.cmd == UPDATE_SYS_REQ ? m_update.answer(payload)
                                                          : m_responder.answer(rec.cmd, payload);
+    if (rec.cmd == GET_WIFI_INFO_REQ)
+        replies = {{GET_WIFI_INFO_RESP, m_wifi.status()}};
+    else if (rec.cmd == WIFI_SCAN_REQ)
+        replies = {{WIFI_SCAN_RESP, SimWifiModel::scanReply()}};
     SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
     const bool shaped = !replies.isEmpty() && m_policy.take(rec.cmd, &policy);
     // A refused or lost request leaves the settings as they were.
     if (!shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent)) {
         for (const QString &note : m_store.apply(rec.cmd, payload))
             SimFrameLog::print(QStringLiteral("store: ") + note);
+        if (rec.cmd == SET_WIFI_INFO_REQ) {
+            for (const QString &note : m_wifi.apply(payload))
+                SimFrameLog::print(note);
+        }
         const QString change = m_responder.accept(rec.cmd, payload);
         if (!change.isEmpty())
             SimFrameLog::print(change);
@@ -82,8 +93,8 @@ void SimController::slotReceived(uint)
         if (policy == SimReplyPolicy::Silent)
             replies.removeFirst();
     }
-    // Formatting a card takes the controller a few seconds.
-    reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : 0);
+    // Formatting a card takes the controller a few seconds, a scan the radio about one.
+    reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : rec.cmd == WIFI_SCAN_REQ ? kScanMs : 0);
 }
 
 void SimController::reply(const SimMessageList &messages, int extraDelayMs)
@@ -152,6 +163,9 @@ void SimController::slotCommand(const QString &line)
         return;
     case SimCommand::Card:
         SimFrameLog::print(m_card.command(c.words));
+        return;
+    case SimCommand::Wifi:
+        SimFrameLog::print(m_wifi.command(c.words));
         return;
     case SimCommand::Update: {
         SimMessageList push;

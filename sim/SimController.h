@@ -7,6 +7,7 @@
 #include "SimResponder.h"
 #include "SimSettingsStore.h"
 #include "SimUpdateModel.h"
+#include "SimWifiModel.h"
 
 #include <QObject>
 
@@ -58,6 +59,7 @@ private:
     SimSettingsStore m_store;
     SimCard m_card;
     SimUpdateModel m_update;
+    SimWifiModel m_wifi;
     SimDemoMode *m_demo = nullptr;
 };
 

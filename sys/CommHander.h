@@ -136,6 +136,9 @@ public:
     quint8 heartbeatLost() const { return m_heartbeatLost; }
     quint8 timeSyncCount() const { return m_timeSyncCount; }
     QString wifiPlaceholder() const { return m_wifiPlaceholder; }
+    // The placeholder of the deployment file (eight digits), else the built-in one; the
+    // stand-in controller reads the same setting.
+    static QString loadWifiPlaceholder();
 
     // --- per-device operations (device numbers 0 to 3; 255 where an operation says so) ---
     void fillDevHead(STR_DEV_HEAD *head, int dev_no);
@@ -309,7 +312,6 @@ private:
     // change and send nothing.
     using DevByteReq = void (CommMsgHander::*)(const STR_DEV_HEAD &, quint8);
     void setDevByte(int dev_no, quint8 STR_DEV_INFO::*field, int val, DevByteReq request);
-    static QString loadWifiPlaceholder();
 
     CommMsgHander *m_link = nullptr;
     CommSettingsHelper *m_settings = nullptr;

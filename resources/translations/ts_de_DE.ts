@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Netzwerk entfernen</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Netzwerk ändern</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Netzwerk hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Bitte nicht so schnell hintereinander tippen!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>Das Gerät verbindet sich nicht mehr automatisch mit diesem Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Netzwerk ändern</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Unterstützt WLAN mit 2,4 und 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Netzwerknamen eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Netzwerkpasswort eingeben</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>Der Netzwerkname darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen haben!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Wird eingestellt …</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Einstellung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Erfolgreich eingestellt!</translation>
     </message>
 </context>
 </TS>

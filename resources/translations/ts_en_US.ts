@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Wi-Fi settings</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Network name</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Forget network</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Change network</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Add network</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Please do not tap so often!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>The device will no longer connect to this network automatically</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Change network</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Supports 2.4 GHz and 5 GHz Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Network name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Enter the network name</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Enter the network password</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>The network name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>The password must have at least 8 characters!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Setting...</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Setting failed!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
     </message>
 </context>
 </TS>

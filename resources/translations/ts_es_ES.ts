@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Ajustes de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Olvidar red</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Cambiar de red</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Añadir red</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>¡No pulse tan seguido!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>El equipo dejará de conectarse automáticamente a esta red</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Cambiar de red</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Compatible con Wi-Fi de 2,4 GHz y 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Introduzca el nombre de la red</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>¡El nombre de la red no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>¡La contraseña debe tener al menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>¡Error al guardar el ajuste!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>¡Ajuste guardado!</translation>
     </message>
 </context>
 </TS>

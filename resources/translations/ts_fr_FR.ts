@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Réglages Wi-Fi</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Oublier le réseau</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Changer de réseau</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Ajouter un réseau</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Veuillez ne pas appuyer trop souvent !</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>L&apos;appareil ne se connectera plus automatiquement à ce réseau</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Changer de réseau</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Compatible Wi-Fi 2,4 GHz et 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Saisissez le nom du réseau</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>Le nom du réseau ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>Le mot de passe doit comporter au moins 8 caractères !</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Réglage en cours…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Échec du réglage !</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Réglage enregistré !</translation>
     </message>
 </context>
 </TS>

@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Impostazioni Wi-Fi</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nome rete</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Dimentica rete</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Cambia rete</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Aggiungi rete</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Non toccare così spesso!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>Il dispositivo non si collegherà più automaticamente a questa rete</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Cambia rete</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Supporta Wi-Fi a 2,4 GHz e 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nome rete</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Inserire il nome della rete</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>Il nome della rete non può essere vuoto!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>La password deve avere almeno 8 caratteri!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Impostazione in corso…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Impostazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Impostazione riuscita!</translation>
     </message>
 </context>
 </TS>

@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Wi-Fi設定</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>ネットワークを削除</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>ネットワークを変更</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>ネットワークを追加</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>操作の間隔を空けてください！</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>このネットワークには自動で接続しなくなります</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>ネットワークを変更</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>2.4GHz/5GHz Wi-Fiに対応</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>ネットワーク名を入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>ネットワーク名を入力してください！</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>パスワードは8文字以上にしてください！</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>設定中…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定しました！</translation>
     </message>
 </context>
 </TS>

@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Wifi-instellingen</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wifi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Netwerknaam</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Netwerk vergeten</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Netwerk wijzigen</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Netwerk toevoegen</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Niet zo vaak achter elkaar tikken!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>Het apparaat maakt niet meer automatisch verbinding met dit netwerk</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Netwerk wijzigen</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Ondersteunt wifi op 2,4 en 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Netwerknaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Voer de netwerknaam in</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Voer het wachtwoord in</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>De netwerknaam mag niet leeg zijn!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>Het wachtwoord moet minstens 8 tekens hebben!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Bezig met instellen…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Ingesteld!</translation>
     </message>
 </context>
 </TS>

@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Definições de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nome da rede</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Esquecer rede</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Mudar de rede</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Adicionar rede</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Não toque com tanta frequência!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>O dispositivo deixará de se ligar automaticamente a esta rede</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Mudar de rede</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Suporta Wi-Fi de 2,4 GHz e 5 GHz</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Nome da rede</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Introduza o nome da rede</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Introduza a palavra-passe</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>O nome da rede não pode estar vazio!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>A palavra-passe deve ter pelo menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>A definir…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Falha ao definir!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Definido com sucesso!</translation>
     </message>
 </context>
 </TS>

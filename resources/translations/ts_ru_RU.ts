@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>Настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Имя сети</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>Забыть сеть</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Сменить сеть</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>Добавить сеть</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>Не нажимайте так часто!</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>Устройство больше не будет подключаться к этой сети автоматически</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>Сменить сеть</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>Поддерживается Wi-Fi 2,4 и 5 ГГц</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>Имя сети</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>Введите имя сети</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>Введите пароль сети</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>Имя сети не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>Пароль должен содержать не менее 8 символов!</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Настройка…</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Ошибка настройки!</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Настройка выполнена!</translation>
     </message>
 </context>
 </TS>

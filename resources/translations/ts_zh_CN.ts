@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>设置超时！</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>无线网络设置</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>网络名称</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>忘记网络</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>更换网络</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>添加网络</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>请勿频繁操作！</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>设备将不再自动连接此网络</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>更换网络</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>支持2.4G/5G无线网络</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>网络名称</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>请输入网络名称</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>请输入网络密码</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>网络名称不能为空！</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>密码不能少于8位！</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>正在设置……</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>设置成功！</translation>
     </message>
 </context>
 </TS>

@@ -781,6 +781,50 @@
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
     </message>
+    <message>
+        <source>WifiSettings</source>
+        <translation>無線網路設定</translation>
+    </message>
+    <message>
+        <source>OpenWifi</source>
+        <translation>無線網路</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC位址</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>網路名稱</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP位址</translation>
+    </message>
+    <message>
+        <source>RemoveWifi</source>
+        <translation>忘記網路</translation>
+    </message>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>更換網路</translation>
+    </message>
+    <message>
+        <source>AddWifi</source>
+        <translation>新增網路</translation>
+    </message>
+    <message>
+        <source>Please do not operate frequently!</source>
+        <translation>請勿頻繁操作！</translation>
+    </message>
+    <message>
+        <source>your device will stop connecting to this network automatically</source>
+        <translation>設備將不再自動連線此網路</translation>
+    </message>
 </context>
 <context>
     <name>SysSettings</name>
@@ -1006,6 +1050,57 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>WifiScanWidget</name>
+    <message>
+        <source>ChangeWifi</source>
+        <translation>更換網路</translation>
+    </message>
+    <message>
+        <source>Supports 2.4G/5G WLAN</source>
+        <translation>支援2.4G/5G無線網路</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>網路名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi name</source>
+        <translation>請輸入網路名稱</translation>
+    </message>
+    <message>
+        <source>Please enter the wifi password</source>
+        <translation>請輸入網路密碼</translation>
+    </message>
+    <message>
+        <source>The entered SSID cannot be empty!</source>
+        <translation>網路名稱不能為空！</translation>
+    </message>
+    <message>
+        <source>The password entered cannot be less than 8 characters!</source>
+        <translation>密碼不能少於8位！</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>正在設定……</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>設定成功！</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,442 @@
+// The Wi-Fi page and the scan page on the real dispatcher, answered with the stand-in
+// controller's own Wi-Fi model (SimWifiModel: status replies, the scan of a dozen networks):
+// the bytes of each SET_WIFI_INFO_REQ, which rows show, the switch's guard, the switch kept
+// while the user's change waits, the scan cycle with its give-up, and saving only what the
+// controller accepted.
+#include "comm/CommListItem.h"
+#include "comm/CommSwitchButton.h"
+#include "settings/SwWifi.h"
+#include "settings/WifiScanList.h"
+#include "settings/WifiScanWidget.h"
+#include "settings/WlanInfoSave.h"
+#include "sim/SimWifiModel.h"
+#include "support/BoxAnswerer.h"
+#include "support/ProfileRunner.h"
+#include "support/RequestPageHarness.h"
+#include "sys/CommCmdIds.h"
+#include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
+#include "sys/GlobalStackedWidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const QString kPlaceholder = QStringLiteral("62916374");
+
+QByteArray wifiGroup(int on, int set, int psk, const QByteArray &ssid, const QByteArray &pwd)
+{
+    return "[Wifi]\nwifi_switch=" + QByteArray::number(on) + "\nbSet=" + QByteArray::number(set)
+        + "\nbPSK=" + QByteArray::number(psk) + "\nssid=" + ssid + "\npwd=" + pwd + "\n";
+}
+
+QByteArray request(int on, int set, int psk, const QString &ssid, const QString &pwd)
+{
+    QByteArray b(99, '\0');
+    b[0] = char(on);
+    b[1] = char(set);
+    b[2] = char(psk);
+    const QByteArray s = ssid.toUtf8().left(32);
+    const QByteArray p = pwd.toUtf8().left(64);
+    b.replace(3, s.size(), s);
+    b.replace(35, p.size(), p);
+    return b;
+}
+
+QByteArray accepted(const QByteArray &req, quint8 result = 0)
+{
+    return RequestPageHarness::reply(SET_WIFI_INFO_REQ, req, result);
+}
+
+// A status reply of the stand-in in the given state.
+QByteArray statusIn(int state)
+{
+    QByteArray b = SimWifiModel(QStringLiteral("/nonexistent")).status();
+    b[4] = 1;
+    b[5] = char(state);
+    if (state == 3) {
+        PayloadView::putText(b, 7, 47, QStringLiteral("192.168.1.57"));
+        PayloadView::putText(b, 76, 18, QStringLiteral("F4:EC:38:10:20:30"));
+    }
+    return b;
+}
+
+QStringList visibleRows(SwWifi *page)
+{
+    QStringList names;
+    for (int r = 0; r < SwWifi::RowCount; ++r) {
+        if (page->row(r)->isVisibleTo(page))
+            names << page->row(r)->nameLabel()->text();
+    }
+    return names;
+}
+} // namespace
+
+class TstSwWifi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startupRequest_data();
+    void startupRequest();
+    void rows_data();
+    void rows();
+    void switchOffSendsAndGuards();
+    void statusWhileUserChangeWaitsKeepsSwitch();
+    void statusSyncMovesSwitchWithoutSending();
+    void forgetSendsPlaceholder();
+    void otherSettingsRepliesGiveNoToast();
+    void wrongPasswordShowsState5();
+    void scanFillsTwelveRowsInOrder();
+    void scanWithoutReplyIsGivenUp();
+    void connectSavesOnlyAccepted_data();
+    void connectSavesOnlyAccepted();
+    void screenshots();
+    void otherProfile();
+
+private:
+    SwWifi *openWifi(const QByteArray &settings);
+    WifiScanWidget *openScan();
+
+    RequestPageHarness *m_h = nullptr;
+    SwWifi *m_page = nullptr;
+};
+
+void TstSwWifi::initTestCase()
+{
+    m_h = new RequestPageHarness(RequestPageHarness::deviceSettings(wifiGroup(0, 0, 0, "", "")),
+                                 ProfileRunner::profile());
+    QVERIFY2(m_h->isValid(), qPrintable(m_h->error()));
+    QVERIFY(m_h->root().writeFile(QStringLiteral("/tmp/wifi/wpa_supplicant"), "x"));
+    FullScreenWidget::getInstance()->show();
+}
+
+void TstSwWifi::cleanupTestCase()
+{
+    WlanInfoSave::dropInstance();
+    delete m_h;
+}
+
+SwWifi *TstSwWifi::openWifi(const QByteArray &settings)
+{
+    m_h->leave();
+    if (!m_h->writeSettings(RequestPageHarness::deviceSettings(settings)))
+        return nullptr;
+    m_h->takeSent();
+    m_page = new SwWifi(m_h->stack());
+    m_h->open(m_page);
+    return m_page;
+}
+
+WifiScanWidget *TstSwWifi::openScan()
+{
+    WifiScanWidget *scan = m_page->scanPage();
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    m_page->row(SwWifi::AddChange)->nextOption();
+    return scan->isVisible() ? scan : nullptr;
+}
+
+void TstSwWifi::startupRequest_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("sent"); // empty: nothing
+
+    QTest::newRow("on with a network: its setting once")
+        << wifiGroup(1, 1, 1, "HomeNet", "secret123") << request(1, 1, 1, "HomeNet", "secret123");
+    QTest::newRow("on without a network: placeholders")
+        << wifiGroup(1, 0, 0, "", "") << request(1, 0, 0, kPlaceholder, kPlaceholder);
+    QTest::newRow("off: nothing") << wifiGroup(0, 1, 1, "HomeNet", "secret123") << QByteArray();
+}
+
+void TstSwWifi::startupRequest()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, sent);
+    m_h->leave();
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings(settings)));
+    m_h->takeSent();
+    auto *page = new SwWifi(m_h->stack());
+    QList<QByteArray> wifi;
+    for (const STR_MSG_DATA &m : m_h->takeSent()) {
+        if (m.cmd == SET_WIFI_INFO_REQ)
+            wifi << QByteArray(reinterpret_cast<const char *>(m.data), int(m.len));
+    }
+    QCOMPARE(wifi.size(), sent.isEmpty() ? 0 : 1);
+    if (!sent.isEmpty())
+        QCOMPARE(wifi.first(), sent);
+    QCOMPARE(page->wifiSwitch()->isChecked(), !sent.isEmpty());
+    m_page = page;
+    m_h->open(page);
+}
+
+void TstSwWifi::rows_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("stateText");
+
+    QTest::newRow("on, no network") << wifiGroup(1, 0, 0, "", "") << 0
+                                    << QStringList{"OpenWifi", "MAC", "AddWifi"} << "";
+    QTest::newRow("on, network, connected")
+        << wifiGroup(1, 1, 1, "HomeNet", "secret123") << 3
+        << QStringList{"OpenWifi", "MAC", "SSID", "State", "IP", "ChangeWifi", "RemoveWifi"} << "Connect success";
+    QTest::newRow("on, network, connecting")
+        << wifiGroup(1, 1, 1, "HomeNet", "secret123") << 1
+        << QStringList{"OpenWifi", "MAC", "SSID", "State", "ChangeWifi", "RemoveWifi"} << "Connecting ...";
+}
+
+void TstSwWifi::rows()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, state);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, stateText);
+    QVERIFY(openWifi(settings));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(state));
+    QCOMPARE(visibleRows(m_page), rows);
+    QCOMPARE(m_page->valueLabel(SwWifi::State)->text(), stateText);
+    if (state == 3)
+        QCOMPARE(m_page->valueLabel(SwWifi::Ip)->text(), QStringLiteral("192.168.1.57"));
+}
+
+void TstSwWifi::switchOffSendsAndGuards()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    m_h->takeSent();
+    CommSwitchButton *sw = m_page->wifiSwitch();
+    QTest::mouseClick(sw, Qt::LeftButton);
+    QCOMPARE(m_h->takeRequest(SET_WIFI_INFO_REQ), request(0, 1, 1, "HomeNet", "secret123"));
+    QVERIFY(!m_page->row(SwWifi::AddChange)->isEnabled());
+    QCOMPARE(m_page->valueLabel(SwWifi::Ssid)->text(), QString());
+    // A second tap inside the guard only warns.
+    QTest::mouseClick(sw, Qt::LeftButton);
+    QVERIFY(!sw->isChecked());
+    QCOMPARE(RequestPageHarness::toast(m_page), QStringLiteral("Please do not operate frequently!"));
+    QString why;
+    QVERIFY(m_h->takeRequest(SET_WIFI_INFO_REQ, &why).isEmpty());
+    // With the switch off the scan page does not open.
+    QVERIFY(!openScan());
+}
+
+void TstSwWifi::statusWhileUserChangeWaitsKeepsSwitch()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    QTest::mouseClick(m_page->wifiSwitch(), Qt::LeftButton);
+    const QByteArray sent = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    QCOMPARE(sent.at(0), '\0');
+    // The controller has not written the change yet: the file still says on.
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
+    QVERIFY(!m_page->wifiSwitch()->isChecked());
+    QString why;
+    QVERIFY(m_h->takeRequest(SET_WIFI_INFO_REQ, &why).isEmpty());
+    // Its answer ends the wait; the file now says off.
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings(wifiGroup(0, 1, 1, "HomeNet", "secret123"))));
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent));
+    QCOMPARE(RequestPageHarness::toast(m_page), QStringLiteral("Set successfully!"));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(0));
+    QVERIFY(!m_page->wifiSwitch()->isChecked());
+}
+
+void TstSwWifi::statusSyncMovesSwitchWithoutSending()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    m_h->takeSent();
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings(wifiGroup(0, 1, 1, "HomeNet", "secret123"))));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(0));
+    QVERIFY(!m_page->wifiSwitch()->isChecked());
+    QString why;
+    QVERIFY(m_h->takeRequest(SET_WIFI_INFO_REQ, &why).isEmpty());
+    // A show that finds the Wi-Fi client gone turns the switch off and tells the controller.
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings(wifiGroup(1, 1, 1, "HomeNet", "secret123"))));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
+    QVERIFY(m_page->wifiSwitch()->isChecked());
+    QFile::remove(m_h->root().path(QStringLiteral("/tmp/wifi/wpa_supplicant")));
+    m_h->leave();
+    m_h->open(m_page);
+    QVERIFY(!m_page->wifiSwitch()->isChecked());
+    QCOMPARE(m_h->takeRequest(SET_WIFI_INFO_REQ), request(0, 1, 1, "HomeNet", "secret123"));
+    QVERIFY(!m_page->row(SwWifi::OpenWifi)->isEnabled());
+    QVERIFY(m_h->root().writeFile(QStringLiteral("/tmp/wifi/wpa_supplicant"), "x"));
+}
+
+void TstSwWifi::forgetSendsPlaceholder()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
+    WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("secret123"), QStringLiteral("F4:EC:38:10:20:30"));
+    WlanInfoSave::addWlanInfo(QStringLiteral("Other"), QString(), QStringLiteral("0C:8B:95:40:50:64"));
+    m_h->takeSent();
+    BoxAnswerer ok(true);
+    m_page->row(SwWifi::Remove)->nextOption();
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(m_h->takeRequest(SET_WIFI_INFO_REQ), request(1, 0, 0, kPlaceholder, kPlaceholder));
+    QCOMPARE(visibleRows(m_page), (QStringList{"OpenWifi", "MAC", "AddWifi"}));
+    QString pwd = QStringLiteral("none");
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, QStringLiteral("none"));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    WlanInfoSave::clearAll();
+}
+
+void TstSwWifi::otherSettingsRepliesGiveNoToast()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    RequestPageHarness::dropToast(m_page);
+    m_h->deliver(SET_LANGUAGE_RESP, QByteArray(2, '\0'));
+    QCOMPARE(RequestPageHarness::toast(m_page), QString());
+}
+
+void TstSwWifi::wrongPasswordShowsState5()
+{
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "wrongpass1")));
+    const QString settings = QStringLiteral("/ztdisk/sysconfig.ini");
+    SimWifiModel model(settings);
+    model.command({QStringLiteral("badpass"), QStringLiteral("wrongpass1")});
+    model.apply(request(1, 1, 1, "HomeNet", "wrongpass1"));
+    m_h->deliver(GET_WIFI_INFO_RESP, model.status());
+    QCOMPARE(model.state(), 5);
+    QCOMPARE(m_page->valueLabel(SwWifi::State)->text(), QStringLiteral("Connection failed, password may be incorrect"));
+    QVERIFY(!m_page->row(SwWifi::Ip)->isVisibleTo(m_page));
+}
+
+void TstSwWifi::scanFillsTwelveRowsInOrder()
+{
+    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
+    m_h->takeSent();
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    QVERIFY(!m_h->takeRequest(WIFI_SCAN_REQ).isNull());
+    scan->checkTimeout(); // while no reply came, nothing more leaves
+    QString why;
+    QVERIFY(m_h->takeRequest(WIFI_SCAN_REQ, &why).isEmpty());
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    WifiScanList *list = scan->scanList();
+    QCOMPARE(list->rowCount(), 12);
+    QCOMPARE(qobject_cast<QLabel *>(list->cellWidget(0, 1))->text(), QStringLiteral("HomeNet"));
+    auto *markup = qobject_cast<QLabel *>(list->cellWidget(2, 1));
+    QCOMPARE(markup->text(), QStringLiteral("<b>Free</b> &amp; WiFi"));
+    QCOMPARE(markup->textFormat(), Qt::PlainText);
+    QCOMPARE(qobject_cast<QLabel *>(list->cellWidget(3, 1))->text(), QString::fromUtf8("家庭网络"));
+    QCOMPARE(qobject_cast<QLabel *>(list->cellWidget(11, 1))->text(), QStringLiteral("Far-Away"));
+    const QList<int> levels = {4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1};
+    for (int r = 0; r < 12; ++r)
+        QCOMPARE(list->cellWidget(r, 0)->property("level").toInt(), levels.at(r));
+    QVERIFY(!scan->isScanning());
+    QVERIFY(scan->scanTimer()->isActive());
+    QVERIFY(!scan->animationTimer()->isActive());
+}
+
+void TstSwWifi::scanWithoutReplyIsGivenUp()
+{
+    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
+    WifiScanWidget *scan = m_page->scanPage();
+    scan->giveUpTimer()->setInterval(20);
+    QVERIFY(openScan());
+    QVERIFY(!m_h->takeRequest(WIFI_SCAN_REQ).isNull());
+    QTRY_VERIFY(!scan->isScanning());
+    QVERIFY(!scan->animationTimer()->isActive());
+    scan->checkTimeout();
+    QVERIFY(!m_h->takeRequest(WIFI_SCAN_REQ).isNull());
+    // A reply that comes after the hide is stale at the next show: the fresh scan's reply fills.
+    m_h->leave();
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    m_h->open(m_page);
+    QVERIFY(openScan());
+    QVERIFY(!m_h->takeRequest(WIFI_SCAN_REQ).isNull());
+    QCOMPARE(scan->scanList()->rowCount(), 0);
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    QCOMPARE(scan->scanList()->rowCount(), 12);
+    scan->giveUpTimer()->setInterval(WifiScanWidget::kScanGiveUpMs);
+}
+
+void TstSwWifi::connectSavesOnlyAccepted_data()
+{
+    QTest::addColumn<QString>("typedSsid"); // empty: the row's
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<quint8>("result");
+    QTest::addColumn<QString>("savedBssid"); // "-": nothing saved
+    QTest::addColumn<QString>("toast");
+
+    QTest::newRow("row's network accepted: saved under its BSSID")
+        << "" << "secret123" << quint8(0) << "F4:EC:38:10:20:30" << "Set successfully!";
+    QTest::newRow("refused: nothing saved") << "" << "secret123" << quint8(1) << "-" << "Set failed!";
+    QTest::newRow("typed another name: saved under an empty BSSID")
+        << "Hidden-Net" << "secret123" << quint8(0) << "" << "Set successfully!";
+    QTest::newRow("open network: flag 0") << "" << "" << quint8(0) << "F4:EC:38:10:20:30" << "Set successfully!";
+}
+
+void TstSwWifi::connectSavesOnlyAccepted()
+{
+    QFETCH(QString, typedSsid);
+    QFETCH(QString, password);
+    QFETCH(quint8, result);
+    QFETCH(QString, savedBssid);
+    QFETCH(QString, toast);
+
+    WlanInfoSave::clearAll();
+    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    scan->scanList()->setCurrentCell(0, 1);
+    QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("HomeNet"));
+    const QString ssid = typedSsid.isEmpty() ? QStringLiteral("HomeNet") : typedSsid;
+    scan->ssidEdit()->setText(ssid);
+    scan->passwordEdit()->setText(password);
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray sent = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    // An open network's empty password travels as the placeholder.
+    QCOMPARE(sent, request(1, 1, password.isEmpty() ? 0 : 1, ssid, password.isEmpty() ? kPlaceholder : password));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0); // not before the answer
+    // The Wi-Fi page is hidden under the scan page: the answer is the scan page's.
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent, result));
+    QCOMPARE(RequestPageHarness::toast(scan), toast);
+    QCOMPARE(RequestPageHarness::toast(m_page), QString());
+    if (savedBssid == QLatin1String("-")) {
+        QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0);
+        QVERIFY(scan->isVisible());
+        return;
+    }
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    QCOMPARE(WlanInfoSave::bssidOf(WlanInfoSave::getInstance()->records().first()), savedBssid);
+    QString pwd = QStringLiteral("none");
+    WlanInfoSave::getWlanPassword(savedBssid, &pwd);
+    QCOMPARE(pwd, password);
+    QTRY_VERIFY(!scan->isVisible()); // back on the Wi-Fi page after 1.5 s
+}
+
+void TstSwWifi::screenshots()
+{
+    const int profile = ProfileRunner::profile();
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
+    RequestPageHarness::dropToast(m_page);
+    QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("wifi-network-profile%1.png").arg(profile)));
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    scan->scanList()->setCurrentCell(0, 1);
+    QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("wifi-scan-profile%1.png").arg(profile)));
+}
+
+void TstSwWifi::otherProfile()
+{
+    if (ProfileRunner::profile() == 1)
+        QSKIP("this process runs profile 1 already");
+    QString log;
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("rows"), QStringLiteral("screenshots")}, &log);
+    QVERIFY2(rc == 0, qPrintable(log));
+}
+
+QTEST_MAIN(TstSwWifi)
+#include "tst_swwifi.moc"
