@@ -174,8 +174,9 @@ void TstRecvDispatchSim::endToEnd_data()
     QTest::newRow("wifi scan answered")
         << QByteArray() << Request([](CommHander *f) { f->wifiScanReq(); })
         << Done([this](CommHander *, const Pages &) {
-               return m_scan.size() == 2 && m_scan.first().ssid == QLatin1String("HomeNet")
-                      && m_scan.first().encrypted && !m_scan.last().encrypted;
+               return m_scan.size() == 12 && m_scan.first().ssid == QLatin1String("HomeNet")
+                      && m_scan.first().encrypted && m_scan.last().ssid == QLatin1String("Far-Away")
+                      && !m_scan.last().encrypted;
            })
         << QString();
     QTest::newRow("update check answered")
