@@ -6,6 +6,7 @@
 #include "comm/CommSwitchButton.h"
 #include "ctrl/AdcRead.h"
 #include "ctrl/GpioInterrupt.h"
+#include "ctrl/GpioWatchers.h"
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 #include "devices/DevicesWidget.h"
@@ -162,9 +163,10 @@ MainForm::MainForm(QWidget *parent)
 MainForm::~MainForm()
 {
     m_ui.reset();
-    // Each watcher and the reader are told to stop and waited for by their destructors.
-    delete m_pwrKeyGpio;
-    delete m_usbGpio;
+    // Each watcher (once no other page holds it) and the reader are told to stop and waited
+    // for by their destructors.
+    m_pwrKeyGpio.reset();
+    m_usbGpio.reset();
     delete m_adc;
     delete m_countDownDialog;
 }
@@ -263,10 +265,10 @@ void MainForm::createTimersAndWatchers()
     m_gpioPressTmr->setObjectName(QStringLiteral("GpioPressTmr"));
     m_gpioPressTmr->setInterval(kPressTickMs);
     connect(m_gpioPressTmr, &QTimer::timeout, this, &MainForm::PwronPressTmrEvent);
-    m_pwrKeyGpio = new GpioInterrupt(kPowerKeyGpio);
-    connect(m_pwrKeyGpio, &GpioInterrupt::released, this, &MainForm::PwronReleasedDebounce,
+    m_pwrKeyGpio = GpioWatchers::acquire(kPowerKeyGpio);
+    connect(m_pwrKeyGpio.get(), &GpioInterrupt::released, this, &MainForm::PwronReleasedDebounce,
             Qt::QueuedConnection);
-    connect(m_pwrKeyGpio, &GpioInterrupt::pressed, this, &MainForm::PwronPressDebounce,
+    connect(m_pwrKeyGpio.get(), &GpioInterrupt::pressed, this, &MainForm::PwronPressDebounce,
             Qt::QueuedConnection);
     m_pwronDebounceTmr = new QTimer(this);
     m_pwronDebounceTmr->setObjectName(QStringLiteral("PwronDebounceTmr"));
@@ -282,10 +284,10 @@ void MainForm::createTimersAndWatchers()
     m_adc = new AdcRead(QLatin1String(kAdcDevice));
     connect(m_adc, &AdcRead::valueSignal, this, &MainForm::ElectricChange);
 
-    m_usbGpio = new GpioInterrupt(kExternalPowerGpio);
-    connect(m_usbGpio, &GpioInterrupt::rising_edge, this, &MainForm::UsbRisingDebounce,
+    m_usbGpio = GpioWatchers::acquire(kExternalPowerGpio);
+    connect(m_usbGpio.get(), &GpioInterrupt::rising_edge, this, &MainForm::UsbRisingDebounce,
             Qt::QueuedConnection);
-    connect(m_usbGpio, &GpioInterrupt::falling_edge, this, &MainForm::UsbFallingDebounce,
+    connect(m_usbGpio.get(), &GpioInterrupt::falling_edge, this, &MainForm::UsbFallingDebounce,
             Qt::QueuedConnection);
     m_usbDebounceTmr = new QTimer(this);
     m_usbDebounceTmr->setObjectName(QStringLiteral("UsbDebounceTmr"));

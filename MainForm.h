@@ -80,8 +80,8 @@ public:
     bool hasBatterySample() const { return m_batterySampled; }
     QDialog *countDownDialog() const { return m_countDownDialog; }
     const QImage &backgroundImage() const { return m_bgImage; }
-    GpioInterrupt *powerKeyWatcher() const { return m_pwrKeyGpio; }
-    GpioInterrupt *externalPowerWatcher() const { return m_usbGpio; }
+    GpioInterrupt *powerKeyWatcher() const { return m_pwrKeyGpio.get(); }
+    GpioInterrupt *externalPowerWatcher() const { return m_usbGpio.get(); }
     AdcRead *adcReader() const { return m_adc; }
     DevicesWidget *devicesWidget() const { return m_devicesWidget; }
     SysSettings *sysSettings() const { return m_sysSettings; }
@@ -130,8 +130,9 @@ private:
     QTimer *m_openTouchTmr = nullptr;
     int m_screenSaverSec = 30;
     bool m_screenOn = true;
-    GpioInterrupt *m_pwrKeyGpio = nullptr;
-    GpioInterrupt *m_usbGpio = nullptr;
+    // The process's watchers of the two lines, shared with the factory power-key test.
+    std::shared_ptr<GpioInterrupt> m_pwrKeyGpio;
+    std::shared_ptr<GpioInterrupt> m_usbGpio;
     AdcRead *m_adc = nullptr;
     QTimer *m_gpioPressTmr = nullptr;
     int m_pressSec = 0;

@@ -5,6 +5,7 @@
 #include "ctrl/SysRoot.h"
 #include "sys/CommMsgHander.h"
 #include "sys/CommSettingsHelper.h"
+#include "sys/DeploymentSettings.h"
 #include "sys/FieldText.h"
 #include "sys/GlobalClock.h"
 #include "sys/MainStatusBar.h"
@@ -38,8 +39,6 @@ constexpr quint8 kHeartbeatLostWrap = 200;
 const char kWifiMarker[] = "/tmp/wifi/wpa_supplicant";
 const char kTuyaMarker[] = "/ztdisk/appType/tuyaFlag";
 const char kBandFile[] = "/usr/ztinfo/tq_chan";
-// Deployment settings of the interface's own.
-const char kDeploymentFile[] = "/usr/ztinfo/ui_defaults.ini";
 const char kDefaultWifiPlaceholder[] = "62916374";
 
 quint32 truncatedUint32(double value)
@@ -128,11 +127,7 @@ void CommHander::construct(int screenType, CommMsgHander *link, CommSettingsHelp
 QString CommHander::loadWifiPlaceholder()
 {
     const QString fallback = QLatin1String(kDefaultWifiPlaceholder);
-    QFile file(SysRoot::path(kDeploymentFile));
-    if (!file.open(QIODevice::ReadOnly))
-        return fallback;
-    const CommSettingsHelper::Group wifi =
-        CommSettingsHelper::parseIni(file.readAll()).value(QStringLiteral("Wifi"));
+    const CommSettingsHelper::Group wifi = DeploymentSettings::group(QStringLiteral("Wifi"));
     const QString key = QStringLiteral("placeholder");
     if (!wifi.contains(key))
         return fallback;
@@ -140,7 +135,7 @@ QString CommHander::loadWifiPlaceholder()
     static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
     if (!eightDigits.match(value).hasMatch()) {
         // The value itself is never written to the log.
-        UI_LOG("CHandler") << "Wi-Fi placeholder of" << kDeploymentFile
+        UI_LOG("CHandler") << "Wi-Fi placeholder of" << DeploymentSettings::kPath
                            << "is not eight decimal digits, the built-in one is used";
         return fallback;
     }

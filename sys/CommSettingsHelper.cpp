@@ -2,6 +2,7 @@
 
 #include "ctrl/ShmMutexLocker.h"
 #include "ctrl/SysRoot.h"
+#include "sys/DeploymentSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -16,9 +17,6 @@ namespace {
 const char kSettingsFile[] = "/ztdisk/sysconfig.ini";
 const char kLockKeyFile[] = "/tmp/ini_shmtx";
 constexpr uint8_t kLockProjId = 15;
-// Deployment settings of the interface's own: the two maintenance passwords of the default
-// table are kept here rather than in the program.
-const char kDeploymentFile[] = "/usr/ztinfo/ui_defaults.ini";
 const char kUnknownNull[] = "UNKNOWN_NULL";
 
 using Pair = std::pair<const char *, const char *>;
@@ -150,10 +148,8 @@ void CommSettingsHelper::buildDefaultTable()
         copyBounded(g.entries[0].value, QByteArray(kStaIdxDefaults[d]));
     }
 
-    QFile deployment(SysRoot::path(kDeploymentFile));
-    if (!deployment.open(QIODevice::ReadOnly))
-        return;
-    const Group tessary = parseIni(deployment.readAll()).value(QStringLiteral("Tessary"));
+    // The two maintenance passwords of the table come from the deployment, not the program.
+    const Group tessary = DeploymentSettings::group(QStringLiteral("Tessary"));
     DefaultGroup &t = m_defaults[GroupTessary];
     for (int i = 0; i < t.count; ++i) {
         const QString key = QString::fromLatin1(t.entries[i].key);

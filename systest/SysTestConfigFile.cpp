@@ -1,0 +1,166 @@
+#include "systest/SysTestConfigFile.h"
+
+#include "ctrl/LogTag.h"
+#include "ctrl/SysRoot.h"
+#include "sys/DeploymentSettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+const char kBuiltInSsid[] = "10086_5G";
+const char kBuiltInTestFile[] = "/ztui/ringtone/pir/notify.mp3";
+
+QString filePath()
+{
+    return SysRoot::path(kSysTestConfigPath);
+}
+
+std::unique_ptr<QSettings> openFile()
+{
+    auto settings = std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    // Every load sees what the card holds now.
+    settings->sync();
+    return settings;
+}
+
+// A stored value as text. QSettings reads an unquoted value holding commas as a list; the
+// text on the card is put back together.
+QString storedText(const QSettings &settings, const char *key, const QString &fallback)
+{
+    const QVariant v = settings.value(QLatin1String(key), fallback);
+    if (v.type() == QVariant::StringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+template <std::size_t N>
+void putText(char (&field)[N], const QString &text)
+{
+    const QByteArray bytes = sysTestFieldBytes(text, int(N));
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), std::size_t(bytes.size()));
+}
+
+class Loader
+{
+public:
+    Loader(const QSettings &settings, SysTestConfig *config)
+        : m_settings(settings)
+        , m_config(config)
+        , m_deployment(DeploymentSettings::group(QLatin1String(kSysTestDeploymentGroup)))
+    {
+    }
+
+    void wifi()
+    {
+        putText(m_config->ssid, storedText(m_settings, "WIFI_TEST/ssid", QLatin1String(kBuiltInSsid)));
+        putText(m_config->pwd, storedText(m_settings, "WIFI_TEST/pwd", deployed("pwd")));
+    }
+    void speaker()
+    {
+        putText(m_config->test_file,
+                storedText(m_settings, "SPEAKER_TEST/test_file", QLatin1String(kBuiltInTestFile)));
+    }
+    void hugeic()
+    {
+        bool ok = false;
+        const int style =
+            storedText(m_settings, "HUGEIC_TEST/hg_test_style", QStringLiteral("0")).toInt(&ok, 10);
+        m_config->hg_test_style = ok ? style : 0;
+        putText(m_config->hg_k218_code,
+                storedText(m_settings, "HUGEIC_TEST/hg_k218_code", deployed("hg_k218_code")));
+        putText(m_config->hg_test_code,
+                storedText(m_settings, "HUGEIC_TEST/hg_test_code", deployed("hg_test_code")));
+        putText(m_config->hg_doorbell_code,
+                storedText(m_settings, "HUGEIC_TEST/hg_doorbell_code", deployed("hg_doorbell_code")));
+    }
+
+private:
+    QString deployed(const char *key) const { return m_deployment.value(QLatin1String(key)); }
+
+    const QSettings &m_settings;
+    SysTestConfig *m_config;
+    const CommSettingsHelper::Group m_deployment;
+};
+
+// Runs `set` on the card's file and writes it back; only an existing file is changed.
+template <typename Set>
+void saveToFile(const char *what, Set set)
+{
+    if (!QFileInfo(filePath()).isFile()) {
+        UI_LOG("SysTest") << kSysTestConfigPath << "is missing," << what << "not saved";
+        return;
+    }
+    std::unique_ptr<QSettings> settings = openFile();
+    set(*settings);
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        UI_LOG("SysTest") << "cannot write" << kSysTestConfigPath << "," << what << "not saved";
+}
+} // namespace
+
+QByteArray sysTestFieldBytes(const QString &text, int width)
+{
+    QByteArray bytes = text.toUtf8();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    if (width <= 0)
+        return QByteArray();
+    if (bytes.size() <= width - 1)
+        return bytes;
+    int cut = width - 1;
+    // Never end inside a character: step back over its continuation bytes.
+    while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    return bytes.left(cut);
+}
+
+SysTestConfig *loadSysTestConfig(SysTestConfig *config, int item)
+{
+    std::memset(config, 0, sizeof(*config));
+    // A missing file is not created: QSettings only reads here.
+    const std::unique_ptr<QSettings> settings = openFile();
+    Loader loader(*settings, config);
+    switch (item) {
+    case SysTestSpeaker:
+        loader.speaker();
+        break;
+    case SysTestWifi:
+        loader.wifi();
+        break;
+    case SysTestHugeic:
+        loader.hugeic();
+        break;
+    default:
+        loader.wifi();
+        loader.speaker();
+        loader.hugeic();
+        break;
+    }
+    return config;
+}
+
+void saveHgTestStyle(int style)
+{
+    saveToFile("hg_test_style", [style](QSettings &s) {
+        s.setValue(QStringLiteral("HUGEIC_TEST/hg_test_style"), style);
+    });
+}
+
+void saveWifiTestConfig(const char *ssid, const char *pwd)
+{
+    saveToFile("the test network", [ssid, pwd](QSettings &s) {
+        if (ssid)
+            s.setValue(QStringLiteral("WIFI_TEST/ssid"), QString::fromUtf8(ssid));
+        if (pwd)
+            s.setValue(QStringLiteral("WIFI_TEST/pwd"), QString::fromUtf8(pwd));
+    });
+}

@@ -1,0 +1,12 @@
+#include "systest/WifiTestForm.h"
+
+WifiTestForm::WifiTestForm(QWidget *parent)
+    : SysTestPage(parent)
+{
+    setObjectName(QStringLiteral("WifiTestForm"));
+    retranslateUi();
+}
+
+void WifiTestForm::retranslateUi()
+{
+}
