@@ -16,15 +16,10 @@ const int kButtonCells[3][2] = {{1, 0}, {1, 1}, {2, 0}};
 } // namespace
 
 ScreenTestForm::ScreenTestForm(QWidget *parent)
-    : QWidget(parent)
-    , m_title(new QLabel(this))
+    : SysTestPage(parent)
 {
     setObjectName(QStringLiteral("ScreenTestForm"));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    grid->setAlignment(Qt::AlignTop | Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
-    grid->addWidget(m_title, 0, 0, 1, 2);
+    QGridLayout *grid = buildGrid(2);
     for (int i = 0; i < 3; ++i) {
         m_buttons[i] = new QPushButton(this);
         m_buttons[i]->setObjectName(QLatin1String(kButtonNames[i]));
@@ -38,7 +33,7 @@ ScreenTestForm::ScreenTestForm(QWidget *parent)
 
 void ScreenTestForm::retranslateUi()
 {
-    m_title->setText(QStringLiteral("请点击如下按钮,检查屏幕是否有黑点或者色差！"));
+    instructionLabel()->setText(QStringLiteral("请点击如下按钮,检查屏幕是否有黑点或者色差！"));
     for (int i = 0; i < 3; ++i)
         m_buttons[i]->setText(QString::fromUtf8(kButtonTexts[i]));
 }

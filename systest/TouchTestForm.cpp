@@ -19,17 +19,12 @@ QPushButton *makeButton(QWidget *parent, const char *name)
 } // namespace
 
 TouchTestForm::TouchTestForm(QWidget *parent)
-    : QWidget(parent)
-    , m_title(new QLabel(this))
+    : SysTestPage(parent)
     , m_targetButton(makeButton(this, "touchTestBtn_1"))
     , m_lineButton(makeButton(this, "touchTestBtn_2"))
 {
     setObjectName(QStringLiteral("TouchTestForm"));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    grid->setAlignment(Qt::AlignTop | Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
-    grid->addWidget(m_title, 0, 0, 1, 2);
+    QGridLayout *grid = buildGrid(2);
     grid->addWidget(m_lineButton, 1, 0);
     grid->addWidget(m_targetButton, 1, 1);
     connect(m_targetButton, &QPushButton::clicked, this, &TouchTestForm::slotActionShowTest);
@@ -39,7 +34,7 @@ TouchTestForm::TouchTestForm(QWidget *parent)
 
 void TouchTestForm::retranslateUi()
 {
-    m_title->setText(QStringLiteral("请点击如下按钮，按提示步骤触摸屏幕！"));
+    instructionLabel()->setText(QStringLiteral("请点击如下按钮，按提示步骤触摸屏幕！"));
     m_targetButton->setText(QStringLiteral("多点触控测试"));
     m_lineButton->setText(QStringLiteral("触摸描线测试"));
 }

@@ -584,7 +584,7 @@ void TstSysTestMainForm::screenshots()
     {
         int item;
         const char *name;
-    } shots[] = {{2, "sdcard"}, {3, "powerkey"}, {5, "speaker"}, {6, "microphone"}};
+    } shots[] = {{0, "screen"}, {1, "touch"}, {2, "sdcard"}, {3, "powerkey"}, {5, "speaker"}, {6, "microphone"}};
     for (const auto &s : shots) {
         menu->itemButton(s.item)->setChecked(true);
         QApplication::processEvents();
