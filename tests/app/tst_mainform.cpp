@@ -7,6 +7,7 @@
 #include "ctrl/AdcRead.h"
 #include "ctrl/FbioDisplay.h"
 #include "ctrl/GpioInterrupt.h"
+#include "devices/DeviceDataHandle.h"
 #include "devices/DevicesWidget.h"
 #include "devices/VideoViewForm.h"
 #include "settings/SwQrForm.h"
@@ -307,10 +308,15 @@ void TstMainForm::buttons()
     QVERIFY(KeyClicks::take().isEmpty());
     QCOMPARE(GlobalStackedWidget::topWidget(), home());
 
+    QSignalSpy commands(home()->devicesWidget()->dataHandle(), &DeviceDataHandle::operate);
     QTest::mouseRelease(b, Qt::LeftButton);
     QCOMPARE(KeyClicks::take(), QVector<KeyClicks::Click>{KeyClicks::Click(0, 1)});
     QCOMPARE(QString::fromLatin1(GlobalStackedWidget::topWidget()->metaObject()->className()), page);
-    QCOMPARE(home()->devicesWidget()->refreshFlag(), page == QLatin1String("DevicesWidget"));
+    // The devices button sets the grid's refresh flag, which the grid's show turns into a
+    // reload of the device records (command 0) and clears.
+    QCOMPARE(home()->devicesWidget()->refreshFlag(), false);
+    const bool reloaded = !commands.isEmpty() && commands.first().at(0).toInt() == 0;
+    QCOMPARE(reloaded, page == QLatin1String("DevicesWidget"));
 }
 
 void TstMainForm::qrButtonFollowsSettings()
