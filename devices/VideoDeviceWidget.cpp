@@ -11,8 +11,11 @@
 
 namespace {
 const char kNoDevice[] = "null";
+// The preview's minimum on the 1280-pixel screen; the 1024-pixel screen scales it down so that
+// two rows of cards (name, preview, buttons) fit its grid.
 constexpr int kPreviewMinWidth = 460;
 constexpr int kPreviewMinHeight = 200;
+constexpr int kLargeScreenWidth = 1280;
 } // namespace
 
 VideoDeviceWidget::VideoDeviceWidget(int dev_no, QWidget *parent)
@@ -29,7 +32,9 @@ VideoDeviceWidget::VideoDeviceWidget(int dev_no, QWidget *parent)
     m_nameLabel->setTextFormat(Qt::PlainText);
 
     auto *layout = new QVBoxLayout;
-    m_previewItem->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
+    const int screenWidth = CommHander::getInstance()->m_screenWidth;
+    m_previewItem->setMinimumSize(kPreviewMinWidth * screenWidth / kLargeScreenWidth,
+                                  kPreviewMinHeight * screenWidth / kLargeScreenWidth);
     m_nameLabel->setStyleSheet(QStringLiteral("color:white;background-color:#1B1B1B"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel->setFixedHeight(height() / 25);

@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>DevicesWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -248,6 +255,13 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplePreviewButton</name>
+    <message>
+        <source>MULTIPLE</source>
+        <translation>マルチ</translation>
     </message>
 </context>
 <context>
@@ -909,6 +923,21 @@
     </message>
 </context>
 <context>
+    <name>VideoDeviceWidget</name>
+    <message>
+        <source>message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>VideoItem</name>
     <message>
         <source>Getting video stream...</source>
@@ -921,6 +950,13 @@
     <message>
         <source>Video playback ends</source>
         <translation>再生が終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewItem</name>
+    <message>
+        <source>No device,please add device</source>
+        <translation>デバイスがありません。デバイスを追加してください</translation>
     </message>
 </context>
 <context>

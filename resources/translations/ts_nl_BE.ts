@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>DevicesWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Toestellen</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -248,6 +255,13 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplePreviewButton</name>
+    <message>
+        <source>MULTIPLE</source>
+        <translation>ALLES</translation>
     </message>
 </context>
 <context>
@@ -909,6 +923,21 @@
     </message>
 </context>
 <context>
+    <name>VideoDeviceWidget</name>
+    <message>
+        <source>message</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
     <name>VideoItem</name>
     <message>
         <source>Getting video stream...</source>
@@ -921,6 +950,13 @@
     <message>
         <source>Video playback ends</source>
         <translation>Videoweergave beëindigd</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewItem</name>
+    <message>
+        <source>No device,please add device</source>
+        <translation>Geen toestel, voeg een toestel toe</translation>
     </message>
 </context>
 <context>

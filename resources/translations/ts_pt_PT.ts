@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>DevicesWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivos</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -248,6 +255,13 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplePreviewButton</name>
+    <message>
+        <source>MULTIPLE</source>
+        <translation>MÚLTIPLO</translation>
     </message>
 </context>
 <context>
@@ -909,6 +923,21 @@
     </message>
 </context>
 <context>
+    <name>VideoDeviceWidget</name>
+    <message>
+        <source>message</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Definições</translation>
+    </message>
+</context>
+<context>
     <name>VideoItem</name>
     <message>
         <source>Getting video stream...</source>
@@ -921,6 +950,13 @@
     <message>
         <source>Video playback ends</source>
         <translation>Reprodução de vídeo terminada</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewItem</name>
+    <message>
+        <source>No device,please add device</source>
+        <translation>Nenhum dispositivo, adicione um dispositivo</translation>
     </message>
 </context>
 <context>

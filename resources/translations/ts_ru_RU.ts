@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>DevicesWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Устройства</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -248,6 +255,13 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplePreviewButton</name>
+    <message>
+        <source>MULTIPLE</source>
+        <translation>ВСЕ</translation>
     </message>
 </context>
 <context>
@@ -909,6 +923,21 @@
     </message>
 </context>
 <context>
+    <name>VideoDeviceWidget</name>
+    <message>
+        <source>message</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>VideoItem</name>
     <message>
         <source>Getting video stream...</source>
@@ -921,6 +950,13 @@
     <message>
         <source>Video playback ends</source>
         <translation>Воспроизведение завершено</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewItem</name>
+    <message>
+        <source>No device,please add device</source>
+        <translation>Нет устройств, добавьте устройство</translation>
     </message>
 </context>
 <context>

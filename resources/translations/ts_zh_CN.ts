@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>DevicesWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+</context>
+<context>
     <name>ErrDialog</name>
     <message>
         <source>Ok</source>
@@ -248,6 +255,13 @@
     <message>
         <source>Set timeout!</source>
         <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplePreviewButton</name>
+    <message>
+        <source>MULTIPLE</source>
+        <translation>多画面</translation>
     </message>
 </context>
 <context>
@@ -909,6 +923,21 @@
     </message>
 </context>
 <context>
+    <name>VideoDeviceWidget</name>
+    <message>
+        <source>message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>VideoItem</name>
     <message>
         <source>Getting video stream...</source>
@@ -921,6 +950,13 @@
     <message>
         <source>Video playback ends</source>
         <translation>视频播放结束</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewItem</name>
+    <message>
+        <source>No device,please add device</source>
+        <translation>没有设备，请添加设备</translation>
     </message>
 </context>
 <context>

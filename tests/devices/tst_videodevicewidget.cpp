@@ -1,0 +1,255 @@
+// The device card and its preview: the preview states by setPreviewInfo (picture, missing file,
+// "null" twice, empty text), paths the card check refuses (outside the card, a link leading out,
+// a FIFO, a folder) giving grey at once, releases 9 and 10 pixels from the edges, the signal icon
+// of a quarter card and of a full-width card, the buttons' signals and the plain-text name.
+#include "comm/BottomMenuButton.h"
+#include "devices/VideoDeviceWidget.h"
+#include "devices/VideoPreviewItem.h"
+#include "support/KeyClicks.h"
+#include "support/LogCapture.h"
+#include "support/TestRoot.h"
+#include "sys/CommHander.h"
+#include "sys/GlobalStackedWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+const QColor kGrey(62, 62, 62);
+const QColor kRed(220, 30, 30);
+
+// A card of the grid's quarter size, shown.
+struct Card
+{
+    QWidget page;
+    VideoDeviceWidget *card = nullptr;
+    explicit Card(int devNo, const QSize &size = QSize(636, 352))
+    {
+        page.resize(size);
+        card = new VideoDeviceWidget(devNo, &page);
+        page.show();
+        exposed = QTest::qWaitForWindowExposed(&page);
+    }
+    bool exposed = false;
+    VideoPreviewItem *preview() const { return card->previewItem(); }
+};
+
+// A point of the preview's picture away from the play icon and the signal icon.
+QColor pictureColour(const VideoPreviewItem *p)
+{
+    return p->image().isNull() ? QColor() : p->image().pixelColor(20, p->height() - 20);
+}
+} // namespace
+
+class TstVideoDeviceWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void previewStates_data();
+    void previewStates();
+    void refusedPathsAreGrey_data();
+    void refusedPathsAreGrey();
+    void releaseMargins_data();
+    void releaseMargins();
+    void noDeviceTapWithoutAdminPage();
+    void signalIconSize_data();
+    void signalIconSize();
+    void buttons();
+    void nameIsPlainText();
+
+private:
+    TestRoot *m_root = nullptr;
+};
+
+void TstVideoDeviceWidget::initTestCase()
+{
+    m_root = new TestRoot; // kept for the process, as the facade
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QVERIFY(m_root->writeFile(QStringLiteral("/ztdisk/sysconfig.ini"),
+                              "[dev1]\nszCamName=<b>Porch</b> & gate\n[dev2]\nszCamName=UNKNOWN_NULL\n"));
+    CommHander::getInstance(0)->stopTimer();
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(kRed);
+    QDir().mkpath(m_root->path(QStringLiteral("/mnt/extsd/rec/pic")));
+    QVERIFY(red.save(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/red.jpg")), "JPG", 100));
+    QVERIFY(red.save(m_root->path(QStringLiteral("/tmp/outside.jpg")), "JPG", 100));
+    QVERIFY(QFile::link(m_root->path(QStringLiteral("/tmp/outside.jpg")),
+                        m_root->path(QStringLiteral("/mnt/extsd/rec/pic/link.jpg"))));
+    QVERIFY(::mkfifo(QFile::encodeName(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/fifo.jpg"))).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/dir.jpg"))));
+}
+
+void TstVideoDeviceWidget::previewStates_data()
+{
+    QTest::addColumn<QStringList>("calls"); // "1:path" / "0:path", in order
+    QTest::addColumn<bool>("devShow");
+    QTest::addColumn<QColor>("picture"); // invalid: no picture
+    const QString pic = QStringLiteral("/mnt/extsd/rec/pic/red.jpg");
+    QTest::newRow("a picture on the card") << QStringList{"1:" + pic} << true << kRed;
+    QTest::newRow("a missing file: grey") << QStringList{"1:/mnt/extsd/rec/pic/none.jpg"} << true << kGrey;
+    QTest::newRow("no path: grey") << QStringList{"1:"} << true << kGrey;
+    QTest::newRow("null: no device") << QStringList{"1:" + pic, "0:null"} << false << QColor();
+    QTest::newRow("null twice: no device") << QStringList{"0:null", "0:null"} << false << QColor();
+    QTest::newRow("empty text after null: device state again") << QStringList{"0:null", "0:"} << true << QColor();
+}
+
+void TstVideoDeviceWidget::previewStates()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(bool, devShow);
+    QFETCH(QColor, picture);
+    Card c(1);
+    QVERIFY(c.exposed);
+    for (const QString &call : calls)
+        c.card->setPreviewInfo(call.startsWith(QLatin1Char('1')), call.mid(2));
+    QCOMPARE(c.card->devShow(), devShow);
+    QCOMPARE(c.preview()->devExist(), devShow);
+    QCOMPARE(c.card->nameLabel()->isVisible(), devShow);
+    QCOMPARE(c.card->bottomWidget()->isVisible(), devShow);
+    if (picture.isValid()) {
+        const QColor got = pictureColour(c.preview());
+        QVERIFY2(qAbs(got.red() - picture.red()) < 8 && qAbs(got.green() - picture.green()) < 8,
+                 qPrintable(got.name()));
+        QCOMPARE(c.preview()->image().size(), c.preview()->size()); // scaled once, when set
+    } else {
+        QVERIFY(c.preview()->image().isNull());
+    }
+}
+
+void TstVideoDeviceWidget::refusedPathsAreGrey_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("outside the card") << QStringLiteral("/tmp/outside.jpg");
+    QTest::newRow("a link leading out") << QStringLiteral("/mnt/extsd/rec/pic/link.jpg");
+    QTest::newRow("a FIFO") << QStringLiteral("/mnt/extsd/rec/pic/fifo.jpg");
+    QTest::newRow("a folder") << QStringLiteral("/mnt/extsd/rec/pic/dir.jpg");
+    QTest::newRow("relative") << QStringLiteral("rec/pic/red.jpg");
+}
+
+void TstVideoDeviceWidget::refusedPathsAreGrey()
+{
+    QFETCH(QString, path);
+    Card c(1);
+    LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    c.card->setPreviewInfo(true, path);
+    QVERIFY(clock.elapsed() < 1000); // a FIFO is never opened
+    QCOMPARE(pictureColour(c.preview()), kGrey);
+    QCOMPARE(log.count(QStringLiteral("not used")), 1);
+}
+
+void TstVideoDeviceWidget::releaseMargins_data()
+{
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QPoint>("at"); // negative: from the right or bottom edge
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("x 9") << true << QPoint(9, 100) << false;
+    QTest::newRow("x 10") << true << QPoint(10, 100) << true;
+    QTest::newRow("y 9") << true << QPoint(100, 9) << false;
+    QTest::newRow("width - 9") << true << QPoint(-9, 100) << false;
+    QTest::newRow("width - 10") << true << QPoint(-10, 100) << true;
+    QTest::newRow("height - 9") << true << QPoint(100, -9) << false;
+    QTest::newRow("height - 10") << true << QPoint(100, -10) << true;
+    QTest::newRow("no device, (10, 10)") << false << QPoint(10, 10) << true;
+    QTest::newRow("no device, (9, 10)") << false << QPoint(9, 10) << false;
+}
+
+void TstVideoDeviceWidget::releaseMargins()
+{
+    QFETCH(bool, device);
+    QFETCH(QPoint, at);
+    QFETCH(bool, acts);
+    Card c(3);
+    if (!device)
+        c.card->setPreviewInfo(false, QStringLiteral("null"));
+    VideoPreviewItem *p = c.preview();
+    const QPoint pos(at.x() < 0 ? p->width() + at.x() : at.x(), at.y() < 0 ? p->height() + at.y() : at.y());
+    QSignalSpy live(c.card, &VideoDeviceWidget::sigShowPlayVideoPage);
+    QSignalSpy refresh(c.card, &VideoDeviceWidget::sigChangeRefreshFlag);
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, pos);
+    QVERIFY(live.isEmpty() && refresh.isEmpty()); // presses do nothing
+    QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(live.size(), device && acts ? 1 : 0);
+    if (!live.isEmpty())
+        QCOMPARE(live.first().at(0).toInt(), 3);
+    QCOMPARE(refresh.size(), !device && acts ? 1 : 0);
+    if (!refresh.isEmpty())
+        QCOMPARE(refresh.first().at(0).toBool(), true);
+}
+
+void TstVideoDeviceWidget::noDeviceTapWithoutAdminPage()
+{
+    // The sub-device page is not built yet: the tap sets the flag, logs and opens nothing.
+    Card c(0);
+    c.card->setPreviewInfo(false, QStringLiteral("null"));
+    QWidget *before = GlobalStackedWidget::topWidget();
+    LogCapture log;
+    QTest::mouseClick(c.preview(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(GlobalStackedWidget::topWidget(), before);
+    QCOMPARE(log.count(QStringLiteral("no sub-device page")), 1);
+}
+
+void TstVideoDeviceWidget::signalIconSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("quarter");
+    QTest::newRow("quarter card") << QSize(636, 352) << true;
+    QTest::newRow("full-width card") << QSize(1280, 640) << false;
+}
+
+void TstVideoDeviceWidget::signalIconSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, quarter);
+    Card c(1, size);
+    VideoPreviewItem *p = c.preview();
+    const int w = p->width();
+    const int h = p->height();
+    const QSize icon = quarter ? QSize(w / 12, h / 8) : QSize(w / 16, h / 13);
+    QCOMPARE(p->signalRect(), QRect(int(w - 1.2 * icon.width()), 1, icon.width(), icon.height()));
+    QCOMPARE(p->playIconRect().size(), QSize(h / 2, h / 2));
+}
+
+void TstVideoDeviceWidget::buttons()
+{
+    Card c(2);
+    QSignalSpy msg(c.card, &VideoDeviceWidget::sigShowMsgPage);
+    QSignalSpy playback(c.card, &VideoDeviceWidget::sigShowPlaybackPage);
+    QSignalSpy set(c.card, &VideoDeviceWidget::sigShowSetPage);
+    KeyClicks::take();
+    emit c.card->msgButton()->released();
+    emit c.card->playbackButton()->released();
+    emit c.card->setButton()->released();
+    QCOMPARE(msg.size(), 1);
+    QCOMPARE(playback.size(), 1);
+    QCOMPARE(set.size(), 1);
+    QCOMPARE(set.first().at(0).toInt(), 2);
+    QCOMPARE(KeyClicks::take().size(), 3);
+    QCOMPARE(c.card->msgButton()->caption()->text(), QStringLiteral("message"));
+    QCOMPARE(c.card->playbackButton()->caption()->text(), QStringLiteral("Playback"));
+    QCOMPARE(c.card->setButton()->caption()->text(), QStringLiteral("settings"));
+}
+
+void TstVideoDeviceWidget::nameIsPlainText()
+{
+    Card c(1);
+    c.card->refreshInfo(true);
+    QCOMPARE(c.card->nameLabel()->text(), QStringLiteral("<b>Porch</b> & gate"));
+    QCOMPARE(c.card->nameLabel()->textFormat(), Qt::PlainText);
+    c.card->setDevNo(2);
+    c.card->refreshInfo(true);
+    QCOMPARE(c.card->nameLabel()->text(), QString()); // "UNKNOWN_NULL": no name stored
+}
+
+QTEST_MAIN(TstVideoDeviceWidget)
+#include "tst_videodevicewidget.moc"
