@@ -3,11 +3,13 @@
 #include "SimCommandParser.h"
 #include "SimDemoMode.h"
 #include "SimDemoSeeder.h"
+#include "SimDemoRecords.h"
 #include "SimFrameLog.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
+#include "sys/CommCmdIds.h"
 
 #include <QTimer>
 
@@ -31,6 +33,8 @@ SimController::SimController(QObject *parent)
     m_send = new SendMsgThread(kToUi, QStringLiteral("/tmp/ui_cmd"), this);
     m_recv = new RecvMsgThread(kFromUi, QStringLiteral("/tmp/ui_cmd"), this);
     connect(m_recv, &RecvMsgThread::sigFinishRecvData, this, &SimController::slotReceived);
+    connect(&m_live, &SimLiveChannels::messages, this, &SimController::send);
+    connect(&m_live, &SimLiveChannels::note, this, [](const QString &line) { SimFrameLog::print(line); });
 }
 
 SimController::~SimController()
@@ -95,6 +99,10 @@ void SimController::slotReceived(uint)
     }
     // Formatting a card takes the controller a few seconds, a scan the radio about one.
     reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : rec.cmd == WIFI_SCAN_REQ ? kScanMs : 0);
+    if (rec.cmd == DEV_MONITOR_REQ)
+        m_live.monitor(payload);
+    else if (rec.cmd == DEV_HANGUP_REQ)
+        m_live.hangup(payload);
 }
 
 void SimController::reply(const SimMessageList &messages, int extraDelayMs)
@@ -184,6 +192,12 @@ void SimController::slotCommand(const QString &line)
         m_card.remove();
         send(m_responder.push(c));
         return;
+    case SimCommand::Call:
+    case SimCommand::Motion:
+        send(m_responder.push(c));
+        if (m_demo)
+            recordDemoEvent(c.dev, c.kind == SimCommand::Call ? 0 : 1);
+        return;
     default:
         send(m_responder.push(c));
     }
@@ -200,4 +214,13 @@ void SimController::send(const SimMessageList &messages)
         SimFrameLog::print(SimFrameLog::describe(false, m.cmd, m.payload.left(static_cast<int>(rec.len))));
         m_send->append(rec);
     }
+}
+
+void SimController::recordDemoEvent(int dev, int eventType)
+{
+    QString error;
+    if (SimDemoRecords::append(dev, eventType, SimDemoRecords::wallNow(), &error))
+        SimFrameLog::print(QStringLiteral("demo: event %1 of device %2 recorded").arg(eventType).arg(dev));
+    else
+        SimFrameLog::print(QStringLiteral("!! demo: ") + error);
 }

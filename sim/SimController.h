@@ -2,6 +2,7 @@
 #define SIMCONTROLLER_H
 
 #include "SimCard.h"
+#include "SimLiveChannels.h"
 #include "SimMessage.h"
 #include "SimReplyPolicy.h"
 #include "SimResponder.h"
@@ -31,10 +32,13 @@ public:
 
     SimCard &card() { return m_card; }
 
-    // Lets the demo see every request before it is answered and push its commands.
+    // Lets the demo see every request before it is answered and push its commands; its calls
+    // and motions are written to the demo's record database.
     void setDemo(SimDemoMode *demo);
     // The time the stand-in reports from now on (see SimResponder::setClock).
     void setClock(qint64 localSecs) { m_responder.setClock(localSecs); }
+    // The live channels (monitor requests, hang-ups, their pushes).
+    SimLiveChannels &liveChannels() { return m_live; }
 
 public slots:
     // One typed command line.
@@ -51,6 +55,7 @@ private:
     // The answer to one request, after the delay typed on the console.
     void reply(const SimMessageList &messages, int extraDelayMs = 0);
     bool policyCommand(const SimCommand &c);
+    void recordDemoEvent(int dev, int eventType);
 
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
@@ -61,6 +66,7 @@ private:
     SimUpdateModel m_update;
     SimWifiModel m_wifi;
     SimDemoMode *m_demo = nullptr;
+    SimLiveChannels m_live;
 };
 
 #endif // SIMCONTROLLER_H

@@ -20,7 +20,8 @@ SimDemoMode::SimDemoMode(QObject *parent)
 
 bool SimDemoMode::start(int tickMs, QString *error)
 {
-    if (!SimDemoSeeder::seedGpio(error) || !SimDemoSeeder::seedScripts(error))
+    if (!SimDemoSeeder::seedGpio(error) || !SimDemoSeeder::seedScripts(error)
+        || !SimDemoSeeder::seedRecords(error))
         return false;
     // The card's update offer ends in a failing script, so the demo shows the failure notice
     // and goes on instead of waiting for a restart that never comes.

@@ -36,9 +36,9 @@ public:
 
     explicit SimDemoMode(QObject *parent = nullptr);
 
-    // Writes the demo settings file (and the GPIO stand-ins) under the path root and starts the tick timer (interval
-    // `tickMs`, a second unless a test shortens it). False (with `error`) when the file cannot
-    // be written.
+    // Writes the demo settings file, the GPIO stand-ins and the record database under the path
+    // root and starts the tick timer (interval `tickMs`, a second unless a test shortens it).
+    // False (with `error`) when a file cannot be written.
     bool start(int tickMs = 1000, QString *error = nullptr);
 
     static QList<Step> script();

@@ -1,5 +1,6 @@
 #include "SimDemoSeeder.h"
 
+#include "SimDemoRecords.h"
 #include "SimSettingsFile.h"
 #include "sim/stubs/SimScriptStubs.h"
 #include "ctrl/SysRoot.h"
@@ -72,9 +73,14 @@ bool SimDemoSeeder::seedScripts(QString *error)
     return false;
 }
 
+bool SimDemoSeeder::seedRecords(QString *error)
+{
+    return SimDemoRecords::seed(pairedDevices(), SimDemoRecords::wallNow(), error);
+}
+
 bool SimDemoSeeder::seed(QString *error)
 {
-    if (!seedGpio(error) || !seedScripts(error))
+    if (!seedGpio(error) || !seedScripts(error) || !seedRecords(error))
         return false;
     SimSettingsFile file(QString::fromLatin1(kSettingsPath));
     fill(file);

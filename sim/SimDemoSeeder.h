@@ -1,12 +1,14 @@
 #ifndef SIMDEMOSEEDER_H
 #define SIMDEMOSEEDER_H
 
+#include <QList>
 #include <QString>
 
 class SimSettingsFile;
 
 // Seeds a demo root: the settings file with every group the interface reads, two paired
-// devices ("dev0" and "dev1") and two free slots; and the GPIO lines the interface watches
+// devices ("dev0" and "dev1") and two free slots; the SD card's record database with a week of
+// the paired devices' events and their pictures (SimDemoRecords); and the GPIO lines the interface watches
 // (power key 113 released, external power 115 present) as plain files, which can be changed
 // by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value);
 // the maintenance script stubs and the controller's version file.
@@ -24,6 +26,10 @@ public:
     static bool seedScripts(QString *error = nullptr);
     static constexpr const char *kAppVersionPath = "/tmp/ztapp/app_version.txt";
     static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
+    // The record database and pictures of the paired devices, ending now.
+    static bool seedRecords(QString *error = nullptr);
+    // The devices the demo settings pair.
+    static QList<int> pairedDevices() { return {0, 1}; }
     // The demo content, for writing or inspection.
     static void fill(SimSettingsFile &file);
 

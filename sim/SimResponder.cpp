@@ -136,8 +136,11 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
         return {{reply, b}};
     }
     case GET_DEV_SIGNAL_REQ: {
+        // Each device has a level of its own, so a card showing another's is seen.
+        static const quint8 kLevels[] = {4, 2, 3, 1};
         QByteArray b = payload.left(19).leftJustified(20, '\0');
-        b[19] = 4;
+        const quint8 dev = payload.isEmpty() ? 0 : quint8(payload.at(0));
+        b[19] = char(dev < 4 ? kLevels[dev] : 0);
         return {{reply, b}};
     }
     case DEV_MONITOR_REQ: {

@@ -13,6 +13,10 @@
 class SimResponder
 {
 public:
+    // The zone of the demo settings ("Time"/"timeZone"), in hours: the demo's records are
+    // dated in it.
+    static constexpr int kZoneHours = 8;
+
     SimResponder();
 
     SimMessageList answer(quint32 cmd, const QByteArray &payload) const;

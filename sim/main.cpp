@@ -1,11 +1,12 @@
 // controller-sim: the stand-in controller. Without arguments it answers the interface on the
 // message queues under UI_SYSROOT and takes commands on standard input; --seed-demo writes the
-// demo settings file, the maintenance script stubs and the controller's version file under
-// UI_SYSROOT and exits; --demo does both and plays a demo cycle of pushes (see SimDemoMode),
-// --demo-tick-ms shortens its second for tests; --seed-update stages an update for the update
-// start modes (see SimUpdateSeeder) and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time reply
-// start at that wall-clock time instead of the machine's, so that pictures of two runs show the
-// same clock.
+// demo settings file, the SD card's record database, the maintenance script stubs and the
+// controller's version file under UI_SYSROOT and exits; --demo does both and plays a demo cycle
+// of pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --monitor-seconds
+// caps the time of each live channel (SimLiveChannels) for tests; --seed-update stages an
+// update for the update start modes (see SimUpdateSeeder) and exits. --clock
+// yyyy-MM-ddTHH:mm:ss makes the time reply start at that wall-clock time instead of the
+// machine's, so that pictures of two runs show the same clock.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -21,7 +22,7 @@
 
 namespace {
 const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
-                      "[--clock yyyy-MM-ddTHH:mm:ss]]";
+                      "[--monitor-seconds N] [--clock yyyy-MM-ddTHH:mm:ss]]";
 
 // Wall-clock seconds of "yyyy-MM-ddTHH:mm:ss", counted as UTC so that the process's own zone
 // never shifts them; -1 when the text is not such a time.
@@ -34,6 +35,22 @@ qint64 parseWallClock(const QString &text)
     if (!date.isValid() || !time.isValid())
         return -1;
     return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+}
+
+// Takes "<option> <number>" out of the arguments; false when the number is missing or outside
+// [low, high]. `value` keeps its default when the option is absent.
+bool takeNumber(QStringList &args, const QString &option, int low, int high, int *value)
+{
+    const int at = args.indexOf(option);
+    if (at < 0)
+        return true;
+    bool ok = false;
+    const int v = args.value(at + 1).toInt(&ok);
+    if (!ok || v < low || v > high)
+        return false;
+    *value = v;
+    args.erase(args.begin() + at, args.begin() + at + 2);
+    return true;
 }
 } // namespace
 
@@ -67,15 +84,15 @@ int main(int argc, char *argv[])
     }
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     int tickMs = 1000;
-    const int tickAt = args.indexOf(QStringLiteral("--demo-tick-ms"));
-    if (demo && tickAt >= 0) {
-        bool ok = false;
-        tickMs = args.value(tickAt + 1).toInt(&ok);
-        if (!ok || tickMs < 1 || tickMs > 60000) {
-            SimFrameLog::print(QStringLiteral("!! --demo-tick-ms needs a number of milliseconds, 1 to 60000"));
-            return 2;
-        }
-        args.erase(args.begin() + tickAt, args.begin() + tickAt + 2);
+    if (demo && !takeNumber(args, QStringLiteral("--demo-tick-ms"), 1, 60000, &tickMs)) {
+        SimFrameLog::print(QStringLiteral("!! --demo-tick-ms needs a number of milliseconds, 1 to 60000"));
+        return 2;
+    }
+    int monitorSeconds = 0;
+    if (!takeNumber(args, QStringLiteral("--monitor-seconds"), 1, SimLiveChannels::kMaxSeconds, &monitorSeconds)) {
+        SimFrameLog::print(QStringLiteral("!! --monitor-seconds needs a number of seconds, 1 to %1")
+                               .arg(SimLiveChannels::kMaxSeconds));
+        return 2;
     }
     qint64 clock = -1;
     const int clockAt = args.indexOf(QStringLiteral("--clock"));
@@ -96,6 +113,7 @@ int main(int argc, char *argv[])
     SimController controller;
     if (clock >= 0)
         controller.setClock(clock);
+    controller.liveChannels().setSecondsLimit(monitorSeconds);
     SimDemoMode demoMode;
     if (demo) {
         QString error;

@@ -1,0 +1,46 @@
+#ifndef SIMDEMORECORDS_H
+#define SIMDEMORECORDS_H
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// The demo's SD card content: the record database "/mnt/extsd/rec/record.db" with a week of
+// events and recordings of every kind for the paired devices, and the snapshot pictures the
+// rows name, drawn here (a sky, a door in the device's colour, a mark for the kind of event)
+// and stored as JPEG files under "/mnt/extsd/pic". Times follow the stand-in's own clock: the
+// wall-clock time is UTC plus the zone it reports with the system time.
+class SimDemoRecords
+{
+public:
+    static constexpr const char *kDatabasePath = "/mnt/extsd/rec/record.db";
+    static constexpr const char *kPictureFolder = "/mnt/extsd/pic";
+    static constexpr const char *kVideoFolder = "/mnt/extsd/rec";
+    static constexpr int kDays = 7;
+
+    // The stand-in's wall clock now (seconds since the epoch counted as if it were UTC).
+    static QDateTime wallNow();
+
+    // Writes the week ending at `now` for `devices` (the database is replaced). False (with
+    // `error`) when a file cannot be written.
+    static bool seed(const QList<int> &devices, const QDateTime &now = wallNow(), QString *error = nullptr);
+    // Appends one event of device `dev` at `now` with its picture (and, for a call or motion,
+    // its recording).
+    static bool append(int dev, int eventType, const QDateTime &now = wallNow(), QString *error = nullptr);
+
+    // The snapshot of an event: its colours depend on the device and the kind of event.
+    static QImage snapshot(int dev, int eventType, const QTime &time);
+
+private:
+    struct Event
+    {
+        int dev;
+        int eventType;
+        QDateTime when;
+    };
+    // Draws the events' pictures and inserts their rows.
+    static bool write(const QList<Event> &events, QString *error);
+};
+
+#endif // SIMDEMORECORDS_H

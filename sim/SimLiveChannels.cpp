@@ -1,0 +1,186 @@
+#include "SimLiveChannels.h"
+
+#include "SimDeviceBook.h"
+#include "sys/CommCmdIds.h"
+
+#include <QtEndian>
+
+namespace {
+constexpr int kFlagAt = 20;    // 1: the single full-screen view
+constexpr int kSecondsAt = 88; // uint16 monitor seconds
+constexpr int kRequestSize = 100;
+constexpr int kAllDevices = 255;
+constexpr int kDefaultSeconds = 180;
+constexpr quint8 kModeMonitor = 1;
+constexpr quint8 kStatePlaying = 1;
+constexpr int kEntrySize = 6;
+} // namespace
+
+SimLiveChannels::SimLiveChannels(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    m_now = [this] { return m_clock.elapsed(); };
+    m_gather.setSingleShot(true);
+    m_gather.setInterval(kGatherMs);
+    connect(&m_gather, &QTimer::timeout, this, &SimLiveChannels::pushGathered);
+    m_playing.setSingleShot(true);
+    m_playing.setInterval(kPlayingMs);
+    connect(&m_playing, &QTimer::timeout, this, &SimLiveChannels::pushPlaying);
+    m_expiry.setSingleShot(true);
+    connect(&m_expiry, &QTimer::timeout, this, &SimLiveChannels::checkExpiry);
+}
+
+int SimLiveChannels::channelOf(int dev) const
+{
+    for (int i = 0; i < kChannels; ++i) {
+        if (m_channels[i].dev == dev)
+            return i;
+    }
+    return -1;
+}
+
+void SimLiveChannels::monitor(const QByteArray &payload)
+{
+    if (payload.size() < kRequestSize) {
+        emit note(QStringLiteral("live: monitor request of %1 bytes ignored").arg(payload.size()));
+        return;
+    }
+    const int dev = quint8(payload.at(0));
+    if (dev > 3) {
+        emit note(QStringLiteral("live: monitor of device %1 ignored").arg(dev));
+        return;
+    }
+    // Every opening of the live view resets the page's channels and then asks for its devices
+    // in channel order: the first request of a burst, and the single full-screen view, start
+    // a new set, so the channels here are numbered as the page numbers them.
+    if (!m_gather.isActive() || payload.at(kFlagAt) == 1) {
+        for (Channel &c : m_channels)
+            c = Channel();
+    }
+    int index = channelOf(dev);
+    if (index < 0)
+        index = channelOf(-1);
+    if (index < 0) {
+        emit note(QStringLiteral("live: no free channel for device %1").arg(dev));
+        return;
+    }
+    int seconds = qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(payload.constData()) + kSecondsAt);
+    if (seconds <= 0)
+        seconds = kDefaultSeconds;
+    if (m_secondsLimit > 0)
+        seconds = qMin(seconds, m_secondsLimit);
+    Channel &c = m_channels[index];
+    c.dev = dev;
+    c.state = 0;
+    c.endMs = m_now() + qint64(seconds) * 1000;
+    emit note(QStringLiteral("live: channel %1 opens device %2 for %3 s").arg(index).arg(dev).arg(seconds));
+    // Requests of one opening (the multi-preview sends one per device) become one push.
+    m_gather.start();
+    scheduleExpiry();
+}
+
+void SimLiveChannels::hangup(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return;
+    const int dev = quint8(payload.at(0));
+    for (int i = 0; i < kChannels; ++i) {
+        if (m_channels[i].dev >= 0 && (dev == kAllDevices || m_channels[i].dev == dev)) {
+            emit note(QStringLiteral("live: channel %1 of device %2 hung up").arg(i).arg(m_channels[i].dev));
+            close(i);
+        }
+    }
+}
+
+void SimLiveChannels::close(int index)
+{
+    m_channels[index] = Channel();
+    if (openDevices().isEmpty()) {
+        m_gather.stop();
+        m_playing.stop();
+        m_expiry.stop();
+    }
+}
+
+QList<int> SimLiveChannels::openDevices() const
+{
+    QList<int> out;
+    for (const Channel &c : m_channels) {
+        if (c.dev >= 0)
+            out << c.dev;
+    }
+    return out;
+}
+
+QByteArray SimLiveChannels::channelSet() const
+{
+    QByteArray b(kChannels * kEntrySize, '\0');
+    for (int i = 0; i < kChannels; ++i) {
+        const Channel &c = m_channels[i];
+        if (c.dev < 0)
+            continue;
+        char *e = b.data() + i * kEntrySize;
+        e[0] = char(c.dev);
+        e[1] = char(kModeMonitor);
+        e[2] = char(c.state);
+        e[3] = 1; // in use
+        e[4] = 0; // clarity
+        e[5] = 1; // sound on
+    }
+    return b;
+}
+
+void SimLiveChannels::pushGathered()
+{
+    m_gather.stop(); // run by a test in place of the timer: the burst is over all the same
+    if (openDevices().isEmpty())
+        return;
+    emit messages({{PUSH_DEV_EVENT_REQ, channelSet()}});
+    m_playing.start();
+}
+
+void SimLiveChannels::pushPlaying()
+{
+    m_playing.stop();
+    bool changed = false;
+    for (Channel &c : m_channels) {
+        if (c.dev >= 0 && c.state != kStatePlaying) {
+            c.state = kStatePlaying;
+            changed = true;
+        }
+    }
+    if (changed)
+        emit messages({{PUSH_DEV_EVENT_REQ, channelSet()}});
+}
+
+void SimLiveChannels::checkExpiry()
+{
+    const qint64 now = m_now();
+    SimMessageList out;
+    for (int i = 0; i < kChannels; ++i) {
+        const Channel &c = m_channels[i];
+        if (c.dev < 0 || c.endMs > now)
+            continue;
+        emit note(QStringLiteral("live: monitor time of device %1 is over").arg(c.dev));
+        out.append({DEV_HANGUP_REQ, SimDeviceBook::head(c.dev)});
+        close(i);
+    }
+    if (!out.isEmpty())
+        emit messages(out);
+    scheduleExpiry();
+}
+
+void SimLiveChannels::scheduleExpiry()
+{
+    qint64 next = -1;
+    for (const Channel &c : m_channels) {
+        if (c.dev >= 0 && (next < 0 || c.endMs < next))
+            next = c.endMs;
+    }
+    if (next < 0) {
+        m_expiry.stop();
+        return;
+    }
+    m_expiry.start(int(qBound<qint64>(0, next - m_now(), qint64(kMaxSeconds) * 1000)));
+}

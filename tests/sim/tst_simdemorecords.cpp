@@ -1,0 +1,130 @@
+// The demo's SD card as the stand-in writes it: a week of events of every kind for the paired
+// devices, dated by the stand-in's clock, each row naming a snapshot the interface accepts; a
+// demo call or motion appends its own row and picture.
+#include "sim/SimDemoRecords.h"
+#include "sim/SimResponder.h"
+#include "support/TestRoot.h"
+#include "sys/CardFile.h"
+
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+const QString kDb = QStringLiteral("/mnt/extsd/rec/record.db");
+
+struct Row
+{
+    int dev;
+    int type;
+    QString date;
+    qint64 utc;
+    QString pic;
+    QString file;
+    qint64 size;
+    qint64 duration;
+};
+
+QList<Row> readRows(const QString &path)
+{
+    QList<Row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT feDevChan, eventType, date_str, recTime_utc, picPath, recFileName, "
+                                  "recFileSize, recDuration FROM RecordTable ORDER BY recIndex"));
+            while (q.next())
+                rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toLongLong(),
+                             q.value(4).toString(), q.value(5).toString(), q.value(6).toLongLong(),
+                             q.value(7).toLongLong()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return rows;
+}
+} // namespace
+
+class TstSimDemoRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void clockIsTheReportedZone();
+    void weekOfEveryKind();
+    void appendAddsOneEvent();
+};
+
+void TstSimDemoRecords::clockIsTheReportedZone()
+{
+    const qint64 utc = QDateTime::currentSecsSinceEpoch();
+    const qint64 wall = SimDemoRecords::wallNow().toSecsSinceEpoch();
+    QVERIFY(qAbs(wall - utc - SimResponder::kZoneHours * 3600) <= 2);
+}
+
+void TstSimDemoRecords::weekOfEveryKind()
+{
+    TestRoot root;
+    const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    QString error;
+    QVERIFY2(SimDemoRecords::seed({0, 1}, now, &error), qPrintable(error));
+    const QList<Row> rows = readRows(root.path(kDb));
+    QVERIFY(!rows.isEmpty());
+
+    QSet<QString> kinds;
+    QSet<QString> days;
+    const qint64 zone = SimResponder::kZoneHours * 3600;
+    for (const Row &r : rows) {
+        QVERIFY(r.dev == 0 || r.dev == 1);
+        kinds.insert(QStringLiteral("%1/%2").arg(r.dev).arg(r.type));
+        days.insert(r.date);
+        // Wall-clock dates of the stand-in's zone, true UTC seconds.
+        const QDateTime wall = QDateTime::fromSecsSinceEpoch(r.utc + zone, Qt::UTC);
+        QCOMPARE(wall.date().toString(QStringLiteral("yyyy-MM-dd")), r.date);
+        QVERIFY(wall <= now);
+        QVERIFY(wall.date() > now.date().addDays(-7));
+        // Every picture is a real one on the card that the interface's check accepts.
+        QVERIFY2(!CardFile::pictureFile(r.pic).isEmpty(), qPrintable(r.pic));
+        const bool recording = r.type == 0 || r.type == 1 || r.type == 2 || r.type == 6;
+        QCOMPARE(r.size > 0, recording);
+        if (r.type == 3)
+            QVERIFY(r.file == QLatin1String("LOCAL") || r.file == QLatin1String("APP"));
+    }
+    for (int dev : {0, 1}) {
+        for (int type : {0, 1, 2, 3, 5, 6})
+            QVERIFY2(kinds.contains(QStringLiteral("%1/%2").arg(dev).arg(type)), qPrintable(QString::number(type)));
+    }
+    QCOMPARE(days.size(), 7);
+    const QImage picture(CardFile::pictureFile(rows.first().pic));
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() > 100);
+    // Nothing of today's evening yet.
+    for (const Row &r : rows)
+        QVERIFY(r.utc + zone <= now.toSecsSinceEpoch());
+
+    // Seeding again replaces the database instead of doubling it.
+    QVERIFY(SimDemoRecords::seed({0, 1}, now, &error));
+    QCOMPARE(readRows(root.path(kDb)).size(), rows.size());
+}
+
+void TstSimDemoRecords::appendAddsOneEvent()
+{
+    TestRoot root;
+    const QDateTime now(QDate(2026, 3, 10), QTime(21, 15, 30), Qt::UTC);
+    QString error;
+    QVERIFY(SimDemoRecords::seed({0, 1}, now, &error));
+    const int before = readRows(root.path(kDb)).size();
+    QVERIFY2(SimDemoRecords::append(1, 1, now.addSecs(60), &error), qPrintable(error));
+    const QList<Row> rows = readRows(root.path(kDb));
+    QCOMPARE(rows.size(), before + 1);
+    const Row &last = rows.last();
+    QCOMPARE(last.dev, 1);
+    QCOMPARE(last.type, 1);
+    QVERIFY(last.size > 0);
+    QCOMPARE(last.utc, now.addSecs(60).toSecsSinceEpoch() - SimResponder::kZoneHours * 3600);
+    QVERIFY(!CardFile::pictureFile(last.pic).isEmpty());
+}
+
+QTEST_MAIN(TstSimDemoRecords)
+#include "tst_simdemorecords.moc"

@@ -1,0 +1,218 @@
+// The stand-in controller's live channels, with their timers driven and their clock set by the
+// test: monitor requests that arrive together give one push (loading), then a second one
+// (playing); the single full-screen view replaces the set; the monitor time runs out into the
+// controller's own hang-up; a hang-up from the interface closes channels without a push.
+#include "sim/SimLiveChannels.h"
+#include "sys/CommCmdIds.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+// DEV_MONITOR_REQ as the facade builds it: device, the two flags, monitor seconds at 88.
+QByteArray monitorRequest(int dev, int flag19, int flag20, int seconds)
+{
+    QByteArray b(100, '\0');
+    b[0] = char(dev);
+    b[19] = char(flag19);
+    b[20] = char(flag20);
+    qToLittleEndian<quint16>(quint16(seconds), reinterpret_cast<uchar *>(b.data()) + 88);
+    return b;
+}
+
+// The push's channels as "dev:state" words, free channels left out.
+QStringList channelWords(const QByteArray &push)
+{
+    QStringList out;
+    for (int i = 0; i + 6 <= push.size(); i += 6) {
+        if (push.at(i + 3) == 1)
+            out << QStringLiteral("%1:%2").arg(int(push.at(i))).arg(int(push.at(i + 2)));
+    }
+    return out;
+}
+
+struct Recorder
+{
+    SimMessageList sent;
+    QList<QByteArray> of(quint32 cmd) const
+    {
+        QList<QByteArray> out;
+        for (const SimMessage &m : sent) {
+            if (m.cmd == cmd)
+                out << m.payload;
+        }
+        return out;
+    }
+};
+} // namespace
+
+class TstSimLiveChannels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openingPushes_data();
+    void openingPushes();
+    void newOpeningStartsANewSet();
+    void monitorTimeRunsOut();
+    void hangupFromThePage_data();
+    void hangupFromThePage();
+    void badRequests();
+
+private:
+    void open(const QList<QByteArray> &requests);
+
+    SimLiveChannels *m_live = nullptr;
+    Recorder m_rec;
+    qint64 m_nowMs = 0;
+};
+
+void TstSimLiveChannels::init()
+{
+    m_live = new SimLiveChannels;
+    m_rec = Recorder();
+    m_nowMs = 1000;
+    m_live->setClock([this] { return m_nowMs; });
+    connect(m_live, &SimLiveChannels::messages, this, [this](const SimMessageList &l) { m_rec.sent += l; });
+}
+
+void TstSimLiveChannels::cleanup()
+{
+    delete m_live;
+    m_live = nullptr;
+}
+
+// The requests, then the two pushes as the timers would run them.
+void TstSimLiveChannels::open(const QList<QByteArray> &requests)
+{
+    for (const QByteArray &r : requests)
+        m_live->monitor(r);
+    QVERIFY(m_live->gatherTimer()->isActive());
+    m_live->pushGathered();
+    QVERIFY(m_live->playingTimer()->isActive());
+    m_live->pushPlaying();
+}
+
+void TstSimLiveChannels::openingPushes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("requests");
+    QTest::addColumn<QStringList>("loading");
+    QTest::addColumn<QStringList>("playing");
+    QTest::newRow("one device, full screen")
+        << QList<QByteArray>{monitorRequest(1, 0, 1, 180)} << QStringList{"1:0"} << QStringList{"1:1"};
+    QTest::newRow("two devices together are one push")
+        << QList<QByteArray>{monitorRequest(0, 0, 0, 180), monitorRequest(1, 0, 0, 180)}
+        << QStringList{"0:0", "1:0"} << QStringList{"0:1", "1:1"};
+    QTest::newRow("four devices of the 2 x 2 grid")
+        << QList<QByteArray>{monitorRequest(0, 1, 0, 180), monitorRequest(1, 1, 0, 180),
+                             monitorRequest(2, 1, 0, 180), monitorRequest(3, 1, 0, 180)}
+        << QStringList{"0:0", "1:0", "2:0", "3:0"} << QStringList{"0:1", "1:1", "2:1", "3:1"};
+    QTest::newRow("full screen replaces the set")
+        << QList<QByteArray>{monitorRequest(0, 0, 0, 180), monitorRequest(3, 0, 0, 180), monitorRequest(2, 0, 1, 180)}
+        << QStringList{"2:0"} << QStringList{"2:1"};
+    QTest::newRow("the same device twice keeps one channel")
+        << QList<QByteArray>{monitorRequest(3, 0, 0, 180), monitorRequest(3, 0, 0, 180)}
+        << QStringList{"3:0"} << QStringList{"3:1"};
+}
+
+void TstSimLiveChannels::openingPushes()
+{
+    QFETCH(QList<QByteArray>, requests);
+    QFETCH(QStringList, loading);
+    QFETCH(QStringList, playing);
+    open(requests);
+    const QList<QByteArray> pushes = m_rec.of(PUSH_DEV_EVENT_REQ);
+    QCOMPARE(pushes.size(), 2);
+    QCOMPARE(pushes.at(0).size(), 24);
+    QCOMPARE(channelWords(pushes.at(0)), loading);
+    QCOMPARE(channelWords(pushes.at(1)), playing);
+    QVERIFY(m_rec.of(DEV_HANGUP_REQ).isEmpty());
+    // Channels numbered from 0 as the page numbers them; monitor mode, sound on.
+    QCOMPARE(int(pushes.at(1).at(3)), 1);
+    QCOMPARE(int(pushes.at(1).at(1)), 1);
+    QCOMPARE(int(pushes.at(1).at(5)), 1);
+}
+
+void TstSimLiveChannels::newOpeningStartsANewSet()
+{
+    // Device 1 plays full screen; the multi-preview then opens 0 and 1: channels 0 and 1, in
+    // the page's order, not device 1 left on channel 0.
+    open({monitorRequest(1, 0, 1, 180)});
+    m_rec.sent.clear();
+    open({monitorRequest(0, 0, 0, 180), monitorRequest(1, 0, 0, 180)});
+    QCOMPARE(m_live->openDevices(), (QList<int>{0, 1}));
+    QCOMPARE(channelWords(m_rec.of(PUSH_DEV_EVENT_REQ).value(1)), (QStringList{"0:1", "1:1"}));
+}
+
+void TstSimLiveChannels::monitorTimeRunsOut()
+{
+    m_live->setSecondsLimit(2);
+    open({monitorRequest(0, 0, 0, 180), monitorRequest(1, 0, 0, 60)});
+    QVERIFY(m_live->expiryTimer()->isActive());
+    QVERIFY(m_live->expiryTimer()->remainingTime() <= 2000);
+    m_nowMs += 1999;
+    m_live->checkExpiry();
+    QVERIFY(m_rec.of(DEV_HANGUP_REQ).isEmpty());
+    m_nowMs += 1;
+    m_live->checkExpiry();
+    const QList<QByteArray> hangups = m_rec.of(DEV_HANGUP_REQ);
+    QCOMPARE(hangups.size(), 2);
+    QCOMPARE(hangups.at(0).size(), 19);
+    QCOMPARE(int(hangups.at(0).at(0)), 0);
+    QCOMPARE(int(hangups.at(1).at(0)), 1);
+    QVERIFY(m_live->openDevices().isEmpty());
+    QVERIFY(!m_live->expiryTimer()->isActive());
+    QCOMPARE(m_rec.of(PUSH_DEV_EVENT_REQ).size(), 2); // no push after the hang-up
+}
+
+void TstSimLiveChannels::hangupFromThePage_data()
+{
+    QTest::addColumn<int>("dev");
+    QTest::addColumn<QList<int>>("left");
+    QTest::newRow("one device") << 1 << QList<int>{0};
+    QTest::newRow("255: all") << 255 << QList<int>{};
+    QTest::newRow("a device without a channel") << 3 << QList<int>{0, 1};
+}
+
+void TstSimLiveChannels::hangupFromThePage()
+{
+    QFETCH(int, dev);
+    QFETCH(QList<int>, left);
+    open({monitorRequest(0, 0, 0, 180), monitorRequest(1, 0, 0, 180)});
+    m_rec.sent.clear();
+    QByteArray head(19, '\0');
+    head[0] = char(dev);
+    m_live->hangup(head);
+    QCOMPARE(m_live->openDevices(), left);
+    QVERIFY(m_rec.sent.isEmpty());
+    // The closed channels never run out into a hang-up of the controller.
+    m_nowMs += 181 * 1000;
+    m_live->checkExpiry();
+    QCOMPARE(m_rec.of(DEV_HANGUP_REQ).size(), left.size());
+}
+
+void TstSimLiveChannels::badRequests()
+{
+    // Short, for a device beyond 3, and a fifth device: nothing opens, nothing is pushed.
+    m_live->monitor(monitorRequest(0, 0, 0, 180).left(99));
+    m_live->monitor(monitorRequest(255, 0, 0, 180));
+    QVERIFY(!m_live->gatherTimer()->isActive());
+    QVERIFY(m_live->openDevices().isEmpty());
+    open({monitorRequest(0, 1, 0, 180), monitorRequest(1, 1, 0, 180), monitorRequest(2, 1, 0, 180),
+          monitorRequest(3, 1, 0, 180)});
+    m_rec.sent.clear();
+    m_live->monitor(monitorRequest(0, 1, 0, 180).replace(0, 1, QByteArray(1, '\4')));
+    QCOMPARE(m_live->openDevices(), (QList<int>{0, 1, 2, 3}));
+    // A hang-up before the playing push: no push brings the channel back.
+    m_live->monitor(monitorRequest(2, 0, 1, 180));
+    m_live->pushGathered();
+    m_live->hangup(QByteArray(19, '\2'));
+    m_live->pushPlaying();
+    QCOMPARE(m_rec.of(PUSH_DEV_EVENT_REQ).size(), 1);
+    QVERIFY(m_live->openDevices().isEmpty());
+}
+
+QTEST_MAIN(TstSimLiveChannels)
+#include "tst_simlivechannels.moc"
