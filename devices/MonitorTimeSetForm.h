@@ -1,18 +1,13 @@
 #ifndef MONITORTIMESETFORM_H
 #define MONITORTIMESETFORM_H
 
-#include "comm/CommRequestPage.h"
-
-#include <QList>
-
-class CommListItem;
-class QPushButton;
+#include "devices/DeviceChoicePage.h"
 
 // The monitor-time page of one paired device: how many minutes (1 to 5) a live view of it
 // lasts, one row with a check mark each. A choice is sent at once, with no busy panel and no
 // time-out; the reply gives its toast. Built once and serving every device: the settings menu
 // hands it the device number (setDevNo, which marks the stored value) before it opens it.
-class MonitorTimeSetForm : public CommRequestPage
+class MonitorTimeSetForm : public DeviceChoicePage
 {
     Q_OBJECT
 public:
@@ -23,21 +18,10 @@ public:
     void refreshViewData() override;
     void retranslateUi() override;
     // Marks `button` alone and sends its minutes, also when it was marked already.
-    void selectMonitorTime(QWidget *button);
-
-    QList<CommListItem *> rows() const { return m_rows; }
-    QList<QPushButton *> buttons() const { return m_buttons; }
-
-public slots:
-    void slotActionChangeTime();
+    void selectMonitorTime(QWidget *button) { selectChoice(button); }
 
 protected:
-    // A release anywhere on a row chooses that row, like a tap on its mark.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QList<CommListItem *> m_rows;
-    QList<QPushButton *> m_buttons;
+    void sendChoice(int index) override;
 };
 
 #endif // MONITORTIMESETFORM_H

@@ -32,6 +32,12 @@ const SimSettingsStore::Row kRows[] = {
     {SET_DEV_TALK_VOLUME_REQ, "dev%1", "talkVolume", 19, 1, R::Unsigned},
     {SET_DEV_RINGTONE_VOLUME_REQ, "dev%1", "ringtoneVolume", 19, 1, R::Unsigned},
     {SET_DEV_MONITOR_TIME_REQ, "dev%1", "monitorTime", 19, 1, R::Unsigned},
+    {SET_DEV_PIR_SENSITIVITY_REQ, "dev%1", "alarmSensitvity", 19, 1, R::Unsigned},
+    {SET_DEV_EN_PUSH_REQ, "dev%1", "pirPushSwitch", 19, 1, R::Unsigned},
+    {SET_DEV_EN_PUSH_REQ, "dev%1", "callPushSwitch", 20, 1, R::Unsigned},
+    {SET_DEV_TONE_EN_REQ, "dev%1", "pirToneSwitch", 19, 1, R::Unsigned},
+    {SET_DEV_TONE_EN_REQ, "dev%1", "callToneSwitch", 20, 1, R::Unsigned},
+    {SET_DEV_TONE_EN_REQ, "dev%1", "pirMuteEn", 21, 1, R::Unsigned},
 };
 // clang-format on
 

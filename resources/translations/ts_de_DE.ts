@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Push-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Bewegungsmeldung senden</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Klingelmeldung senden</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Ton-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Ton bei Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Bewegungserkennung stumm</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Motion detection settings</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Push settings</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Motion push</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Call push</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Tone settings</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Motion detection tone</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Call tone</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Mute motion detection</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Ajustes de detección de movimiento</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Ajustes de notificaciones</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Aviso de movimiento</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Aviso de llamada</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Ajustes de tonos</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Tono de detección de movimiento</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Silenciar detección de movimiento</translation>
     </message>
 </context>
 <context>

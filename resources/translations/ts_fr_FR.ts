@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Réglages de détection de mouvement</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Réglages des notifications</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Notification de mouvement</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Notification d'appel</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Réglages des tonalités</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Tonalité de détection de mouvement</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Tonalité d'appel</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Détection de mouvement en silence</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Impostazioni rilevamento movimento</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Impostazioni notifiche</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Notifica di movimento</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Notifica di chiamata</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Impostazioni toni</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Tono rilevamento movimento</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Tono di chiamata</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Rilevamento movimento silenzioso</translation>
     </message>
 </context>
 <context>

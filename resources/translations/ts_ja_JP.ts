@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>動体検知設定</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>プッシュ設定</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>動体検知の通知</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>呼び出しの通知</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>トーン設定</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>動体検知音</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>呼び出し音</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>動体検知をミュート</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Instellingen bewegingsdetectie</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Pushinstellingen</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Melding bij beweging</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Melding bij oproep</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Toninstellingen</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Toon bij bewegingsdetectie</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Beltoon</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Bewegingsdetectie dempen</translation>
     </message>
 </context>
 <context>

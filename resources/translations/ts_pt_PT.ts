@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Definições de deteção de movimento</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Definições de notificações</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Notificação de movimento</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Notificação de chamada</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Definições de tons</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Tom de deteção de movimento</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Tom de chamada</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Silenciar deteção de movimento</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>Настройки обнаружения движения</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокая</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>Настройки уведомлений</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>Уведомление о движении</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>Уведомление о вызове</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Настройки сигналов</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>Сигнал при обнаружении движения</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>Сигнал вызова</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>Без звука при обнаружении движения</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
     </message>
+    <message>
+        <source>Motion detection settings</source>
+        <translation>移動偵測設定</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>MultiplePreviewButton</name>
@@ -326,6 +346,18 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>Push settings</source>
+        <translation>推送設定</translation>
+    </message>
+    <message>
+        <source>Pir push</source>
+        <translation>移動偵測推送</translation>
+    </message>
+    <message>
+        <source>Call push</source>
+        <translation>呼叫推送</translation>
     </message>
 </context>
 <context>
@@ -879,6 +911,22 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>提示音設定</translation>
+    </message>
+    <message>
+        <source>Motion detection tone</source>
+        <translation>移動偵測提示音</translation>
+    </message>
+    <message>
+        <source>Call tone</source>
+        <translation>呼叫提示音</translation>
+    </message>
+    <message>
+        <source>Motion Detection Mute Enable</source>
+        <translation>移動偵測靜音</translation>
     </message>
 </context>
 <context>
