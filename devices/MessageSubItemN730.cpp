@@ -1,0 +1,243 @@
+#include "devices/MessageSubItemN730.h"
+
+#include "sys/CommHander.h"
+#include "sys/FieldText.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr int kLowBattery = 5;
+constexpr int kEmptyPicture = 100;
+const QColor kMarkColour(255, 255, 255, 200);
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+// A picture file decoded straight to the size it is drawn; null when it cannot be read.
+QImage decodeAt(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+bool cardPictureUsable(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+} // namespace
+
+MessageSubItemN730::MessageSubItemN730(CommWidget *parent)
+    : CommWidget(parent)
+{
+    std::memset(&m_info, 0, sizeof(m_info));
+    setObjectName(QStringLiteral("MessageSubItemN730"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#MessageSubItemN730{background-color:#F5F5F5;}"));
+}
+
+void MessageSubItemN730::setRecord(const RECORD_EVENT &info)
+{
+    m_info = info;
+}
+
+void MessageSubItemN730::setShowData(bool show)
+{
+    if (!show) {
+        if (m_hasData)
+            m_image = QImage();
+        m_hasData = false;
+        return;
+    }
+    m_hasData = true;
+    m_picWidth = int(width() * 0.45);
+    m_picHeight = int(height() * 0.8);
+    loadPicture();
+}
+
+void MessageSubItemN730::loadPicture()
+{
+    const QSize size(m_picWidth, m_picHeight);
+    if (m_info.eventType == kLowBattery) {
+        m_image = decodeAt(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/low_power.png"))),
+                           size);
+        return;
+    }
+    const QString path = fieldText(m_info.picPath, int(sizeof(m_info.picPath)));
+    if (cardPictureUsable(path)) {
+        // A file that does not decode leaves no picture: the grey background shows.
+        m_image = decodeAt(path, size);
+        return;
+    }
+    m_image = QImage(size, QImage::Format_RGB888);
+    m_image.fill(Qt::black);
+}
+
+void MessageSubItemN730::setEmpty(bool empty)
+{
+    if (m_empty == empty)
+        return;
+    m_empty = empty;
+    if (!empty)
+        return;
+    m_hasData = false;
+    m_image = QImage();
+    update();
+}
+
+void MessageSubItemN730::retranslateUi()
+{
+    update();
+}
+
+QString MessageSubItemN730::eventText(int eventType)
+{
+    switch (eventType) {
+    case 0:
+        return tr("Someone rings the doorbell");
+    case 1:
+        return tr("Movement detected");
+    case 2:
+        return tr("Someone left a message");
+    case 5:
+        return tr("Low battery warning");
+    case 6:
+        return tr("Someone monitor");
+    default:
+        return QString();
+    }
+}
+
+QStringList MessageSubItemN730::lines() const
+{
+    const STR_REC_TM &t = m_info.recTime;
+    const QString year = QStringLiteral("%1").arg(t.tm_year, 4, 10, QLatin1Char('0'));
+    return {QStringLiteral("%1%2%3%4%5%6.mp4")
+                .arg(year, twoDigits(t.tm_mon), twoDigits(t.tm_mday), twoDigits(t.tm_hour),
+                     twoDigits(t.tm_min), twoDigits(t.tm_sec)),
+            QStringLiteral("%1-%2-%3 %4:%5:%6")
+                .arg(year, twoDigits(t.tm_mon), twoDigits(t.tm_mday), twoDigits(t.tm_hour),
+                     twoDigits(t.tm_min), twoDigits(t.tm_sec)),
+            eventText(m_info.eventType)};
+}
+
+QRect MessageSubItemN730::pictureRect() const
+{
+    const int w = width();
+    const int h = height();
+    return QRect(int(w * 0.05), (h - int(h * 0.8)) / 2, int(w * 0.45), int(h * 0.8));
+}
+
+void MessageSubItemN730::paintEvent(QPaintEvent *event)
+{
+    CommWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_painted = false;
+    if (m_empty) {
+        paintEmpty(painter);
+        return;
+    }
+    if (!m_hasData)
+        return;
+    paintTexts(painter);
+    paintPicture(painter);
+}
+
+void MessageSubItemN730::paintTexts(QPainter &painter)
+{
+    const CommHander *hander = CommHander::getInstance();
+    const QFont base = hander->m_font;
+    QFont drawn = base;
+    const int reduce = hander->m_screenType == 1 ? 1 : 2;
+    if (drawn.pointSize() > reduce)
+        drawn.setPointSize(drawn.pointSize() - reduce);
+    const QFontMetrics metrics(base);
+    painter.setFont(drawn);
+    painter.setPen(QPen(Qt::black, 1));
+
+    const int w = width();
+    const int h = height();
+    const int x = int(w * 0.54);
+    const QStringList texts = lines();
+    int y = int(h * 0.2 * 0.6);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRect measured = metrics.boundingRect(QRect(0, 0, w, h), Qt::AlignCenter, texts.at(i));
+        const int tw = measured.width();
+        const int th = measured.height();
+        const int boxHeight = th * (i == 2 ? 3 : 2);
+        if (x + tw <= w)
+            painter.drawText(QRect(x, y, tw, boxHeight), Qt::AlignLeft, texts.at(i));
+        else
+            painter.drawText(QRect(x, y, w - x, boxHeight), Qt::AlignLeft | Qt::TextWordWrap,
+                             texts.at(i));
+        y = int(y + 1.8 * th);
+    }
+    m_painted = true;
+}
+
+void MessageSubItemN730::paintPicture(QPainter &painter)
+{
+    const QRect box = pictureRect();
+    if (!m_image.isNull()) {
+        if (box.size() == QSize(m_picWidth, m_picHeight))
+            painter.drawImage(box.topLeft(), m_image);
+        else
+            painter.drawImage(box, m_image);
+    }
+    if (m_info.eventType == kLowBattery)
+        return;
+    const int d = int(height() * 0.8) / 3;
+    const int cx = box.left() + (box.width() - d) / 2;
+    const int cy = (height() - d) / 2;
+    painter.setPen(QPen(kMarkColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRect(cx, cy, d, d));
+    QPainterPath triangle;
+    triangle.moveTo(cx + int(0.3 * d), cy + int(0.25 * d));
+    triangle.lineTo(cx + int(0.3 * d), cy + int(0.25 * d) + 0.5 * d);
+    triangle.lineTo(cx + 0.8 * d, cy + 0.5 * d);
+    triangle.closeSubpath();
+    painter.fillPath(triangle, kMarkColour);
+}
+
+void MessageSubItemN730::paintEmpty(QPainter &painter)
+{
+    const int w = width();
+    const int h = height();
+    const QImage picture = decodeAt(
+        QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/emtpy_black.png"))),
+        QSize(kEmptyPicture, kEmptyPicture));
+    const int top = (h - 120) / 2;
+    if (!picture.isNull())
+        painter.drawImage(QPoint((w - kEmptyPicture) / 2, top), picture);
+    painter.setFont(CommHander::getInstance()->m_font);
+    painter.setPen(Qt::black);
+    const int th = QFontMetrics(CommHander::getInstance()->m_font).height();
+    painter.drawText(QRect(0, top + kEmptyPicture + th, w, th), Qt::AlignHCenter,
+                     tr("It's a quiet day, no information"));
+}
+
+void MessageSubItemN730::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at(int(std::lround(event->localPos().x())), int(std::lround(event->localPos().y())));
+    // Taps count on the picture where it is drawn.
+    if (m_painted && m_hasData && m_touchEnabled && m_info.eventType != kLowBattery
+        && pictureRect().contains(at)) {
+        qDebug() << "sigActionGoPlayback";
+        emit sigActionGoPlayback(m_info);
+    }
+    CommWidget::mouseReleaseEvent(event);
+}

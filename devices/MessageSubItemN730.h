@@ -1,0 +1,65 @@
+#ifndef MESSAGESUBITEMN730_H
+#define MESSAGESUBITEMN730_H
+
+#include "comm/CommWidget.h"
+#include "sys/RecordEvent.h"
+
+#include <QImage>
+#include <QRect>
+
+// One tile of the message centre: an event's picture on the left with a play mark, and three
+// lines on the right (the recording's file name, the time, what happened). A tap on the
+// picture asks for its recording (sigActionGoPlayback). A tile may instead show the quiet-day
+// picture and text, or nothing (a blank tile at the end of the last page).
+//
+// The picture is read from the SD card only after the card-file check and decoded at the size
+// it is drawn; a missing or unusable file shows black (and can still be tapped).
+class MessageSubItemN730 : public CommWidget
+{
+    Q_OBJECT
+public:
+    explicit MessageSubItemN730(CommWidget *parent = nullptr);
+
+    void setRecord(const RECORD_EVENT &info);
+    void setShowData(bool show);
+    void setEmpty(bool empty);
+    void retranslateUi() override;
+
+    // The page enables taps 1.5 s after it showed a list.
+    bool m_touchEnabled = false;
+
+    const RECORD_EVENT &record() const { return m_info; }
+    bool hasData() const { return m_hasData; }
+    bool isEmpty() const { return m_empty; }
+    bool isPainted() const { return m_painted; }
+    QImage image() const { return m_image; }
+    // Where the picture is drawn, in tile coordinates.
+    QRect pictureRect() const;
+    // The three lines of a record tile.
+    QStringList lines() const;
+    // What line 3 says for an event type (translated).
+    static QString eventText(int eventType);
+
+signals:
+    void sigActionGoPlayback(RECORD_EVENT info);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void loadPicture();
+    void paintTexts(QPainter &painter);
+    void paintPicture(QPainter &painter);
+    void paintEmpty(QPainter &painter);
+
+    RECORD_EVENT m_info;
+    QImage m_image;
+    bool m_hasData = false;
+    bool m_painted = false;
+    bool m_empty = false;
+    int m_picWidth = 0;
+    int m_picHeight = 0;
+};
+
+#endif // MESSAGESUBITEMN730_H
