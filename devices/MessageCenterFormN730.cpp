@@ -40,7 +40,7 @@ QPoint rounded(const QPointF &p)
 }
 } // namespace
 
-MessageCenterFormN730::MessageCenterFormN730(CommWidget *parent)
+MessageCenterFormN730::MessageCenterFormN730(QWidget *parent)
     : CommWidget(parent)
     , m_select_date(GlobalClock::getInstance()->getLocalDateTime().date())
 {

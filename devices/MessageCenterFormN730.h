@@ -37,7 +37,7 @@ public:
     static constexpr int kTilesPerPage = 6;
     static constexpr int kSwipePixels = 40;
 
-    explicit MessageCenterFormN730(CommWidget *parent = nullptr);
+    explicit MessageCenterFormN730(QWidget *parent = nullptr);
     ~MessageCenterFormN730() override;
 
     void setDevNo(int dev_no) { m_devNo = dev_no; }

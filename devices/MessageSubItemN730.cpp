@@ -1,5 +1,6 @@
 #include "devices/MessageSubItemN730.h"
 
+#include "ctrl/SysRoot.h"
 #include "sys/CommHander.h"
 #include "sys/FieldText.h"
 
@@ -35,7 +36,7 @@ QImage decodeAt(const QString &path, const QSize &size)
 }
 bool cardPictureUsable(const QString &path)
 {
-    return QFileInfo(path).isFile();
+    return !path.isEmpty() && QFileInfo(SysRoot::path(path)).isFile();
 }
 } // namespace
 
@@ -78,7 +79,7 @@ void MessageSubItemN730::loadPicture()
     const QString path = fieldText(m_info.picPath, int(sizeof(m_info.picPath)));
     if (cardPictureUsable(path)) {
         // A file that does not decode leaves no picture: the grey background shows.
-        m_image = decodeAt(path, size);
+        m_image = decodeAt(SysRoot::path(path), size);
         return;
     }
     m_image = QImage(size, QImage::Format_RGB888);

@@ -154,7 +154,7 @@ private:
     int m_recordRequests = 0;
     int m_recordAnswers = 0;
     STR_RECORD_PLAY_REQ m_playReq;
-    QPointer<VideoItem> m_tile;
+    VideoItem *m_tile = nullptr;
     int m_videoTop = 0;
 };
 

@@ -28,6 +28,7 @@ DataThreadHandle::~DataThreadHandle()
 void DataThreadHandle::startWorker(QObject *worker)
 {
     Q_ASSERT(worker && !worker->parent());
+    m_worker = worker;
     worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
     m_thread->start(QThread::InheritPriority);

@@ -2,6 +2,7 @@
 #define DATATHREADHANDLE_H
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QThread;
@@ -50,6 +51,9 @@ public:
     ~DataThreadHandle() override;
 
     QThread *workerThread() const { return m_thread; }
+    // The worker living in the thread (null before startWorker and after the thread ended);
+    // for tests that answer in the worker's place.
+    QObject *worker() const { return m_worker; }
 
 protected:
     // Moves `worker` (which must have no parent) into the thread, has it deleted when the
@@ -59,6 +63,7 @@ protected:
 
 private:
     QThread *m_thread = nullptr;
+    QPointer<QObject> m_worker;
     QString m_description;
     unsigned long m_stopWaitMs = kStopWaitMs;
 };
