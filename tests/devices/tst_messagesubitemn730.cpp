@@ -1,0 +1,227 @@
+// One message tile: its three lines, the picture box and the play mark, the low-battery tile,
+// a missing or unreadable picture, taps inside and around the picture as drawn, the quiet-day
+// tile, and the states a tile moves between.
+#include "devices/MessageSubItemN730.h"
+#include "support/TestRoot.h"
+#include "sys/CommHander.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr QSize kTile(636, 201);
+
+RECORD_EVENT record(int type, const QByteArray &picPath)
+{
+    RECORD_EVENT r;
+    std::memset(&r, 0, sizeof(r));
+    r.recIndex = 7;
+    r.eventType = type;
+    r.recTime = STR_REC_TM{12, 30, 8, 5, 1, 2024, 0, 0, 0, 0, 0};
+    std::memcpy(r.picPath, picPath.constData(), size_t(qMin(picPath.size(), 64)));
+    return r;
+}
+
+// A tile shown with a record, painted once, taps enabled.
+struct Tile
+{
+    explicit Tile(const RECORD_EVENT &r)
+    {
+        w.setFixedSize(kTile);
+        w.setRecord(r);
+        w.show();
+        exposed = QTest::qWaitForWindowExposed(&w);
+        w.setShowData(true);
+        w.repaint();
+        w.m_touchEnabled = true;
+    }
+    QColor pixel(const QPoint &p) { return w.grab().toImage().pixelColor(p); }
+    MessageSubItemN730 w;
+    bool exposed = false;
+};
+} // namespace
+
+class TstMessageSubItemN730 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void lines();
+    void eventTexts_data();
+    void eventTexts();
+    void pictureAndMark();
+    void lowBatteryTile();
+    void missingPictureIsBlackAndTappable();
+    void undecodablePictureLeavesBackground();
+    void taps_data();
+    void taps();
+    void tapNeedsPaintDataAndLock();
+    void emptyTile();
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+void TstMessageSubItemN730::initTestCase()
+{
+    m_root.reset(new TestRoot);
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    CommHander::getInstance(0);
+    const QString dir = m_root->path(QStringLiteral("/mnt/extsd/pic"));
+    QVERIFY(QDir().mkpath(dir));
+    QImage red(640, 360, QImage::Format_RGB32);
+    red.fill(QColor(200, 30, 30));
+    QVERIFY(red.save(dir + QStringLiteral("/red.png")));
+    QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/pic/broken.jpg"), "not a picture"));
+}
+
+void TstMessageSubItemN730::lines()
+{
+    Tile t(record(1, "/mnt/extsd/pic/red.png"));
+    QCOMPARE(t.w.lines(), (QStringList{"20240105083012.mp4", "2024-01-05 08:30:12",
+                                       "Movement detected"}));
+    QVERIFY(t.w.isPainted());
+}
+
+void TstMessageSubItemN730::eventTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "Someone rings the doorbell";
+    QTest::newRow("1") << 1 << "Movement detected";
+    QTest::newRow("2") << 2 << "Someone left a message";
+    QTest::newRow("5") << 5 << "Low battery warning";
+    QTest::newRow("6") << 6 << "Someone monitor";
+    QTest::newRow("3 has no text") << 3 << "";
+    QTest::newRow("12 has no text") << 12 << "";
+}
+
+void TstMessageSubItemN730::eventTexts()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QCOMPARE(MessageSubItemN730::eventText(type), text);
+}
+
+void TstMessageSubItemN730::pictureAndMark()
+{
+    Tile t(record(0, "/mnt/extsd/pic/red.png"));
+    const QRect box = t.w.pictureRect();
+    QCOMPARE(box, QRect(int(636 * 0.05), (201 - int(201 * 0.8)) / 2, int(636 * 0.45), int(201 * 0.8)));
+    QCOMPARE(t.w.image().size(), QSize(int(636 * 0.45), int(201 * 0.8)));
+    // The picture fills its box; the mark's triangle is white over its middle.
+    QCOMPARE(t.pixel(box.topLeft() + QPoint(3, 3)).red(), 200);
+    const QColor middle = t.pixel(box.center() + QPoint(3, 0));
+    QVERIFY2(middle.green() > 150, qPrintable(middle.name()));
+}
+
+void TstMessageSubItemN730::lowBatteryTile()
+{
+    Tile t(record(5, "/mnt/extsd/pic/red.png"));
+    const QRect box = t.w.pictureRect();
+    // Its own picture (not the record's), no mark over it, no tap.
+    const QColor corner = t.pixel(box.topLeft() + QPoint(3, 3));
+    QVERIFY2(corner.red() < 100, qPrintable(corner.name()));
+    const QColor middle = t.pixel(box.center() + QPoint(3, 0));
+    QVERIFY2(!(middle.red() > 200 && middle.green() > 200 && middle.blue() > 200), qPrintable(middle.name()));
+    QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
+    QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, box.center());
+    QCOMPARE(go.count(), 0);
+    QCOMPARE(t.w.lines().at(2), QStringLiteral("Low battery warning"));
+}
+
+void TstMessageSubItemN730::missingPictureIsBlackAndTappable()
+{
+    for (const QByteArray &path : {QByteArray("/mnt/extsd/pic/none.jpg"), QByteArray(), QByteArray(64, 'x')}) {
+        Tile t(record(2, path));
+        QCOMPARE(t.pixel(t.w.pictureRect().topLeft() + QPoint(3, 3)), QColor(Qt::black));
+        QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
+        QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, t.w.pictureRect().center());
+        QCOMPARE(go.count(), 1);
+        QCOMPARE(go.at(0).at(0).value<RECORD_EVENT>().recIndex, 7u);
+    }
+}
+
+void TstMessageSubItemN730::undecodablePictureLeavesBackground()
+{
+    Tile t(record(2, "/mnt/extsd/pic/broken.jpg"));
+    QVERIFY(t.w.image().isNull());
+    QCOMPARE(t.pixel(t.w.pictureRect().topLeft() + QPoint(3, 3)), QColor(0xF5, 0xF5, 0xF5));
+}
+
+void TstMessageSubItemN730::taps_data()
+{
+    QTest::addColumn<QPoint>("at"); // relative to the picture's top-left corner
+    QTest::addColumn<bool>("opens");
+
+    // The picture is drawn at (31, 20), 286 x 160.
+    QTest::newRow("the picture's top-left pixel") << QPoint(0, 0) << true;
+    QTest::newRow("the picture's bottom-right pixel") << QPoint(285, 159) << true;
+    QTest::newRow("left of the picture") << QPoint(-1, 50) << false;
+    QTest::newRow("above the picture") << QPoint(50, -1) << false;
+    QTest::newRow("right of the picture") << QPoint(286, 50) << false;
+    QTest::newRow("below the picture") << QPoint(50, 160) << false;
+    QTest::newRow("the tile's corner, outside the drawn picture") << QPoint(-31, -20) << false;
+    QTest::newRow("the texts") << QPoint(320, 40) << false;
+}
+
+void TstMessageSubItemN730::taps()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, opens);
+    Tile t(record(0, "/mnt/extsd/pic/red.png"));
+    QCOMPARE(t.w.pictureRect().topLeft(), QPoint(31, 20));
+    QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
+    QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, t.w.pictureRect().topLeft() + at);
+    QCOMPARE(go.count(), opens ? 1 : 0);
+}
+
+void TstMessageSubItemN730::tapNeedsPaintDataAndLock()
+{
+    Tile t(record(0, "/mnt/extsd/pic/red.png"));
+    QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
+    const QPoint p = t.w.pictureRect().center();
+    t.w.m_touchEnabled = false;
+    QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, p);
+    t.w.m_touchEnabled = true;
+    t.w.setShowData(false); // a blank tile
+    t.w.repaint();
+    QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(go.count(), 0);
+    QCOMPARE(t.pixel(p), QColor(0xF5, 0xF5, 0xF5));
+}
+
+void TstMessageSubItemN730::emptyTile()
+{
+    Tile t(record(0, "/mnt/extsd/pic/red.png"));
+    t.w.setFixedSize(1280, 640);
+    t.w.setEmpty(true);
+    QVERIFY(!t.w.hasData());
+    QVERIFY(t.w.image().isNull());
+    t.w.repaint();
+    QVERIFY(!t.w.isPainted());
+    const QImage shown = t.w.grab().toImage();
+    // The quiet-day picture in the middle, 100 x 100 from ((w - 100) / 2, (h - 120) / 2).
+    int drawn = 0;
+    for (int y = 260; y < 360; ++y) {
+        for (int x = 590; x < 690; ++x)
+            drawn += shown.pixelColor(x, y) != QColor(0xF5, 0xF5, 0xF5) ? 1 : 0;
+    }
+    QVERIFY(drawn > 200);
+    QCOMPARE(shown.pixelColor(100, 100), QColor(0xF5, 0xF5, 0xF5));
+    QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
+    QTest::mouseClick(&t.w, Qt::LeftButton, Qt::NoModifier, QPoint(640, 320));
+    QCOMPARE(go.count(), 0);
+    t.w.setEmpty(false);
+    QVERIFY(!t.w.isEmpty());
+}
+
+QTEST_MAIN(TstMessageSubItemN730)
+#include "tst_messagesubitemn730.moc"
