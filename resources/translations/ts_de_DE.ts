@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Entriegelungen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Nachrichtenzentrale</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Jemand hat geklingelt</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Bewegung erkannt</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Jemand hat eine Nachricht hinterlassen</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Akku schwach</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Jemand hat die Kamera angesehen</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>Ein ruhiger Tag, keine Ereignisse</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Überwachung</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Zeitüberschreitung bei der Einstellung!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Alle Videos des gewählten Tages werden gelöscht und können danach nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Aufnahmen werden gelöscht, bitte warten</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Zeitüberschreitung beim Löschen!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Löschen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Aufnahmen gelöscht!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Bewegungserkennung stumm</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Entriegelungen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Keine weiteren Daten</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>Vor Ort</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
     </message>
 </context>
 <context>

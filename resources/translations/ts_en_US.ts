@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Unlock records</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Message centre</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Someone rang the doorbell</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Movement detected</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Someone left a message</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Low battery warning</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Someone watched the camera</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>A quiet day: nothing happened</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>All kinds</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Set timeout!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>All videos of the selected day will be deleted and cannot be recovered afterwards</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Deleting recordings, please wait</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Deleting timed out!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Failed!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Deleting failed!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Recordings deleted!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Mute motion detection</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Unlock records</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>No more records</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>At the door</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
     </message>
 </context>
 <context>

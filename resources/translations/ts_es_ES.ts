@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registro de aperturas</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Centro de mensajes</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Alguien llamó al timbre</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Movimiento detectado</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Alguien dejó un mensaje</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Alguien miró la cámara</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>Un día tranquilo, sin eventos</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitorización</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>¡Tiempo de espera agotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Se eliminarán todos los vídeos del día seleccionado y no se podrán recuperar</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Eliminando grabaciones, espere</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>¡Tiempo de eliminación agotado!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>¡Hecho!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>¡Error al eliminar!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>¡Grabaciones eliminadas!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Silenciar detección de movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registro de aperturas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>No hay más datos</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>En el lugar</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
     </message>
 </context>
 <context>

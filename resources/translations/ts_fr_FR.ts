@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Historique des ouvertures</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Centre de messages</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Quelqu&apos;un a sonné</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Mouvement détecté</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Quelqu&apos;un a laissé un message</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Quelqu&apos;un a regardé la caméra</translation>
+    </message>
+    <message>
+        <source>It&apos;s a quiet day, no information</source>
+        <translation>Journée calme, aucun événement</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Surveillance</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Délai de réglage dépassé !</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Toutes les vidéos du jour choisi seront supprimées et ne pourront pas être récupérées</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Suppression des enregistrements, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Délai de suppression dépassé !</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Réussi !</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Échec !</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Échec de la suppression !</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Enregistrements supprimés !</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1052,63 @@
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Échec de la mise à jour, rien n'a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Historique des ouvertures</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Aucune autre donnée</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>Sur place</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Erreur de vérification du fichier de mise à jour, appuyez sur OK pour restaurer.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>La mise à jour pourra être relancée après le redémarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Mise à jour en cours, ne coupez pas l&apos;alimentation...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Échec de la mise à jour pendant l&apos;écriture, les fichiers de mise à jour sont conservés. Redémarrez l&apos;appareil pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Échec de la mise à jour, rien n&apos;a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
 </context>
 <context>

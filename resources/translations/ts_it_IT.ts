@@ -165,6 +165,13 @@
     </message>
 </context>
 <context>
+    <name>ErrDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Mute switch</source>
@@ -209,6 +216,66 @@
     <message>
         <source>Long press shutdown countdown</source>
         <translation>Tenere premuto per spegnere</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registro aperture</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Centro messaggi</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Qualcuno ha suonato il campanello</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Movimento rilevato</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Qualcuno ha lasciato un messaggio</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Qualcuno ha guardato la telecamera</translation>
+    </message>
+    <message>
+        <source>It&apos;s a quiet day, no information</source>
+        <translation>Una giornata tranquilla, nessun evento</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Tutti i tipi</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitoraggio</translation>
     </message>
 </context>
 <context>
@@ -301,6 +368,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Timeout dell'impostazione!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Conferma eliminazione</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Tutti i video del giorno selezionato verranno eliminati e non potranno essere recuperati</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Eliminazione delle registrazioni, attendere</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Tempo di eliminazione scaduto!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Fatto!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Non riuscito!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Eliminazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Registrazioni eliminate!</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1059,63 @@
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Aggiornamento non riuscito, non è stato modificato nulla. L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registro aperture</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Nessun altro dato</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>Sul posto</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Chiuso</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateErr</name>
+    <message>
+        <source>Upgrade file verification error, click OK to restore.</source>
+        <translation>Errore di verifica del file di aggiornamento, premere OK per ripristinare.</translation>
+    </message>
+    <message>
+        <source>The upgrade can be retried after restart.</source>
+        <translation>L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateForm</name>
+    <message>
+        <source>Upgrading in progress, please do not disconnect power ...</source>
+        <translation>Aggiornamento in corso, non scollegare l&apos;alimentazione...</translation>
+    </message>
+    <message>
+        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
+        <translation>Aggiornamento non riuscito durante la scrittura, i file di aggiornamento sono conservati. Riavviare il dispositivo per riprovare.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
+        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 <context>

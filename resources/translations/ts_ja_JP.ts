@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>解錠記録</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>メッセージセンター</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>ドアベルが鳴りました</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>動きを検知しました</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>伝言が残されています</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>電池残量低下</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>モニターされました</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>静かな一日でした。お知らせはありません</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼び出し</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>動体検知</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニター</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>選択した日の録画はすべて削除され、削除後は元に戻せません</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>録画を削除しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>削除がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>設定しました！</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>失敗しました！</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>削除に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>削除しました！</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>動体検知をミュート</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>解錠記録</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>これ以上のデータはありません</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>解錠</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>施錠</translation>
     </message>
 </context>
 <context>

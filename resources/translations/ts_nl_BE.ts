@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Ontgrendelingen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Berichtencentrum</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Er werd aangebeld</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Beweging gedetecteerd</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Er is een bericht ingesproken</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Batterij bijna leeg</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Iemand heeft meegekeken</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>Een rustige dag, geen meldingen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Alle soorten</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Oproep</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Meekijken</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Time-out bij instellen!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Verwijderen bevestigen</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Alle video's van de gekozen dag worden verwijderd en kunnen daarna niet worden hersteld</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Opnamen worden verwijderd, even geduld</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Verwijderen duurde te lang!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Gelukt!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Mislukt!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Verwijderen mislukt!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Opnamen verwijderd!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Bewegingsdetectie dempen</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Ontgrendelingen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Geen verdere gegevens</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>Ter plaatse</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Geopend</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
     </message>
 </context>
 <context>

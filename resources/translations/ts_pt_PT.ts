@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registo de aberturas</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Centro de mensagens</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Alguém tocou à campainha</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Movimento detetado</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Alguém deixou uma mensagem</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Alguém viu a câmara</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>Um dia calmo, sem eventos</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Chamada</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitorização</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Tempo de configuração esgotado!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Todos os vídeos do dia selecionado serão eliminados e não poderão ser recuperados</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>A eliminar gravações, aguarde</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Tempo de eliminação esgotado!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Concluído!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Falhou!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Falha ao eliminar!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Gravações eliminadas!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Silenciar deteção de movimento</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Registo de aberturas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Sem mais dados</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>No local</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fechado</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Журнал открываний</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>Центр сообщений</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>Кто-то позвонил в дверь</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>Обнаружено движение</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>Оставлено сообщение</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>Низкий заряд батареи</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>Кто-то вёл наблюдение</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>Спокойный день, событий нет</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>Все типы</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Вызов</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Наблюдение</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>Время ожидания истекло!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>Все видео за выбранный день будут удалены без возможности восстановления</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>Удаление записей, подождите</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>Время удаления истекло!</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>Не удалось удалить!</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>Записи удалены!</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Без звука при обнаружении движения</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>Журнал открываний</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>Больше записей нет</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>На месте</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыто</translation>
     </message>
 </context>
 <context>

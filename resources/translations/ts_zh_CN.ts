@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>开锁记录</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>消息中心</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>有人按门铃</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>检测到移动</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>有人留言</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>低电量警告</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>有人监视</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>今天很安静，没有消息</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>设置超时！</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>所选日期的所有录像都将被删除，删除后无法恢复</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>正在删除录像，请稍候</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>删除超时！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>设置失败！</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>删除失败！</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>删除成功！</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>移动侦测静音</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>开锁记录</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>没有更多数据</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>已开锁</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>未开锁</translation>
     </message>
 </context>
 <context>

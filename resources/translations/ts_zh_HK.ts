@@ -212,6 +212,66 @@
     </message>
 </context>
 <context>
+    <name>MessageBottomBar</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>開鎖記錄</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCenterFormN730</name>
+    <message>
+        <source>Message center</source>
+        <translation>訊息中心</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSubItemN730</name>
+    <message>
+        <source>Someone rings the doorbell</source>
+        <translation>有人按門鈴</translation>
+    </message>
+    <message>
+        <source>Movement detected</source>
+        <translation>偵測到移動</translation>
+    </message>
+    <message>
+        <source>Someone left a message</source>
+        <translation>有人留言</translation>
+    </message>
+    <message>
+        <source>Low battery warning</source>
+        <translation>低電量警告</translation>
+    </message>
+    <message>
+        <source>Someone monitor</source>
+        <translation>有人監視</translation>
+    </message>
+    <message>
+        <source>It's a quiet day, no information</source>
+        <translation>今天很安靜，沒有訊息</translation>
+    </message>
+</context>
+<context>
+    <name>MessageTopBar</name>
+    <message>
+        <source>All type</source>
+        <translation>全部類型</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Pir</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>監視</translation>
+    </message>
+</context>
+<context>
     <name>MonitorTimeSetForm</name>
     <message>
         <source>Monitor time settings</source>
@@ -301,6 +361,45 @@
     <message>
         <source>Set timeout!</source>
         <translation>設定逾時！</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackViewForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Confirm deletion</source>
+        <translation>確認刪除</translation>
+    </message>
+    <message>
+        <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
+        <translation>所選日期的所有錄影都將被刪除，刪除後無法恢復</translation>
+    </message>
+    <message>
+        <source>Deleting record,please wait</source>
+        <translation>正在刪除錄影，請稍候</translation>
+    </message>
+    <message>
+        <source>Delete record timeout!</source>
+        <translation>刪除逾時！</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>設定成功！</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>設定失敗！</translation>
+    </message>
+    <message>
+        <source>Delete record failed!</source>
+        <translation>刪除失敗！</translation>
+    </message>
+    <message>
+        <source>Delete record successfully!</source>
+        <translation>刪除成功！</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1026,37 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>移動偵測靜音</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockRecordShowForm</name>
+    <message>
+        <source>Unlock record</source>
+        <translation>開鎖記錄</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Not more data</source>
+        <translation>沒有更多資料</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>已開鎖</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>未開鎖</translation>
     </message>
 </context>
 <context>
