@@ -60,11 +60,13 @@ SimCommand SimCommandParser::parse(const QString &line)
     } deviceWords[] = {{"pickup", SimCommand::Pickup},     {"unlock", SimCommand::Unlock},
                        {"talk", SimCommand::Talk},         {"pixch", SimCommand::Pixch},
                        {"pir", SimCommand::PirEvent},      {"ring", SimCommand::CallEvent},
-                       {"message", SimCommand::MessageEvent}, {"record", SimCommand::RecordState}};
+                       {"message", SimCommand::MessageEvent}};
     for (const auto &d : deviceWords) {
         if (w == QLatin1String(d.word))
             return deviceCommand(d.kind, words);
     }
+    if (w == QLatin1String("record"))
+        return recordCommand(words);
     if (w == QLatin1String("sound")) {
         const bool playback = words.size() == 3 && words.at(2) == QLatin1String("playback");
         SimCommand c = deviceCommand(SimCommand::Sound, playback ? QStringList(words.mid(0, 2)) : words);
@@ -129,6 +131,29 @@ SimCommand SimCommandParser::deviceCommand(SimCommand::Kind kind, const QStringL
     return c;
 }
 
+SimCommand SimCommandParser::recordCommand(const QStringList &words)
+{
+    // record N [STATE] [mute]: the playback page's play state (0 starting, 1 playing,
+    // 3 ended) and its sound.
+    QStringList rest = words.mid(2);
+    const bool mute = !rest.isEmpty() && rest.last() == QLatin1String("mute");
+    if (mute)
+        rest.removeLast();
+    int state = 1;
+    if (!rest.isEmpty()) {
+        bool ok = false;
+        state = rest.takeFirst().toInt(&ok);
+        if (!ok || state < 0 || state > 255)
+            return invalid(QStringLiteral("record N [STATE] [mute]: STATE is a number, 0 starting, 1 playing, 3 ended"));
+    }
+    if (!rest.isEmpty())
+        return invalid(QStringLiteral("record N [STATE] [mute]: too many words"));
+    SimCommand c = deviceCommand(SimCommand::RecordState, words.mid(0, 2));
+    c.state = state;
+    c.mute = mute;
+    return c;
+}
+
 SimCommand SimCommandParser::policyCommand(SimCommand::Kind kind, const QStringList &words)
 {
     if ((words.size() != 2 && words.size() != 3) || words.at(1) != QLatin1String("next"))
@@ -163,7 +188,7 @@ QString SimCommandParser::helpText()
 {
     return QStringLiteral(
         "commands: call N | motion N | hangup N | pickup N | unlock N | talk N | "
-        "pixch N | sound N [playback] | pir N | ring N | message N | record N | "
+        "pixch N | sound N [playback] | pir N | ring N | message N | record N [STATE] [mute] | "
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
         "wifi badpass PASSWORD | wifi drop | "

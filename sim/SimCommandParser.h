@@ -19,13 +19,15 @@ struct SimCommand
     bool playback = false; // Sound: the playback page's sound instead of the live view's
     quint32 request = 0;   // a policy's request id, 0 for the next request of the user
     int ms = 0;            // Delay
+    int state = 1;         // RecordState: the play state pushed
+    bool mute = false;     // RecordState: the sound state pushed is off
     QString error; // for Invalid
     QStringList words; // Card, Update: the words after the first, case kept
 };
 
 // Parses the commands of the stand-in controller's standard input:
 //   call N | motion N | hangup N | pickup N | unlock N | talk N | pixch N | pir N | ring N |
-//   message N | record N | sound N [playback]   (N: device 0 to 3)
+//   message N | record N [STATE] [mute] | sound N [playback]   (N: device 0 to 3)
 //   idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | help | quit
 //   fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | delay MS
 //   card KIND ...   (content for the next sd in, see SimCard)
@@ -42,6 +44,7 @@ public:
 private:
     static SimCommand deviceCommand(SimCommand::Kind kind, const QStringList &words);
     static SimCommand policyCommand(SimCommand::Kind kind, const QStringList &words);
+    static SimCommand recordCommand(const QStringList &words);
 };
 
 #endif // SIMCOMMANDPARSER_H

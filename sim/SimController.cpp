@@ -35,6 +35,8 @@ SimController::SimController(QObject *parent)
     connect(m_recv, &RecvMsgThread::sigFinishRecvData, this, &SimController::slotReceived);
     connect(&m_live, &SimLiveChannels::messages, this, &SimController::send);
     connect(&m_live, &SimLiveChannels::note, this, [](const QString &line) { SimFrameLog::print(line); });
+    connect(&m_player, &SimRecordPlayer::push, this, &SimController::send);
+    connect(&m_player, &SimRecordPlayer::note, this, [](const QString &line) { SimFrameLog::print(line); });
 }
 
 SimController::~SimController()
@@ -91,6 +93,8 @@ void SimController::slotReceived(uint)
         const QString change = m_responder.accept(rec.cmd, payload);
         if (!change.isEmpty())
             SimFrameLog::print(change);
+        // A deletion is done before its reply leaves; pushes follow the reply.
+        m_player.request(rec.cmd, payload);
     }
     if (shaped) {
         SimFrameLog::print(SimReplyPolicy::shape(policy, replies.first()));

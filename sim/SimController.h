@@ -3,6 +3,7 @@
 
 #include "SimCard.h"
 #include "SimLiveChannels.h"
+#include "SimRecordPlayer.h"
 #include "SimMessage.h"
 #include "SimReplyPolicy.h"
 #include "SimResponder.h"
@@ -19,7 +20,8 @@ class SimDemoMode;
 // Plays the controller on the interface's two queues, with the directions swapped: it reads
 // the queue of project id 14 and writes the one of project id 15. Each request is stored in
 // the settings file first where it sets something (SimSettingsStore), then answered
-// (SimResponder), shaped by the reply policies typed on the console (SimReplyPolicy).
+// (SimResponder), shaped by the reply policies typed on the console (SimReplyPolicy). The
+// playback requests also drive the play-state pushes and deletions of SimRecordPlayer.
 class SimController : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     void stop();
 
     SimCard &card() { return m_card; }
+    SimRecordPlayer &player() { return m_player; }
 
     // Lets the demo see every request before it is answered and push its commands; its calls
     // and motions are written to the demo's record database.
@@ -65,6 +68,7 @@ private:
     SimCard m_card;
     SimUpdateModel m_update;
     SimWifiModel m_wifi;
+    SimRecordPlayer m_player;
     SimDemoMode *m_demo = nullptr;
     SimLiveChannels m_live;
 };

@@ -37,6 +37,11 @@ const Slot kDay[] = {{kMotion, 7, 12}, {kCall, 8, 40}, {kUnlock, 8, 41}, {kMonit
                      {kMessage, 13, 30}, {kMotion, 16, 18}, {kLowBattery, 18, 2}, {kCall, 19, 47},
                      {kUnlock, 19, 48}, {kMotion, 22, 31}};
 
+// The busy day, in order: four of each recorded kind, three unlocks and a low battery.
+const int kBusyKinds[SimDemoRecords::kBusyEvents] = {
+    kCall, kMotion, kUnlock, kMessage, kMonitor, kCall, kMotion, kMessage, kMonitor, kLowBattery,
+    kCall, kUnlock, kMotion, kMessage, kMonitor, kCall, kMotion, kMessage, kMonitor, kUnlock};
+
 bool isRecording(int eventType)
 {
     return eventType == kCall || eventType == kMotion || eventType == kMessage || eventType == kMonitor;
@@ -132,10 +137,8 @@ bool SimDemoRecords::write(const QList<Event> &events, QString *error)
                              .arg(e.when.toString(QStringLiteral("yyyyMMdd_hhmmss")))
                              .toUtf8();
         } else if (e.eventType == kUnlock) {
-            // The evening's unlock came from the app and did not open the lock.
-            const bool local = e.when.time().hour() < 12;
-            r.fileName = local ? QByteArray("LOCAL") : QByteArray("APP");
-            r.duration = local ? 1 : 0;
+            r.fileName = e.source;
+            r.duration = e.opened ? 1 : 0;
         }
         rows << r;
     }
@@ -156,13 +159,45 @@ bool SimDemoRecords::seed(const QList<int> &devices, const QDateTime &now, QStri
         const QDate day = today.addDays(-back);
         for (const Slot &s : kDay) {
             for (int dev : devices) {
+                if (back == 0 && (dev == kBusyDevice || dev == kQuietDevice))
+                    continue;
                 const QDateTime when(day, QTime(s.hour, s.minute + 3 * dev, 10 + dev), Qt::UTC);
-                if (when <= now)
-                    events.append({dev, s.eventType, when});
+                if (when > now)
+                    continue;
+                Event e{dev, s.eventType, when};
+                // The evening's unlock came from the app and did not open the lock.
+                if (s.eventType == kUnlock && s.hour >= 12) {
+                    e.source = QByteArray("APP");
+                    e.opened = false;
+                }
+                events.append(e);
             }
         }
     }
+    if (devices.contains(kBusyDevice))
+        addBusyDay(events, now);
     return write(events, error);
+}
+
+// Spread evenly from just after midnight up to now, so that the day is full whenever the demo
+// starts.
+void SimDemoRecords::addBusyDay(QList<Event> &events, const QDateTime &now)
+{
+    const QDateTime first(now.date(), QTime(0, 0, 10), Qt::UTC);
+    const qint64 span = first.secsTo(now);
+    if (span < kBusyEvents)
+        return;
+    int unlocks = 0;
+    for (int i = 0; i < kBusyEvents; ++i) {
+        Event e{kBusyDevice, kBusyKinds[i], first.addSecs(span * i / kBusyEvents)};
+        if (e.eventType == kUnlock) {
+            // From the door station, from the app, and an app unlock that failed.
+            e.source = unlocks == 0 ? QByteArray("LOCAL") : QByteArray("APP");
+            e.opened = unlocks < 2;
+            ++unlocks;
+        }
+        events.append(e);
+    }
 }
 
 bool SimDemoRecords::append(int dev, int eventType, const QDateTime &now, QString *error)

@@ -9,8 +9,12 @@
 // The demo's SD card content: the record database "/mnt/extsd/rec/record.db" with a week of
 // events and recordings of every kind for the paired devices, and the snapshot pictures the
 // rows name, drawn here (a sky, a door in the device's colour, a mark for the kind of event)
-// and stored as JPEG files under "/mnt/extsd/pic". Times follow the stand-in's own clock: the
-// wall-clock time is UTC plus the zone it reports with the system time.
+// and stored as JPEG files under "/mnt/extsd/pic". Today differs: the first device has a busy
+// day (kBusyEvents events spread from midnight to now: four of each recorded kind, a low
+// battery, unlocks from "LOCAL" and from the app, one of them not opened), enough for more than
+// two pages of the message centre, and the device kQuietDevice has none. Times follow the
+// stand-in's own clock: the wall-clock time is UTC plus the zone it reports with the system
+// time.
 class SimDemoRecords
 {
 public:
@@ -18,6 +22,9 @@ public:
     static constexpr const char *kPictureFolder = "/mnt/extsd/pic";
     static constexpr const char *kVideoFolder = "/mnt/extsd/rec";
     static constexpr int kDays = 7;
+    static constexpr int kBusyDevice = 0;
+    static constexpr int kQuietDevice = 1;
+    static constexpr int kBusyEvents = 20;
 
     // The stand-in's wall clock now (seconds since the epoch counted as if it were UTC).
     static QDateTime wallNow();
@@ -38,7 +45,11 @@ private:
         int dev;
         int eventType;
         QDateTime when;
+        // Unlocks: where the door was opened from, and whether it opened.
+        QByteArray source = QByteArray("LOCAL");
+        bool opened = true;
     };
+    static void addBusyDay(QList<Event> &events, const QDateTime &now);
     // Draws the events' pictures and inserts their rows.
     static bool write(const QList<Event> &events, QString *error);
 };

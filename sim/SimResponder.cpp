@@ -229,8 +229,8 @@ SimMessageList SimResponder::push(const SimCommand &c)
     case SimCommand::RecordState: {
         QByteArray b(24, '\0');
         b[0] = char(c.dev);
-        b[2] = 1; // playing
-        b[5] = 1; // sound on
+        b[2] = char(c.state);     // 0 starting, 1 playing, 3 ended
+        b[5] = c.mute ? 0 : 1;    // sound
         return {{PUSH_RECORD_VIDEO_STATE_REQ, b}};
     }
     case SimCommand::SysInfo: {

@@ -6,7 +6,8 @@
 // caps the time of each live channel (SimLiveChannels) for tests; --seed-update stages an
 // update for the update start modes (see SimUpdateSeeder) and exits. --clock
 // yyyy-MM-ddTHH:mm:ss makes the time reply start at that wall-clock time instead of the
-// machine's, so that pictures of two runs show the same clock.
+// machine's, so that pictures of two runs show the same clock; --record-ms-per-second shortens
+// the recorded second of the playback pushes for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -22,7 +23,7 @@
 
 namespace {
 const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
-                      "[--monitor-seconds N] [--clock yyyy-MM-ddTHH:mm:ss]]";
+                      "[--monitor-seconds N] [--clock yyyy-MM-ddTHH:mm:ss]] [--record-ms-per-second N]";
 
 // Wall-clock seconds of "yyyy-MM-ddTHH:mm:ss", counted as UTC so that the process's own zone
 // never shifts them; -1 when the text is not such a time.
@@ -104,6 +105,11 @@ int main(int argc, char *argv[])
         }
         args.erase(args.begin() + clockAt, args.begin() + clockAt + 2);
     }
+    int recordMs = 1000;
+    if (!takeNumber(args, QStringLiteral("--record-ms-per-second"), 1, 60000, &recordMs)) {
+        SimFrameLog::print(QStringLiteral("!! --record-ms-per-second needs a number of milliseconds, 1 to 60000"));
+        return 2;
+    }
     if (!args.isEmpty()) {
         SimFrameLog::print(QStringLiteral("!! unknown argument %1").arg(args.first()));
         SimFrameLog::print(QLatin1String(kUsage));
@@ -114,6 +120,7 @@ int main(int argc, char *argv[])
     if (clock >= 0)
         controller.setClock(clock);
     controller.liveChannels().setSecondsLimit(monitorSeconds);
+    controller.player().setMsPerSecond(recordMs);
     SimDemoMode demoMode;
     if (demo) {
         QString error;

@@ -1,6 +1,7 @@
 // The demo's SD card as the stand-in writes it: a week of events of every kind for the paired
-// devices, dated by the stand-in's clock, each row naming a snapshot the interface accepts; a
-// demo call or motion appends its own row and picture.
+// devices, dated by the stand-in's clock, each row naming a snapshot the interface accepts;
+// today busy for the first device and quiet for the second, whenever the demo starts; a demo
+// call or motion appends its own row and picture.
 #include "sim/SimDemoRecords.h"
 #include "sim/SimResponder.h"
 #include "support/TestRoot.h"
@@ -53,6 +54,8 @@ class TstSimDemoRecords : public QObject
 private slots:
     void clockIsTheReportedZone();
     void weekOfEveryKind();
+    void busyAndQuietToday_data();
+    void busyAndQuietToday();
     void appendAddsOneEvent();
 };
 
@@ -106,6 +109,48 @@ void TstSimDemoRecords::weekOfEveryKind()
     // Seeding again replaces the database instead of doubling it.
     QVERIFY(SimDemoRecords::seed({0, 1}, now, &error));
     QCOMPARE(readRows(root.path(kDb)).size(), rows.size());
+}
+
+void TstSimDemoRecords::busyAndQuietToday_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::newRow("started at noon") << QTime(12, 0);
+    QTest::newRow("started just after midnight") << QTime(0, 2);
+    QTest::newRow("started late in the evening") << QTime(23, 59, 50);
+}
+
+void TstSimDemoRecords::busyAndQuietToday()
+{
+    QFETCH(QTime, now);
+    TestRoot root;
+    const QDateTime at(QDate(2026, 3, 10), now, Qt::UTC);
+    QString error;
+    QVERIFY2(SimDemoRecords::seed({0, 1}, at, &error), qPrintable(error));
+    const QString today = at.date().toString(QStringLiteral("yyyy-MM-dd"));
+    QMap<int, int> kinds;
+    QStringList unlocks;
+    QSet<qint64> seconds;
+    int quiet = 0;
+    for (const Row &r : readRows(root.path(kDb))) {
+        if (r.date != today)
+            continue;
+        quiet += r.dev == 1 ? 1 : 0;
+        if (r.dev != 0)
+            continue;
+        QVERIFY(r.utc + SimResponder::kZoneHours * 3600 <= at.toSecsSinceEpoch());
+        seconds.insert(r.utc);
+        ++kinds[r.type];
+        if (r.type == 3)
+            unlocks << QStringLiteral("%1:%2").arg(r.file).arg(r.duration);
+    }
+    // More than two pages of six tiles, every kind of event, each at its own second.
+    QCOMPARE(seconds.size(), SimDemoRecords::kBusyEvents);
+    QCOMPARE(kinds.value(0) + kinds.value(1) + kinds.value(2) + kinds.value(6), 16);
+    for (int type : {0, 1, 2, 6})
+        QCOMPARE(kinds.value(type), 4);
+    QCOMPARE(kinds.value(5), 1);
+    QCOMPARE(unlocks, (QStringList{"LOCAL:1", "APP:1", "APP:0"}));
+    QCOMPARE(quiet, 0);
 }
 
 void TstSimDemoRecords::appendAddsOneEvent()
