@@ -1,11 +1,10 @@
 #include "devices/MessageSubItemN730.h"
 
-#include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "sys/CommHander.h"
 #include "sys/FieldText.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,10 +32,6 @@ QImage decodeAt(const QString &path, const QSize &size)
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
-}
-bool cardPictureUsable(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(SysRoot::path(path)).isFile();
 }
 } // namespace
 
@@ -76,10 +71,11 @@ void MessageSubItemN730::loadPicture()
                            size);
         return;
     }
-    const QString path = fieldText(m_info.picPath, int(sizeof(m_info.picPath)));
-    if (cardPictureUsable(path)) {
+    // The database names the file: only a regular file on the card is opened.
+    const QString file = CardFile::pictureFile(fieldText(m_info.picPath, int(sizeof(m_info.picPath))));
+    if (!file.isEmpty()) {
         // A file that does not decode leaves no picture: the grey background shows.
-        m_image = decodeAt(SysRoot::path(path), size);
+        m_image = decodeAt(file, size);
         return;
     }
     m_image = QImage(size, QImage::Format_RGB888);

@@ -6,6 +6,7 @@
 #include "sys/CommHander.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
@@ -80,6 +81,10 @@ void TstMessageSubItemN730::initTestCase()
     red.fill(QColor(200, 30, 30));
     QVERIFY(red.save(dir + QStringLiteral("/red.png")));
     QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/pic/broken.jpg"), "not a picture"));
+    // The same picture off the card, and a link on the card leading to it.
+    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/data"))));
+    QVERIFY(red.save(m_root->path(QStringLiteral("/data/red.png"))));
+    QVERIFY(QFile::link(m_root->path(QStringLiteral("/data/red.png")), dir + QStringLiteral("/away.png")));
 }
 
 void TstMessageSubItemN730::lines()
@@ -139,7 +144,12 @@ void TstMessageSubItemN730::lowBatteryTile()
 
 void TstMessageSubItemN730::missingPictureIsBlackAndTappable()
 {
-    for (const QByteArray &path : {QByteArray("/mnt/extsd/pic/none.jpg"), QByteArray(), QByteArray(64, 'x')}) {
+    // Missing, empty, a full field without terminator, and pictures that exist but lie off the
+    // card (through "..", through a link, a relative name): none is opened.
+    for (const QByteArray &path :
+         {QByteArray("/mnt/extsd/pic/none.jpg"), QByteArray(), QByteArray(64, 'x'),
+          QByteArray("/mnt/extsd/pic/../../../data/red.png"), QByteArray("/mnt/extsd/pic/away.png"),
+          QByteArray("mnt/extsd/pic/red.png")}) {
         Tile t(record(2, path));
         QCOMPARE(t.pixel(t.w.pictureRect().topLeft() + QPoint(3, 3)), QColor(Qt::black));
         QSignalSpy go(&t.w, &MessageSubItemN730::sigActionGoPlayback);
