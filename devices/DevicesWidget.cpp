@@ -5,7 +5,10 @@
 #include "devices/DeviceDataHandle.h"
 #include "devices/DeviceDataWorker.h"
 #include "devices/DeviceMetaTypes.h"
+#include "devices/MessageCenterFormN730.h"
 #include "devices/MultiplePreviewButton.h"
+#include "devices/PlaybackViewForm.h"
+#include "devices/UnlockRecordShowForm.h"
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoPreviewItem.h"
 #include "devices/VideoViewForm.h"
@@ -80,7 +83,20 @@ void DevicesWidget::buildDevicePages()
 {
     m_videoViewForm = new VideoViewForm(1, this);
     CommHander::getInstance()->m_videoPage = m_videoViewForm;
+
+    m_messageCenterForm = new MessageCenterFormN730(this);
+    m_playbackViewForm = new PlaybackViewForm(this);
+    m_unlockRecordForm = new UnlockRecordShowForm(this);
+    // From here on the message centre opens the playback and unlock-record pages itself.
+    m_messageCenterForm->setPlaybackForm(m_playbackViewForm);
+    m_messageCenterForm->setUnlockRecordForm(m_unlockRecordForm);
+    connect(m_playbackViewForm, &PlaybackViewForm::sigChangeMessageRefreshFlag, this,
+            &DevicesWidget::slotChangeMessageRefreshFlag);
+
     FullScreenWidget::addPageWidget(m_videoViewForm);
+    GlobalStackedWidget::addPageWidget(m_messageCenterForm);
+    GlobalStackedWidget::addPageWidget(m_playbackViewForm);
+    GlobalStackedWidget::addPageWidget(m_unlockRecordForm);
 }
 
 void DevicesWidget::buildCards()
@@ -307,21 +323,34 @@ void DevicesWidget::slotShowMultPreviewPage()
     operate(DeviceDataWorker::MonitorAll, m_devList);
 }
 
-// The message centre, playback page and per-device settings menu come with their own pages;
-// until then a card's button opens nothing.
+// A card's button always opens the message centre with a full reload, even for the device it
+// showed last. The stack may refuse the push (same page, switch guard); that is ignored.
 void DevicesWidget::slotShowMsgPage(int dev_no)
 {
-    qDebug() << "slotShowMsgPage dev_no:" << dev_no << ": no message centre yet";
+    qDebug() << "slotShowMsgPage dev_no:" << dev_no;
+    m_messageCenterForm->setDevNo(dev_no);
+    m_messageCenterForm->setKeepView(false);
+    GlobalStackedWidget::pushWidget(m_messageCenterForm);
 }
 
+// No start time: the playback page chooses the day itself.
 void DevicesWidget::slotShowPlaybackPage(int dev_no)
 {
-    qDebug() << "slotShowPlaybackPage dev_no:" << dev_no << ": no playback page yet";
+    qDebug() << "slotShowPlaybackPage dev_no:" << dev_no;
+    m_playbackViewForm->setDevNo(dev_no);
+    m_playbackViewForm->setSelectTime(false, 0, QString());
+    GlobalStackedWidget::pushWidget(m_playbackViewForm);
 }
 
+// The per-device settings menu comes with its own page; until then the button opens nothing.
 void DevicesWidget::slotShowSetPage(int dev_no)
 {
     qDebug() << "slotShowSetPage dev_no:" << dev_no << ": no settings menu yet";
+}
+
+void DevicesWidget::slotChangeMessageRefreshFlag(bool flag)
+{
+    m_messageCenterForm->setKeepView(flag);
 }
 
 // --- texts ---------------------------------------------------------------------------------

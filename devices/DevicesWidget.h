@@ -8,9 +8,12 @@
 
 class CommLoading;
 class DeviceDataHandle;
+class MessageCenterFormN730;
 class MultiplePreviewButton;
+class PlaybackViewForm;
 class QGridLayout;
 class QTimer;
+class UnlockRecordShowForm;
 class VideoDeviceWidget;
 class VideoViewForm;
 
@@ -50,6 +53,9 @@ public:
 
     // State, for the home page and tests.
     VideoViewForm *videoPage() const { return m_videoViewForm; }
+    MessageCenterFormN730 *messageCenterPage() const { return m_messageCenterForm; }
+    PlaybackViewForm *playbackPage() const { return m_playbackViewForm; }
+    UnlockRecordShowForm *unlockRecordPage() const { return m_unlockRecordForm; }
     const QList<VideoDeviceWidget *> &cards() const { return m_itemList; }
     const QList<int> &devList() const { return m_devList; }
     const QStringList &picList() const { return m_picList; }
@@ -70,6 +76,8 @@ public slots:
     void slotGetDataTimeout();
     void slotRecvCmdResult(int cmd, QStringList strList);
     void slotChangeRefreshFlag(bool flag);
+    // The playback page deleted recordings (false): the message centre reloads at its next show.
+    void slotChangeMessageRefreshFlag(bool flag);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -94,6 +102,9 @@ private:
     bool m_refreshFlag = true;
     MultiplePreviewButton *m_multiPreviewBtn = nullptr;
     VideoViewForm *m_videoViewForm = nullptr;
+    MessageCenterFormN730 *m_messageCenterForm = nullptr;
+    UnlockRecordShowForm *m_unlockRecordForm = nullptr;
+    PlaybackViewForm *m_playbackViewForm = nullptr;
     QTimer *m_refreshTimer = nullptr;
     QList<int> m_devList;
     CommLoading *m_loading = nullptr;

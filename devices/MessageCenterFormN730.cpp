@@ -114,6 +114,16 @@ void MessageCenterFormN730::buildTiles()
     m_gridLayout->addWidget(m_bottomBar, kTilesPerPage / 2, 0, 1, 2);
 }
 
+void MessageCenterFormN730::setPlaybackForm(PlaybackViewForm *form)
+{
+    m_playbackForm = form;
+}
+
+void MessageCenterFormN730::setUnlockRecordForm(UnlockRecordShowForm *form)
+{
+    m_unlockRecordForm = form;
+}
+
 void MessageCenterFormN730::retranslateUi()
 {
     m_topBar->setTitle(tr("Message center"));

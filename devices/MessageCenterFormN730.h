@@ -42,8 +42,9 @@ public:
 
     void setDevNo(int dev_no) { m_devNo = dev_no; }
     int devNo() const { return m_devNo; }
-    void setPlaybackForm(PlaybackViewForm *form) { m_playbackForm = form; }
-    void setUnlockRecordForm(UnlockRecordShowForm *form) { m_unlockRecordForm = form; }
+    // Out of line: includers need not know the two pages' classes.
+    void setPlaybackForm(PlaybackViewForm *form);
+    void setUnlockRecordForm(UnlockRecordShowForm *form);
     void setKeepView(bool keep) { m_keepView = keep; }
     bool keepView() const { return m_keepView; }
     void showPage(int page, bool show);

@@ -12,6 +12,7 @@ namespace {
 // DEV_RECORD_PLAY_REQ: the device head (20 bytes), then the command, the start time, the
 // record id, 50 bytes of the file name, sound and full-screen flags and the rectangle.
 constexpr int kPlayCmd = 20;
+constexpr int kPlayStart = 24;
 constexpr int kPlayRecordId = 32;
 constexpr int kPlaySound = 86;
 constexpr int kPlaySize = 104;
@@ -21,6 +22,20 @@ constexpr int kDeleteSize = 36;
 constexpr int kPushSize = 24;
 
 enum PlayCmd { Start = 0, Pause = 1, Resume = 2, Stop = 4 };
+
+// The start time as the request carries it (year, month, day, a spare byte, hour, minute,
+// second), written out as read, without checking it.
+QString startText(const QByteArray &payload)
+{
+    const char *t = payload.constData() + kPlayStart;
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(qFromLittleEndian<quint16>(t), 4, 10, QLatin1Char('0'))
+        .arg(quint8(t[2]), 2, 10, QLatin1Char('0'))
+        .arg(quint8(t[3]), 2, 10, QLatin1Char('0'))
+        .arg(quint8(t[5]), 2, 10, QLatin1Char('0'))
+        .arg(quint8(t[6]), 2, 10, QLatin1Char('0'))
+        .arg(quint8(t[7]), 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 SimRecordPlayer::SimRecordPlayer(QObject *parent)
@@ -66,7 +81,11 @@ void SimRecordPlayer::play(const QByteArray &payload)
         seconds = int(qMin<qint64>(row.duration, 24 * 3600));
     else
         emit note(QStringLiteral("playback: record %1 not in the database, plays %2 s").arg(id).arg(seconds));
-    emit note(QStringLiteral("playback: device %1 plays record %2 for %3 s").arg(m_dev).arg(id).arg(seconds));
+    emit note(QStringLiteral("playback: device %1 plays record %2 from %3 for %4 s")
+                  .arg(m_dev)
+                  .arg(id)
+                  .arg(startText(payload))
+                  .arg(seconds));
     m_remainingMs = seconds * m_msPerSecond;
     // After the request's reply: starting, then playing.
     QTimer::singleShot(0, this, [this] {
@@ -86,18 +105,21 @@ void SimRecordPlayer::control(int cmd)
             m_remainingMs = m_endTimer->remainingTime();
             m_endTimer->stop();
             m_paused = true;
+            emit note(QStringLiteral("playback: paused"));
         }
         break;
     case Resume:
         if (m_paused && m_dev >= 0) {
             m_paused = false;
             m_endTimer->start(m_remainingMs);
+            emit note(QStringLiteral("playback: resumed"));
         }
         break;
     case Stop:
         m_endTimer->stop();
         m_paused = false;
         m_dev = -1;
+        emit note(QStringLiteral("playback: stopped"));
         break;
     default:
         break;

@@ -103,7 +103,7 @@ void TstPlaybackViewFormSim::recordStartsItsRecordingAndTheNextFollows()
     page->setSelectTime(true, 0, QStringLiteral("2024-02-29 12:00:00"));
     m_simOut.clear();
     RecordPagesFixture::push(page);
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 11 for 2 s")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 11 from 2024-02-29 12:00:00 for 2 s")), kWaitMs);
     // Playing: tile, buttons and the time line's advance.
     QTRY_COMPARE_WITH_TIMEOUT(page->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     QVERIFY(page->controlBar()->playButton()->isEnabled());
@@ -116,7 +116,7 @@ void TstPlaybackViewFormSim::recordStartsItsRecordingAndTheNextFollows()
     m_simOut.clear();
     page->controlBar()->timeLine()->slotLineCheckTimeout();
     page->controlBar()->timeLine()->slotCheckTimeout();
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 12")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 12 from 2024-02-29 18:00:00")), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(page->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     m_fx->home();
 }
