@@ -21,6 +21,6 @@ if [ ! -x "$BIN" ]; then
   exit 1
 fi
 for profile in 0 1; do
-  "$BIN" --profile "$profile" --runs "$RUNS" --frames "$FRAMES"
+  "$BIN" --profile "$profile" --runs "$RUNS" --frames "$FRAMES" 2>/dev/null
   echo
 done
