@@ -1,6 +1,7 @@
 #include "SimCard.h"
 
 #include "ctrl/SysRoot.h"
+#include "sim/stubs/SimIdentityCard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,60 @@ QList<SimCard::File> appImage(const QStringList &words, QString *error)
 {
     return image(words, QStringLiteral("indoor.bin"), SimCard::newerAppImageName(), error);
 }
+
+// "card p2p|cloud [COUNT]": the identity lists of a factory card (dummy identities).
+int listCount(const QStringList &words, QString *error)
+{
+    if (words.size() > 1) {
+        *error = QStringLiteral("give at most one count");
+        return 0;
+    }
+    bool ok = true;
+    const int count = words.isEmpty() ? 5 : words.first().toInt(&ok);
+    if (!ok || count < 1 || count > 1000) {
+        *error = QStringLiteral("the count is a number from 1 to 1000");
+        return 0;
+    }
+    return count;
+}
+
+QList<SimCard::File> cardFiles(const QList<SimIdentityCard::File> &files)
+{
+    QList<SimCard::File> out;
+    for (const SimIdentityCard::File &f : files)
+        out.append({f.name, f.content});
+    return out;
+}
+
+QList<SimCard::File> p2pLists(const QStringList &words, QString *error)
+{
+    const int count = listCount(words, error);
+    return count ? cardFiles(SimIdentityCard::p2pLists(count)) : QList<SimCard::File>();
+}
+
+QList<SimCard::File> cloudLists(const QStringList &words, QString *error)
+{
+    const int count = listCount(words, error);
+    return count ? cardFiles(SimIdentityCard::cloudLists(count)) : QList<SimCard::File>();
+}
+
+// "card systest": the factory test's configuration, naming a sound file that is on the card
+// too. The network password and the chip's codes are left to the deployment's defaults.
+QList<SimCard::File> sysTest(const QStringList &words, QString *error)
+{
+    if (!words.isEmpty()) {
+        *error = QStringLiteral("takes no words");
+        return {};
+    }
+    const QByteArray ini = "[WIFI_TEST]\n"
+                           "ssid=10086_5G\n"
+                           "[SPEAKER_TEST]\n"
+                           "test_file=/mnt/extsd/systest/notify.mp3\n"
+                           "[HUGEIC_TEST]\n"
+                           "hg_test_style=0\n";
+    return {{QStringLiteral("sysTest.ini"), ini},
+            {QStringLiteral("systest/notify.mp3"), QByteArrayLiteral("stand-in sound\n")}};
+}
 } // namespace
 
 const QList<SimCard::Kind> &SimCard::kinds()
@@ -75,6 +130,9 @@ const QList<SimCard::Kind> &SimCard::kinds()
     static const QList<Kind> table{
         {"ui", "card ui [fixed|NAME]   interface image (default: one version newer)", &uiImage},
         {"app", "card app [fixed|NAME]  application image (default: one version newer)", &appImage},
+        {"p2p", "card p2p [COUNT]       P2P identity lists (dummy identities, 5 by default)", &p2pLists},
+        {"cloud", "card cloud [COUNT]     cloud identity lists (dummy identities, 5 by default)", &cloudLists},
+        {"systest", "card systest           factory test configuration sysTest.ini and its sound", &sysTest},
     };
     return table;
 }
@@ -127,8 +185,15 @@ QString SimCard::command(const QStringList &words)
 QStringList SimCard::insert()
 {
     QStringList names;
+    const QString card = SysRoot::path(kCardRoot);
     for (const File &f : m_staged) {
         const QString path = SysRoot::path(QLatin1String(kCardRoot) + QLatin1Char('/') + f.name);
+        // The top folder made for a file belongs to this card: it goes when the card comes out.
+        QString top = QFileInfo(path).absolutePath();
+        while (QFileInfo(top).absolutePath() != card && top.startsWith(card + QLatin1Char('/')))
+            top = QFileInfo(top).absolutePath();
+        if (top != card && !QFileInfo::exists(top) && !m_folders.contains(top))
+            m_folders << top;
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile out(path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(f.content) == f.content.size()) {
@@ -145,4 +210,8 @@ void SimCard::remove()
     for (const QString &path : qAsConst(m_written))
         QFile::remove(path);
     m_written.clear();
+    // With what the interface wrote into them (an identity index, say): they were on the card.
+    for (const QString &dir : qAsConst(m_folders))
+        QDir(dir).removeRecursively();
+    m_folders.clear();
 }

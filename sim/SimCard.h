@@ -8,7 +8,8 @@
 
 // The content of the stand-in SD card. `card KIND ...` lines stage files; the next `sd in`
 // writes them into "/mnt/extsd" under the path root (the staging is used up by it), and the
-// following `sd out` removes what it wrote. `card clear` drops what is staged.
+// following `sd out` removes what it wrote, and the folders it made for it with whatever the
+// interface wrote into them (an identity index file, say). `card clear` drops what is staged.
 //
 // Kinds are rows of one table (kinds()): each has a word, a usage line and a maker that turns
 // the words after the kind into files. A later kind of content is one more row.
@@ -50,6 +51,7 @@ public:
 private:
     QList<File> m_staged;
     QStringList m_written;
+    QStringList m_folders; // top folders made by insert(), removed whole by remove()
 };
 
 #endif // SIMCARD_H

@@ -110,6 +110,21 @@ SimCommand SimCommandParser::parse(const QString &line)
         return simple(SimCommand::SysInfo);
     if (w == QLatin1String("devinfo") && rest.isEmpty())
         return simple(SimCommand::DevInfo);
+    if (w == QLatin1String("code")) {
+        bool ok = false;
+        const int style = words.value(2).toInt(&ok);
+        if (words.size() != 3 || words.at(1) != QLatin1String("style") || !ok || style < 0 || style > 255)
+            return invalid(QStringLiteral("code style S: S is the style byte of the next code reply, 0 to 255"));
+        SimCommand c = simple(SimCommand::CodeStyleNext);
+        c.value = style;
+        return c;
+    }
+    if (w == QLatin1String("pirset")) {
+        const bool fail = words.size() == 3 && words.at(2) == QLatin1String("fail");
+        SimCommand c = deviceCommand(SimCommand::PirSetReply, fail ? QStringList(words.mid(0, 2)) : words);
+        c.value = fail ? 1 : 0;
+        return c;
+    }
     if ((w == QLatin1String("help") || w == QLatin1String("?")) && rest.isEmpty())
         return simple(SimCommand::Help);
     if ((w == QLatin1String("quit") || w == QLatin1String("exit")) && rest.isEmpty())
@@ -191,8 +206,8 @@ QString SimCommandParser::helpText()
         "pixch N | sound N [playback] | pir N | ring N | message N | record N [STATE] [mute] | "
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
-        "wifi badpass PASSWORD | wifi drop | "
-        "help | quit   (N: device 0 to 3)\n"
+        "wifi badpass PASSWORD | wifi drop | card p2p|cloud [COUNT] | card systest | "
+        "code style S | pirset N [fail] | help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
         "next request of the user)");

@@ -12,7 +12,9 @@ struct SimCommand
         Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
         SysInfo, DevInfo, Card, Update, Wifi, Help, Quit, Invalid,
         // Reply policies (SimReplyPolicy).
-        FailNext, SilentNext, OtherDevNext, ShortNext, Delay
+        FailNext, SilentNext, OtherDevNext, ShortNext, Delay,
+        // Factory test: the style byte of the next chip-code reply; a motion-sensitivity reply.
+        CodeStyleNext, PirSetReply
     };
     Kind kind = None;
     int dev = 0;
@@ -21,6 +23,7 @@ struct SimCommand
     int ms = 0;            // Delay
     int state = 1;         // RecordState: the play state pushed
     bool mute = false;     // RecordState: the sound state pushed is off
+    int value = 0;         // CodeStyleNext: the style byte; PirSetReply: the result byte
     QString error; // for Invalid
     QStringList words; // Card, Update: the words after the first, case kept
 };
@@ -33,6 +36,8 @@ struct SimCommand
 //   card KIND ...   (content for the next sd in, see SimCard)
 //   update ...      (the firmware update, see SimUpdateModel)
 //   wifi badpass PASSWORD | wifi drop   (see SimWifiModel)
+//   code style S    the next CHANGE_HG_PUBLIC_CODE reply carries style byte S (0 to 255)
+//   pirset N [fail] a SET_DEV_PIR_SENSITIVITY reply for device N (result 0, or 1 with fail)
 class SimCommandParser
 {
 public:

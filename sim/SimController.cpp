@@ -80,6 +80,8 @@ void SimController::slotReceived(uint)
         replies = {{GET_WIFI_INFO_RESP, m_wifi.status()}};
     else if (rec.cmd == WIFI_SCAN_REQ)
         replies = {{WIFI_SCAN_RESP, SimWifiModel::scanReply()}};
+    else if (rec.cmd == CHANGE_HG_PUBLIC_CODE_REQ)
+        takeCodeStyle(&replies);
     SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
     const bool shaped = !replies.isEmpty() && m_policy.take(rec.cmd, &policy);
     // A refused or lost request leaves the settings as they were.
@@ -107,6 +109,15 @@ void SimController::slotReceived(uint)
         m_live.monitor(payload);
     else if (rec.cmd == DEV_HANGUP_REQ)
         m_live.hangup(payload);
+}
+
+void SimController::takeCodeStyle(SimMessageList *replies)
+{
+    if (m_nextCodeStyle < 0 || replies->isEmpty() || replies->first().payload.isEmpty())
+        return;
+    replies->first().payload[0] = char(m_nextCodeStyle);
+    SimFrameLog::print(QStringLiteral("code reply with style byte %1").arg(m_nextCodeStyle));
+    m_nextCodeStyle = -1;
 }
 
 void SimController::reply(const SimMessageList &messages, int extraDelayMs)
@@ -185,6 +196,10 @@ void SimController::slotCommand(const QString &line)
         send(push);
         return;
     }
+    case SimCommand::CodeStyleNext:
+        m_nextCodeStyle = c.value;
+        SimFrameLog::print(QStringLiteral("the next chip-code reply carries style byte %1").arg(c.value));
+        return;
     case SimCommand::SdIn: {
         const QStringList names = m_card.insert();
         if (!names.isEmpty())

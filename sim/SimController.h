@@ -59,6 +59,8 @@ private:
     void reply(const SimMessageList &messages, int extraDelayMs = 0);
     bool policyCommand(const SimCommand &c);
     void recordDemoEvent(int dev, int eventType);
+    // Puts the style byte set by `code style` into a chip-code reply (once).
+    void takeCodeStyle(SimMessageList *replies);
 
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
@@ -69,6 +71,7 @@ private:
     SimUpdateModel m_update;
     SimWifiModel m_wifi;
     SimRecordPlayer m_player;
+    int m_nextCodeStyle = -1; // the style byte of the next chip-code reply; -1: the one requested
     SimDemoMode *m_demo = nullptr;
     SimLiveChannels m_live;
 };

@@ -95,6 +95,17 @@ void SimDemoMode::setScreen(bool on)
     emit command(on ? QStringLiteral("screen on") : QStringLiteral("screen off"));
 }
 
+void SimDemoMode::stageNextCard()
+{
+    // The card's first insertion offers the update (staged at start), the second burns a P2P
+    // identity, the third offers the factory test; later ones hold nothing new.
+    ++m_insertions;
+    if (m_insertions == 2)
+        emit command(QStringLiteral("card p2p"));
+    else if (m_insertions == 3)
+        emit command(QStringLiteral("card systest"));
+}
+
 void SimDemoMode::tick()
 {
     if (!m_running)
@@ -109,6 +120,8 @@ void SimDemoMode::tick()
             m_idle = 0;
             setScreen(true);
         }
+        if (step.command == QLatin1String("sd in"))
+            stageNextCard();
         emit command(step.command);
     }
     if (m_screenOn && m_screenSaver > 0 && m_idle >= m_screenSaver)

@@ -14,7 +14,9 @@ class QTimer;
 //   are answered by the stand-in's settings store, in this mode as in every other.
 // - Once the interface has announced itself initialised (SET_UI_STATE_REQ with 1) a scripted
 //   cycle of pushes runs, one step per tick (a second): the SD card is taken out and put back,
-//   a call comes in on device 0 and ends.
+//   a call comes in on device 0 and ends. The card offers an interface update at its first
+//   insertion, holds P2P identity lists at its second (the identity burn) and the factory
+//   test's configuration at its third.
 // - The screen: after the screen-saver time without a request from the user (periodic polls
 //   and acknowledgements do not count) it reports the screen off; the next such request, or
 //   a call, reports it on again. The interface switches the display itself, these pushes only
@@ -61,6 +63,7 @@ signals:
 private:
     static bool isPoll(quint32 cmd);
     void setScreen(bool on);
+    void stageNextCard();
 
     SimSettingsFile m_file;
     QTimer *m_timer = nullptr;
@@ -69,6 +72,7 @@ private:
     int m_second = 0;
     int m_idle = 0;
     int m_screenSaver = 30;
+    int m_insertions = 0; // "sd in" steps so far
 };
 
 #endif // SIMDEMOMODE_H

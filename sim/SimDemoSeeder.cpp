@@ -2,7 +2,9 @@
 
 #include "SimDemoRecords.h"
 #include "SimSettingsFile.h"
+#include "sim/stubs/SimIdentityCard.h"
 #include "sim/stubs/SimScriptStubs.h"
+#include "ctrl/AtomicFileWriter.h"
 #include "ctrl/SysRoot.h"
 
 #include <QDir>
@@ -60,7 +62,7 @@ bool SimDemoSeeder::seedGpio(QString *error)
 
 bool SimDemoSeeder::seedScripts(QString *error)
 {
-    if (!SimScriptStubs::writeAll(error))
+    if (!SimScriptStubs::writeAll(error) || !SimIdentityCard::writeKeySets(error) || !seedDeployment(error))
         return false;
     const QString path = SysRoot::path(kAppVersionPath);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -76,6 +78,27 @@ bool SimDemoSeeder::seedScripts(QString *error)
 bool SimDemoSeeder::seedRecords(QString *error)
 {
     return SimDemoRecords::seed(pairedDevices(), SimDemoRecords::wallNow(), error);
+}
+
+bool SimDemoSeeder::seedDeployment(QString *error)
+{
+    // The factory test's deployment values (network password, the Wi-Fi chip's public codes), as
+    // a deployment ships them; owner-only like every file of credentials. An existing file is
+    // someone's own configuration and stays.
+    const QString path = SysRoot::path(kDeploymentPath);
+    if (QFileInfo::exists(path))
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return AtomicFileWriter::write(path, deploymentIni(), error);
+}
+
+QByteArray SimDemoSeeder::deploymentIni()
+{
+    return "[SysTest]\n"
+           "pwd=kex314756\n"
+           "hg_k218_code=velmora_TQ00_K218_INDOOR\n"
+           "hg_test_code=velmora_TQ00_TEST\n"
+           "hg_doorbell_code=velmora_TQ00_P47_OUTDOOR\n";
 }
 
 bool SimDemoSeeder::seed(QString *error)

@@ -1,6 +1,7 @@
 #ifndef SIMDEMOSEEDER_H
 #define SIMDEMOSEEDER_H
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,8 @@ class SimSettingsFile;
 // the paired devices' events and their pictures (SimDemoRecords); and the GPIO lines the interface watches
 // (power key 113 released, external power 115 present) as plain files, which can be changed
 // by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value);
-// the maintenance script stubs and the controller's version file.
+// the maintenance script and tool stubs, the P2P key set file with dummy keys, the interface's
+// deployment settings and the controller's version file.
 class SimDemoSeeder
 {
 public:
@@ -22,8 +24,14 @@ public:
     // The GPIO stand-in files alone; lines already present keep their value.
     static bool seedGpio(QString *error = nullptr);
     // The stubs of the maintenance scripts (exit 0 unless set otherwise) and the controller's
-    // version file "/tmp/ztapp/app_version.txt" (prefix, client and a decimal number).
+    // version file "/tmp/ztapp/app_version.txt" (prefix, client and a decimal number); also the
+    // dummy P2P key sets and the deployment settings (seedDeployment).
     static bool seedScripts(QString *error = nullptr);
+    // "/usr/ztinfo/ui_defaults.ini" with the factory test's deployment values, unless the root
+    // has one already.
+    static bool seedDeployment(QString *error = nullptr);
+    static QByteArray deploymentIni();
+    static constexpr const char *kDeploymentPath = "/usr/ztinfo/ui_defaults.ini";
     static constexpr const char *kAppVersionPath = "/tmp/ztapp/app_version.txt";
     static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
     // The record database and pictures of the paired devices, ending now.

@@ -62,6 +62,17 @@ QString SimFrameLog::details(quint32 cmd, const QByteArray &p)
         if (byteAt(p, 0) == 0)
             return QStringLiteral("stop");
         return QStringLiteral("play \"%1\"").arg(textAt(p, 1, 128));
+    case DEV_TALK_REQ:
+        // Device 255 is no paired device: the controller's own capture-and-playback loop.
+        if (byteAt(p, 0) == 255)
+            return QStringLiteral("dev 255 (capture-and-playback loop) %1")
+                .arg(byteAt(p, 20) ? QStringLiteral("on") : QStringLiteral("off"));
+        break;
+    case CHANGE_HG_PUBLIC_CODE_REQ:
+        // The code is the chip's credential: its length only.
+        return QStringLiteral("style %1 code <%2 bytes>").arg(byteAt(p, 0)).arg(textAt(p, 1, 64).toUtf8().size());
+    case CHANGE_HG_PUBLIC_CODE_RESP:
+        return QStringLiteral("style %1 result %2").arg(byteAt(p, 0)).arg(byteAt(p, 65));
     case GET_SD_INFO_RESP:
         return QStringLiteral("card %1").arg(byteAt(p, 24) ? QStringLiteral("present") : QStringLiteral("absent"));
     default:

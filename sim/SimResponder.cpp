@@ -220,6 +220,8 @@ SimMessageList SimResponder::push(const SimCommand &c)
         return {{DEV_PIXCH_REQ, headed(c.dev, 20, {{19, 1}})}};
     case SimCommand::Sound:
         return {{DEV_SOUND_REQ, headed(c.dev, 21, {{19, c.playback ? 1 : 0}, {20, 1}})}};
+    case SimCommand::PirSetReply:
+        return {{SET_DEV_PIR_SENSITIVITY_RESP, headed(c.dev, 21, {{20, quint8(c.value)}})}};
     case SimCommand::PirEvent:
         return {{PUSH_DEV_PIR_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
     case SimCommand::CallEvent:

@@ -4,16 +4,17 @@
 // controller's version file under UI_SYSROOT and exits; --demo does both and plays a demo cycle
 // of pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --monitor-seconds
 // caps the time of each live channel (SimLiveChannels) for tests; --seed-update stages an
-// update for the update start modes (see SimUpdateSeeder) and exits. --clock
-// yyyy-MM-ddTHH:mm:ss makes the time reply start at that wall-clock time instead of the
-// machine's, so that pictures of two runs show the same clock; --record-ms-per-second shortens
-// the recorded second of the playback pushes for tests.
+// update for the update start modes (see SimUpdateSeeder) with a "reboot" stub that logs the
+// restart, and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time reply start at that
+// wall-clock time instead of the machine's, so that pictures of two runs show the same clock;
+// --record-ms-per-second shortens the recorded second of the playback pushes for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
 #include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
 #include "SimStdinReader.h"
+#include "sim/stubs/SimScriptStubs.h"
 #include "sim/update/SimUpdateSeeder.h"
 #include "ctrl/SysRoot.h"
 
@@ -76,7 +77,9 @@ int main(int argc, char *argv[])
     }
     if (args.contains(QStringLiteral("--seed-update"))) {
         QString error;
-        if (!SimUpdateSeeder::seed(SimUpdateSeeder::Options(), &error)) {
+        // The restart at the end of an update is a stub that logs its call.
+        if (!SimUpdateSeeder::seed(SimUpdateSeeder::Options(), &error)
+            || !SimScriptStubs::write(QStringLiteral("/sbin/reboot"), &error)) {
             SimFrameLog::print(QStringLiteral("!! ") + error);
             return 1;
         }

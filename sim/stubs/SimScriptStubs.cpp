@@ -7,13 +7,43 @@
 #include <QFileInfo>
 
 namespace {
-// One row per maintenance script the interface may start.
-const char *const kStubbedScripts[] = {
-    "/usr/ztsh/ui_update.sh",
-    "/usr/ztsh/ui_update1.sh",
-    "/usr/ztsh/app_update.sh",
-    "/usr/ztsh/app_update1.sh",
+// One row per program the interface may start: its device path, and what the stub does after
+// logging the call when it is to end with 0 (shell text; $root is the path root, "$1" the first
+// argument as the interface passed it; setting `code` turns the call into a failure). Tools
+// ("umount", "reboot") sit in the system folders, where the program runner looks them up.
+struct StubRow
+{
+    const char *path;
+    const char *action;
 };
+const StubRow kStubbedScripts[] = {
+    {"/usr/ztsh/ui_update.sh", ""},
+    {"/usr/ztsh/ui_update1.sh", ""},
+    {"/usr/ztsh/app_update.sh", ""},
+    {"/usr/ztsh/app_update1.sh", ""},
+    // The identity installer leaves a copy of a record it is given in "/tmp/ztsn/", readable by
+    // its owner only; any other file it is given (the cloud product file) must exist.
+    {"/usr/ztsh/ztsn_add.sh",
+     "case \"$1\" in\n"
+     "/tmp/p2p.info|/tmp/tuya.info)\n"
+     "  umask 077; mkdir -p \"$root/tmp/ztsn\" && cp \"$root$1\" \"$root/tmp/ztsn/\" || code=1 ;;\n"
+     "*) [ -f \"$root$1\" ] || code=2 ;;\n"
+     "esac\n"},
+    // The remover deletes the installed record it is named by.
+    {"/usr/ztsh/ztsn_remove.sh",
+     "case \"$1\" in p2p.info|tuya.info) rm -f \"$root/tmp/ztsn/$1\" ;; *) code=2 ;; esac\n"},
+    {"/bin/umount", ""},
+    {"/sbin/reboot", ""},
+};
+
+const char *actionOf(const QString &devicePath)
+{
+    for (const StubRow &r : kStubbedScripts) {
+        if (devicePath == QLatin1String(r.path))
+            return r.action;
+    }
+    return "";
+}
 
 bool writeWhole(const QString &path, const QByteArray &data, QString *error)
 {
@@ -30,8 +60,8 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *error)
 QStringList SimScriptStubs::scripts()
 {
     QStringList list;
-    for (const char *s : kStubbedScripts)
-        list << QString::fromLatin1(s);
+    for (const StubRow &r : kStubbedScripts)
+        list << QString::fromLatin1(r.path);
     return list;
 }
 
@@ -63,6 +93,7 @@ bool SimScriptStubs::write(const QString &devicePath, QString *error)
         "#!/bin/sh\n"
         "# Stand-in written by controller-sim: logs the call, then ends as its status file says\n"
         "# (\"STATUS [DELAY_SECONDS]\"; none: exit 0).\n"
+        "root=" + shellQuoted(SysRoot::root()) + "\n"
         "log=" + shellQuoted(SysRoot::path(kCallLog)) + "\n"
         "status=" + shellQuoted(statusPath(devicePath)) + "\n"
         "{ printf '%s\\t%s\\n' " + shellQuoted(devicePath) + " \"$#\"\n"
@@ -72,6 +103,8 @@ bool SimScriptStubs::write(const QString &devicePath, QString *error)
         "case \"$code\" in ''|*[!0-9]*) code=0 ;; esac\n"
         "case \"$delay\" in ''|*[!0-9]*) delay=0 ;; esac\n"
         "[ \"$delay\" -gt 0 ] && sleep \"$delay\"\n"
+        "if [ \"$code\" -eq 0 ]; then\n"
+        ":\n" + QByteArray(actionOf(devicePath)) + "fi\n"
         "exit \"$code\"\n";
     const QString path = SysRoot::path(devicePath);
     if (!writeWhole(path, text, error))

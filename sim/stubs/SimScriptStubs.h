@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-// Stand-ins for the device's maintenance scripts ("/usr/ztsh/ui_update.sh", ...), written under
-// the path root by the stand-in controller's seeder and by tests (TestRoot::writeScriptStubs).
+// Stand-ins for the device's maintenance scripts and tools ("/usr/ztsh/ui_update.sh", the
+// identity installer and remover, "umount", "reboot"), written under the path root by the
+// stand-in controller's seeders and by tests (TestRoot::writeScriptStubs).
 // A stub records each call in one call log under the root, a line with its device path and
 // its argument count followed by one line per argument, then ends with the exit status (after
-// the delay) that its status file names; without a status file it exits 0 at once.
+// the delay) that its status file names; without a status file it exits 0 at once. The status
+// file is each stub's failure switch (setOutcome, or "echo 1 > <root>/tmp/sim/script-status/NAME").
+// Ending with 0, the identity installer leaves a copy of its record in "/tmp/ztsn/" and the
+// remover deletes the installed record it is named by, as the device's scripts do; a failing
+// call does neither.
 //
 // The scripts stubbed are the rows of one table (scripts()); a script needed later becomes a
 // row there. An argument holding a line feed takes more than one line of the log: the reader

@@ -44,6 +44,7 @@ private slots:
     void handshakeHeartbeatAndPushes();
     void fixedClock_data();
     void fixedClock();
+    void factoryTestRepliesAndLog();
 };
 
 void TestControllerSim::initTestCase()
@@ -210,6 +211,81 @@ void TestControllerSim::seedWritesUnderTheSettingsLock()
     CommSettingsHelper reader;
     QCOMPARE(reader.getDevCamName(0), QStringLiteral("Front door"));
     QCOMPARE(reader.getSubdevice().count, 2);
+}
+
+void TestControllerSim::factoryTestRepliesAndLog()
+{
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::SeparateChannels);
+    TestProgram::start(sim, simPath());
+    QVERIFY(sim.waitForStarted(5000));
+
+    CommMsgHander link;
+    QSignalSpy spy(&link, &CommMsgHander::sigRecvMsg);
+    link.startThreads();
+    const char code[] = "sim-chip-code-XYZ";
+    QByteArray log; // the stand-in's output so far
+    auto output = [&sim, &log] { return log += sim.readAllStandardOutput(); };
+
+    // Without a setting the style is echoed; `code style N` changes the next reply only; a
+    // failure comes from the reply policies.
+    link.sendChangeHgPublicCodeReq(1, code);
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, CHANGE_HG_PUBLIC_CODE_RESP).size(), 1, 10000);
+    sim.write("code style 7\ncode style 256\n");
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains("carries style byte 7"), 10000);
+    link.sendChangeHgPublicCodeReq(0, code);
+    link.sendChangeHgPublicCodeReq(0, code);
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, CHANGE_HG_PUBLIC_CODE_RESP).size(), 3, 10000);
+    sim.write("fail next CHANGE_HG_PUBLIC_CODE_REQ\n");
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains("policy:"), 10000);
+    link.sendChangeHgPublicCodeReq(0, code);
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, CHANGE_HG_PUBLIC_CODE_RESP).size(), 4, 10000);
+    const QList<QByteArray> codes = payloadsOf(spy, CHANGE_HG_PUBLIC_CODE_RESP);
+    const QList<QPair<int, int>> styleAndResult{{1, 0}, {7, 0}, {0, 0}, {0, 1}};
+    for (int i = 0; i < codes.size(); ++i) {
+        QCOMPARE(codes.at(i).size(), 66);
+        QCOMPARE(int(quint8(codes.at(i).at(0))), styleAndResult.at(i).first);
+        QCOMPARE(int(quint8(codes.at(i).at(65))), styleAndResult.at(i).second);
+    }
+
+    // Motion-sensitivity replies for a device, succeeded or failed.
+    sim.write("pirset 0\npirset 2 fail\npirset 5\n");
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, SET_DEV_PIR_SENSITIVITY_RESP).size(), 2, 10000);
+    const QList<QByteArray> pir = payloadsOf(spy, SET_DEV_PIR_SENSITIVITY_RESP);
+    QCOMPARE(pir.at(0).size(), 21);
+    QCOMPARE(int(pir.at(0).at(0)), 0);
+    QCOMPARE(int(pir.at(0).at(20)), 0);
+    QCOMPARE(int(pir.at(1).at(0)), 2);
+    QCOMPARE(int(pir.at(1).at(20)), 1);
+
+    // The speaker and microphone tests' requests are logged with what they ask for.
+    link.sendPlayAudioReq(1, QStringLiteral("/mnt/extsd/systest/notify.mp3"));
+    link.sendPlayAudioReq(0, QString());
+    STR_DEV_HEAD loop;
+    std::memset(&loop, 0, sizeof loop);
+    loop.devNo = 255;
+    link.sendDevTalkReq(loop, 1, 0);
+    link.sendDevTalkReq(loop, 0, 0);
+    link.sendHeartbeatReq();
+    QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, HEARTBEAT_RESP).size(), 1, 10000);
+
+    sim.write("quit\n");
+    QVERIFY(sim.waitForFinished(5000));
+    const QString out = QString::fromLocal8Bit(output());
+    QVERIFY2(out.contains(QLatin1String("CHANGE_HG_PUBLIC_CODE_REQ (0x")), qPrintable(out));
+    QVERIFY(out.contains(QLatin1String("style 0 code <17 bytes>")));
+    QVERIFY(out.contains(QLatin1String("style 7 result 0")));
+    QVERIFY(out.contains(QLatin1String("play \"/mnt/extsd/systest/notify.mp3\"")));
+    QVERIFY(out.contains(QLatin1String("len 129 stop")));
+    QVERIFY(out.contains(QLatin1String("dev 255 (capture-and-playback loop) on")));
+    QVERIFY(out.contains(QLatin1String("dev 255 (capture-and-playback loop) off")));
+    QVERIFY(out.contains(QLatin1String("!! code style S")));
+    QVERIFY(out.contains(QLatin1String("!! device number 5 is not 0 to 3")));
+    // The chip's code is a credential: never in the stand-in's log.
+    QVERIFY(!out.contains(QLatin1String(code)));
+    link.stopThreads();
 }
 
 QTEST_GUILESS_MAIN(TestControllerSim)

@@ -2,6 +2,7 @@
 // starts when the interface is initialised, pushes the SD card out and in, reports the screen
 // off after the screen-saver time and on again for a user request or a call, and keeps the
 // settings file in step with the set requests before it answers them.
+#include "sim/SimDemoMode.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
@@ -56,6 +57,7 @@ class TstSimDemo : public QObject
 private slots:
     void demoCycle();
     void refusesABadTick();
+    void cardContentByInsertion();
 };
 
 void TstSimDemo::demoCycle()
@@ -135,6 +137,25 @@ void TstSimDemo::refusesABadTick()
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitCode(), 2);
     QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("/ztdisk/sysconfig.ini"))));
+}
+
+void TstSimDemo::cardContentByInsertion()
+{
+    // The demo's seconds driven directly: each insertion's content is staged just before it.
+    TestRoot root;
+    SimDemoMode demo;
+    QStringList commands;
+    connect(&demo, &SimDemoMode::command, this, [&commands](const QString &line) {
+        if (line.startsWith(QLatin1String("card")) || line.startsWith(QLatin1String("sd")))
+            commands << line;
+    });
+    QByteArray initialised(4, '\0');
+    initialised[0] = 1;
+    demo.noteRequest(SET_UI_STATE_REQ, initialised);
+    for (int second = 0; second < 4 * SimDemoMode::kCycleSeconds; ++second)
+        demo.tick();
+    QCOMPARE(commands, QStringList({"sd out", "sd in", "sd out", "card p2p", "sd in", "sd out", "card systest",
+                                    "sd in", "sd out", "sd in"}));
 }
 
 QTEST_MAIN(TstSimDemo)
