@@ -1,7 +1,9 @@
 // The built program in the update start modes on a staged root (controller-sim --seed-update):
 // the image ends up on its stand-in partition, the other partition is untouched, the update
-// files go as the mode says, the restart is asked for, and UI_SCREENSHOT pictures the page or
-// the error dialog (build/screenshots/e2e-update-*.png).
+// files go as the mode says, the restart reaches the staged "reboot" stub once (never after a
+// failed check), and UI_SCREENSHOT pictures the page or the error dialog
+// (build/screenshots/e2e-update-*.png).
+#include "sim/stubs/SimScriptStubs.h"
 #include "sim/update/SimUpdateSeeder.h"
 #include "support/ProfileRunner.h"
 #include "support/TestProgram.h"
@@ -49,6 +51,14 @@ bool hasColour(const QImage &image, QRgb colour)
         }
     }
     return false;
+}
+
+int rebootCalls()
+{
+    int n = 0;
+    for (const SimScriptStubs::Call &c : SimScriptStubs::calls())
+        n += c.script == QLatin1String("/sbin/reboot") ? 1 : 0;
+    return n;
 }
 
 bool allPattern(const QByteArray &partition)
@@ -131,8 +141,10 @@ void TstE2eUpdate::startModes()
         // The bar catches up at 50 ms per percent; the finish waits for it, at most 6 s.
         const QRegularExpression reboot(QStringLiteral("UpdateForm\\.cpp,\\d+: reboot\\n"));
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(reboot), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rebootCalls(), 1, 10000);
     }
     stop(ui);
+    QCOMPARE(rebootCalls(), written.isEmpty() ? 0 : 1);
     log += QString::fromLocal8Bit(ui.readAll());
 
     const QImage image(path);

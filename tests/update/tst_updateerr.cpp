@@ -1,6 +1,7 @@
 // The update error dialog: its text and size on both screens, and OK, which removes exactly
 // the application images and the three checksum files and restarts the device, every time it
 // is pressed.
+#include "sim/stubs/SimScriptStubs.h"
 #include "support/LogCapture.h"
 #include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
@@ -21,6 +22,15 @@ QPushButton *okButton(QWidget *dialog)
 int rebootCalls(const LogCapture &log)
 {
     return log.count(QRegularExpression(QStringLiteral("<Qt,UpdateF>:update/UpdateErr\\.cpp,\\d+: reboot$")));
+}
+
+// Calls that reached the staged "reboot" stub (the dialog waits for it).
+int rebootStubCalls()
+{
+    int n = 0;
+    for (const SimScriptStubs::Call &c : SimScriptStubs::calls())
+        n += c.script == QLatin1String("/sbin/reboot") ? 1 : 0;
+    return n;
 }
 } // namespace
 
@@ -53,6 +63,7 @@ void TstUpdateErr::okRemovesTheFiveFilesAndRestarts()
                            "/mnt/extsd/ztTimg/ui_md5", "/ztdisk/img/indoor.bin.bak"};
     for (const QString &f : removed + kept)
         QVERIFY(root.writeFile(f, "x"));
+    QVERIFY(root.writeScriptStubs());
 
     LogCapture log;
     QPointer<UpdateErr> dialog = new UpdateErr;
@@ -63,6 +74,7 @@ void TstUpdateErr::okRemovesTheFiveFilesAndRestarts()
     for (const QString &f : kept)
         QVERIFY2(QFileInfo::exists(root.path(f)), qPrintable(f));
     QCOMPARE(rebootCalls(log), 1);
+    QCOMPARE(rebootStubCalls(), 1);
 
     // No restart came: the dialog stays, and OK does it all again.
     QVERIFY(dialog && dialog->isVisible());
@@ -70,6 +82,7 @@ void TstUpdateErr::okRemovesTheFiveFilesAndRestarts()
     QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("/ztdisk/img/app_md5"))));
     QCOMPARE(rebootCalls(log), 2);
+    QCOMPARE(rebootStubCalls(), 2);
 
     // An outside end of the run deletes it.
     dialog->reject();

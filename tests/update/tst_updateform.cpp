@@ -1,6 +1,7 @@
 // The image writer page: which candidate image each procedure takes (and at which speed), the
 // error dialog when none passes, the bar that only moves forward whatever the writer's signals
 // say, the bounded finish wait, and a whole update on a staged root, failed or not.
+#include "sim/stubs/SimScriptStubs.h"
 #include "sim/update/SimUpdateSeeder.h"
 #include "ctrl/RawFile.h"
 #include "support/ProfileRunner.h"
@@ -71,6 +72,15 @@ UpdateForm::Timing fastTiming()
     t.finishPolls = 60;
     t.finishPollMs = 5;
     return t;
+}
+
+// Calls of the staged "reboot" stub.
+int rebootStubCalls()
+{
+    int n = 0;
+    for (const SimScriptStubs::Call &c : SimScriptStubs::calls())
+        n += c.script == QLatin1String("/sbin/reboot") ? 1 : 0;
+    return n;
 }
 
 bool exists(const TestRoot &root, const QString &devicePath)
@@ -403,6 +413,7 @@ void TstUpdateForm::wholeUpdate()
     options.uiImageBytes = 200 * 1024 + 7;
     QString error;
     QVERIFY2(SimUpdateSeeder::seed(options, &error), qPrintable(error));
+    QVERIFY(root.writeScriptStubs());
     const QString part = root.path(SimUpdateSeeder::devicePath(ui ? SimUpdateSeeder::kUiDevice : SimUpdateSeeder::kAppDevice));
     const QString imagePath = ui ? QStringLiteral("/ztdisk/img/ui.bin") : QStringLiteral("/tmp/img/indoor.bin");
     const QByteArray image = root.readFile(imagePath);
@@ -431,6 +442,8 @@ void TstUpdateForm::wholeUpdate()
     QCOMPARE(exists(root, QStringLiteral("/ztdisk/img/ui_md5")), !ui);
     QVERIFY(exists(root, imagePath));
     QCOMPARE(reboot.count(), 1);
+    // The restart reaches the program once.
+    QTRY_COMPARE_WITH_TIMEOUT(rebootStubCalls(), 1, 10000);
 }
 
 void TstUpdateForm::failedWriteKeepsFilesAndDoesNotRestart()
@@ -442,6 +455,7 @@ void TstUpdateForm::failedWriteKeepsFilesAndDoesNotRestart()
     options.appImageBytes = 300 * 1024;
     options.appFolder = QStringLiteral("/ztdisk/img");
     QVERIFY(SimUpdateSeeder::seed(options));
+    QVERIFY(root.writeScriptStubs());
     QVERIFY(root.writeFile(QStringLiteral("/mnt/extsd/ztTimg/app_md5"), "x"));
 
     UpdateForm form;
@@ -455,6 +469,7 @@ void TstUpdateForm::failedWriteKeepsFilesAndDoesNotRestart()
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     QVERIFY(form.writer()->wait(10000));
     QCOMPARE(reboot.count(), 0);
+    QCOMPARE(rebootStubCalls(), 0);
     QVERIFY(stateLabel(form)->text() != before);
     QVERIFY(stateLabel(form)->text().contains(QLatin1String("failed")));
     for (const char *f : {"/ztdisk/img/indoor.bin", "/ztdisk/img/app_md5", "/ztdisk/img/ui_md5",
