@@ -150,8 +150,11 @@ void TstSimLiveChannels::monitorTimeRunsOut()
 {
     m_live->setSecondsLimit(2);
     open({monitorRequest(0, 0, 0, 180), monitorRequest(1, 0, 0, 60)});
+    // Armed for the nearer end (the 2 s limit, not 60 s). The interval is what was asked for;
+    // the time left is rounded up to the next millisecond and a coarse timer may fire a little
+    // late, so that is no exact figure.
     QVERIFY(m_live->expiryTimer()->isActive());
-    QVERIFY(m_live->expiryTimer()->remainingTime() <= 2000);
+    QCOMPARE(m_live->expiryTimer()->interval(), 2000);
     m_nowMs += 1999;
     m_live->checkExpiry();
     QVERIFY(m_rec.of(DEV_HANGUP_REQ).isEmpty());
