@@ -4,6 +4,11 @@
 // paired devices' cards with their pictures; a card opens its live view, whose tile plays once
 // the controller's pushes arrive and which ends with the monitor time; the multi-preview button
 // opens both devices' tiles.
+//
+// The grid sends the inner stack home when it is hidden, unless the last switch is less than
+// 500 ms old. The tests open the switch guard themselves before each live view, as a user's
+// tap well after the grid appeared finds it, so the outcome never depends on how fast the
+// machine got there.
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/CommLoading.h"
@@ -118,10 +123,15 @@ void TstDevicesGridSim::cardsShowTheDemoPictures()
 void TstDevicesGridSim::cardOpensItsLiveView()
 {
     QVERIFY(grid()->isVisible());
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    stack->resetSwitchEnable();
     VideoPreviewItem *preview = grid()->cards().at(1)->previewItem();
     QTest::mouseClick(preview, Qt::LeftButton, Qt::NoModifier, preview->rect().center());
     VideoViewForm *view = grid()->videoPage();
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), kWaitMs);
+    // Hidden under the live view, the inner stack went home at once.
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(m_shell->home()));
+    QCOMPARE(stack->navigationStack().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("<- DEV_MONITOR_REQ")), 1, kWaitMs);
     // The pushes: loading, then playing.
     QTRY_COMPARE_WITH_TIMEOUT(playing(), 1, kWaitMs);
@@ -130,11 +140,16 @@ void TstDevicesGridSim::cardOpensItsLiveView()
     // The (shortened) monitor time runs out: the controller hangs up and the view ends.
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), kWaitMs);
     QVERIFY(m_simOut.contains(QLatin1String("live: monitor time of device 1 is over")));
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->isVisible(), kWaitMs);
+    // Leaving the live view shows the home page, not the grid.
+    QTRY_VERIFY_WITH_TIMEOUT(m_shell->home()->isVisible(), kWaitMs);
+    QVERIFY(!grid()->isVisible());
 }
 
 void TstDevicesGridSim::multiPreviewOpensBothTiles()
 {
+    // Back to the grid from the home page; the kept device list is shown again.
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    QCOMPARE(GlobalStackedWidget::pushWidget(grid()), 0);
     QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden(), kWaitMs);
     const int before = countOf(QStringLiteral("<- DEV_MONITOR_REQ"));
     GlobalStackedWidget::getInstance()->resetSwitchEnable();
