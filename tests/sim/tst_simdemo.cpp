@@ -66,6 +66,10 @@ void TstSimDemo::demoCycle()
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     QProcess sim;
+    // The stand-in's log, kept as it comes so that a failure can show what it received and stored.
+    QString simLog;
+    connect(&sim, &QProcess::readyReadStandardOutput, this,
+            [&] { simLog += QString::fromLocal8Bit(sim.readAllStandardOutput()); });
     TestProgram::start(sim, TestProgram::path(QStringLiteral("controller-sim")),
                        {QStringLiteral("--demo"), QStringLiteral("--demo-tick-ms"), QString::number(kTickMs)});
     QVERIFY(sim.waitForStarted(5000));
@@ -109,11 +113,13 @@ void TstSimDemo::demoCycle()
     link.sendSetMuteEnReq(1);
     link.sendSetScreenSaverReq(0);
     link.sendPowerOffReq();
-    QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, POWER_OFF_RESP), 1, 10000);
-    QCOMPARE(countOf(spy, SET_MUTE_EN_RESP), 1);
+    // Each reply waited for by itself: none is taken as proof that another one came.
+    QTRY_VERIFY2_WITH_TIMEOUT(countOf(spy, SET_MUTE_EN_RESP) == 1 && countOf(spy, SET_SCREEN_SAVER_RESP) == 1
+                                  && countOf(spy, POWER_OFF_RESP) == 1,
+                              qPrintable(simLog), 10000);
     QSettings s(ini, QSettings::IniFormat);
     QCOMPARE(s.value(QStringLiteral("ToneRing/MuteEn")).toInt(), 1);
-    QCOMPARE(s.value(QStringLiteral("Screen/ScreenSaver")).toInt(), 0);
+    QVERIFY2(s.value(QStringLiteral("Screen/ScreenSaver")).toInt() == 0, qPrintable(simLog));
     // A screen saver of 0: the screen is never reported off again, the cycle goes on.
     const int mark2 = spy.count();
     QTRY_VERIFY_WITH_TIMEOUT(pushes(spy, mark2).count(QStringLiteral("call")) >= 1
@@ -122,7 +128,7 @@ void TstSimDemo::demoCycle()
 
     sim.write("quit\n");
     QVERIFY(sim.waitForFinished(5000));
-    const QString out = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    const QString out = simLog + QString::fromLocal8Bit(sim.readAllStandardOutput());
     QVERIFY2(out.contains(QLatin1String("store: ToneRing/MuteEn = 1")), qPrintable(out));
     QVERIFY(out.contains(QLatin1String("demo: power off requested")));
     link.stopThreads();
