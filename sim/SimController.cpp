@@ -61,6 +61,8 @@ void SimController::stop()
 void SimController::setDemo(SimDemoMode *demo)
 {
     m_demo = demo;
+    // The demo has just written a fresh settings file, with its network.
+    m_wifi.load();
     connect(demo, &SimDemoMode::command, this, &SimController::slotCommand);
     connect(demo, &SimDemoMode::note, this, [](const QString &line) { SimFrameLog::print(line); });
 }
@@ -76,10 +78,9 @@ void SimController::slotReceived(uint)
         m_demo->noteRequest(rec.cmd, payload);
     SimMessageList replies = rec.cmd == UPDATE_SYS_REQ ? m_update.answer(payload)
                                                          : m_responder.answer(rec.cmd, payload);
+    // The status follows the Wi-Fi model, which a set request or the console moves on.
     if (rec.cmd == GET_WIFI_INFO_REQ)
         replies = {{GET_WIFI_INFO_RESP, m_wifi.status()}};
-    else if (rec.cmd == WIFI_SCAN_REQ)
-        replies = {{WIFI_SCAN_RESP, SimWifiModel::scanReply()}};
     else if (rec.cmd == CHANGE_HG_PUBLIC_CODE_REQ)
         takeCodeStyle(&replies);
     SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;

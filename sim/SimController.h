@@ -36,7 +36,8 @@ public:
     SimRecordPlayer &player() { return m_player; }
 
     // Lets the demo see every request before it is answered and push its commands; its calls
-    // and motions are written to the demo's record database.
+    // and motions are written to the demo's record database, and the Wi-Fi model reads the
+    // settings file the demo wrote.
     void setDemo(SimDemoMode *demo);
     // The time the stand-in reports from now on (see SimResponder::setClock).
     void setClock(qint64 localSecs) { m_responder.setClock(localSecs); }

@@ -21,7 +21,7 @@ SimDemoMode::SimDemoMode(QObject *parent)
 bool SimDemoMode::start(int tickMs, QString *error)
 {
     if (!SimDemoSeeder::seedGpio(error) || !SimDemoSeeder::seedScripts(error)
-        || !SimDemoSeeder::seedRecords(error))
+        || !SimDemoSeeder::seedRecords(error) || !SimDemoSeeder::seedWifiMarker(error))
         return false;
     // The card's update offer ends in a failing script, so the demo shows the failure notice
     // and goes on instead of waiting for a restart that never comes.
@@ -39,10 +39,20 @@ bool SimDemoMode::start(int tickMs, QString *error)
 QList<SimDemoMode::Step> SimDemoMode::script()
 {
     return {
+        {12, QStringLiteral("wifi drop")},
         {20, QStringLiteral("sd out")},
         {30, QStringLiteral("sd in")},
         {45, QStringLiteral("call 0")},
         {55, QStringLiteral("idle")},
+    };
+}
+
+QList<SimDemoMode::Step> SimDemoMode::firstCycleScript()
+{
+    // An update the controller starts on its own, whose download fails.
+    return {
+        {3, QStringLiteral("update state 2")},
+        {9, QStringLiteral("update state 4")},
     };
 }
 
@@ -111,8 +121,13 @@ void SimDemoMode::tick()
     if (!m_running)
         return;
     m_second = (m_second + 1) % kCycleSeconds;
+    if (m_second == 0)
+        m_firstCycle = false;
     ++m_idle;
-    for (const Step &step : script()) {
+    QList<Step> steps = script();
+    if (m_firstCycle)
+        steps += firstCycleScript();
+    for (const Step &step : steps) {
         if (step.second != m_second)
             continue;
         // A call lights the screen before it rings.

@@ -13,10 +13,13 @@ class QTimer;
 // - It starts from a fresh demo settings file; set requests are written into it before they
 //   are answered by the stand-in's settings store, in this mode as in every other.
 // - Once the interface has announced itself initialised (SET_UI_STATE_REQ with 1) a scripted
-//   cycle of pushes runs, one step per tick (a second): the SD card is taken out and put back,
-//   a call comes in on device 0 and ends. The card offers an interface update at its first
-//   insertion, holds P2P identity lists at its second (the identity burn) and the factory
-//   test's configuration at its third.
+//   cycle of pushes runs, one step per tick (a second): the Wi-Fi connection drops and joins
+//   again (the status replies then step through 1, 2 and 3), the SD card is taken out and put
+//   back, a call comes in on device 0 and ends. The card offers an interface update at its
+//   first insertion, holds P2P identity lists at its second (the identity burn) and the
+//   factory test's configuration at its third. The demo's first cycle also plays an update the
+//   controller started on its own: update states 2 (downloading), then 4 (download failed),
+//   sent unasked.
 // - The screen: after the screen-saver time without a request from the user (periodic polls
 //   and acknowledgements do not count) it reports the screen off; the next such request, or
 //   a call, reports it on again. The interface switches the display itself, these pushes only
@@ -43,7 +46,9 @@ public:
     // False (with `error`) when a file cannot be written.
     bool start(int tickMs = 1000, QString *error = nullptr);
 
+    // The steps of every cycle, and those added to the demo's first one.
     static QList<Step> script();
+    static QList<Step> firstCycleScript();
 
     // Every request the interface sent, before it is answered.
     void noteRequest(quint32 cmd, const QByteArray &payload);
@@ -70,6 +75,8 @@ private:
     bool m_running = false;
     bool m_screenOn = true;
     int m_second = 0;
+    // Until the first cycle has run out; a restart of the interface does not bring it back.
+    bool m_firstCycle = true;
     int m_idle = 0;
     int m_screenSaver = 30;
     int m_insertions = 0; // "sd in" steps so far

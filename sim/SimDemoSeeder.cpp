@@ -101,9 +101,22 @@ QByteArray SimDemoSeeder::deploymentIni()
            "hg_doorbell_code=velmora_TQ00_P47_OUTDOOR\n";
 }
 
+bool SimDemoSeeder::seedWifiMarker(QString *error)
+{
+    // Its presence is all the interface looks at.
+    const QString path = SysRoot::path(kWifiMarkerPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1").arg(path);
+    return false;
+}
+
 bool SimDemoSeeder::seed(QString *error)
 {
-    if (!seedGpio(error) || !seedScripts(error) || !seedRecords(error))
+    if (!seedGpio(error) || !seedScripts(error) || !seedRecords(error) || !seedWifiMarker(error))
         return false;
     SimSettingsFile file(QString::fromLatin1(kSettingsPath));
     fill(file);
@@ -135,8 +148,13 @@ void SimDemoSeeder::fillSystem(SimSettingsFile &file)
               {"swVersion", QStringLiteral("SIM-1.0.0")},
               {"clientID", QStringLiteral("SIM0001")},
               {"qrInfo", QStringLiteral("SIM-DEMO-QR-0001")}});
+    // Wi-Fi on and joined to the first network of the stand-in's scan.
     setGroup(file, QStringLiteral("Wifi"),
-             {{"ssid", kUnset}, {"pwd", kUnset}, {"bSet", 0}, {"bPSK", 0}, {"wifi_switch", 0}});
+             {{"ssid", QLatin1String(kWifiSsid)},
+              {"pwd", QLatin1String(kWifiPassword)},
+              {"bSet", 1},
+              {"bPSK", 1},
+              {"wifi_switch", 1}});
     setGroup(file, QStringLiteral("Time"), {{"isAutoGetTime", 1}, {"timeZone", 8}, {"isDst", 0}});
     setGroup(file, QStringLiteral("ToneRing"),
              {{"Volume", 80}, {"pirToneRing", 0}, {"callToneRing", 0}, {"callTime", 30}, {"MuteEn", 0}});

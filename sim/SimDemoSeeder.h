@@ -13,7 +13,8 @@ class SimSettingsFile;
 // (power key 113 released, external power 115 present) as plain files, which can be changed
 // by hand to play a key press or a lost supply (e.g. echo 0 > <root>/sys/class/gpio/gpio115/value);
 // the maintenance script and tool stubs, the P2P key set file with dummy keys, the interface's
-// deployment settings and the controller's version file.
+// deployment settings and the controller's version file; the Wi-Fi client's marker and a
+// configured network (Wi-Fi on, joined to "HomeNet").
 class SimDemoSeeder
 {
 public:
@@ -38,6 +39,12 @@ public:
     static bool seedRecords(QString *error = nullptr);
     // The devices the demo settings pair.
     static QList<int> pairedDevices() { return {0, 1}; }
+    // The marker "/tmp/wifi/wpa_supplicant" that tells the interface a Wi-Fi client is there.
+    static bool seedWifiMarker(QString *error = nullptr);
+    static constexpr const char *kWifiMarkerPath = "/tmp/wifi/wpa_supplicant";
+    // The demo's network, the first of the stand-in's scan.
+    static constexpr const char *kWifiSsid = "HomeNet";
+    static constexpr const char *kWifiPassword = "sunflower42";
     // The demo content, for writing or inspection.
     static void fill(SimSettingsFile &file);
 

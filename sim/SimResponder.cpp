@@ -3,6 +3,7 @@
 #include "SimDemoSeeder.h"
 #include "SimDeviceBook.h"
 #include "SimSettingsRecords.h"
+#include "SimWifiModel.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
 #include "sys/CommReplyTable.h"
@@ -39,33 +40,6 @@ QByteArray headed(int dev, int size, std::initializer_list<std::pair<int, quint8
     QByteArray b = SimDeviceBook::head(dev).leftJustified(size, '\0', true);
     for (const auto &f : fields)
         b[f.first] = static_cast<char>(f.second);
-    return b;
-}
-
-// Two networks around the house, the second one open: 52-byte entries from byte 4 (signal,
-// encrypted flag, 32 bytes of SSID, 18 bytes of MAC text), their count at 1564.
-QByteArray scanList()
-{
-    constexpr int kEntriesAt = 4;
-    constexpr int kEntrySize = 52;
-    constexpr int kCountAt = kEntriesAt + 30 * kEntrySize;
-    QByteArray b(kCountAt + 4, '\0');
-    const struct
-    {
-        quint8 signal;
-        quint8 flag;
-        const char *ssid;
-        const char *mac;
-    } nets[] = {{62, 1, "HomeNet", "F4:EC:38:10:20:30"}, {21, 0, "Cafe-Guest", "0C:8B:95:40:50:60"}};
-    int i = 0;
-    for (const auto &n : nets) {
-        const int at = kEntriesAt + i++ * kEntrySize;
-        PayloadView::putU8(b, at, n.signal);
-        PayloadView::putU8(b, at + 1, n.flag);
-        PayloadView::putText(b, at + 2, 32, QLatin1String(n.ssid));
-        PayloadView::putText(b, at + 34, 18, QLatin1String(n.mac));
-    }
-    PayloadView::putI32(b, kCountAt, i);
     return b;
 }
 } // namespace
@@ -120,7 +94,7 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
     case GET_WIFI_INFO_REQ:
         return {{reply, QByteArray(128, '\0')}}; // Wi-Fi off, not connected
     case WIFI_SCAN_REQ:
-        return {{reply, scanList()}};
+        return {{reply, SimWifiModel::scanReply()}};
     case GET_DEV_AP_INFO: {
         QByteArray b = payload.left(19).leftJustified(32, '\0', true);
         put<qint32>(b, 20, -38);

@@ -11,6 +11,8 @@ const char kIp[] = "192.168.1.57";
 const char kMac[] = "A4:7D:9F:21:08:3C";
 const char kBssid[] = "F4:EC:38:10:20:30";
 constexpr quint8 kSignal = 62;
+// What the demo settings file holds where no value was ever set.
+const char kUnset[] = "UNKNOWN_NULL";
 
 struct Net
 {
@@ -48,7 +50,10 @@ void SimWifiModel::load()
         return;
     m_on = m_file.rawValue(QStringLiteral("Wifi"), QStringLiteral("wifi_switch")).toInt() != 0;
     m_set = m_file.rawValue(QStringLiteral("Wifi"), QStringLiteral("bSet")).toInt() != 0;
-    m_ssid = m_file.rawValue(QStringLiteral("Wifi"), QStringLiteral("ssid"));
+    m_ssid = stored(m_file.rawValue(QStringLiteral("Wifi"), QStringLiteral("ssid")));
+    m_pwd = stored(m_file.rawValue(QStringLiteral("Wifi"), QStringLiteral("pwd")));
+    // A network configured before the start is joined already; the interface's start-up
+    // request repeats it and leaves the connection as it is.
     m_state = m_on && m_set ? 3 : 0;
 }
 
@@ -60,12 +65,8 @@ QStringList SimWifiModel::apply(const QByteArray &request)
     const bool on = p.u8(0) != 0;
     const bool set = p.u8(1) != 0;
     const bool psk = p.u8(2) != 0;
-    QString ssid = p.text(kSsidAt, 32);
-    QString pwd = p.text(kPwdAt, 64);
-    if (ssid == m_placeholder)
-        ssid.clear();
-    if (pwd == m_placeholder)
-        pwd.clear();
+    const QString ssid = stored(p.text(kSsidAt, 32));
+    const QString pwd = stored(p.text(kPwdAt, 64));
     const bool changed = on != m_on || set != m_set || ssid != m_ssid || pwd != m_pwd;
     m_on = on;
     m_set = set;
@@ -87,14 +88,25 @@ QStringList SimWifiModel::apply(const QByteArray &request)
                     : QStringLiteral("wifi: the settings file could not be written")};
 }
 
+QString SimWifiModel::stored(const QString &text) const
+{
+    return text == m_placeholder || text == QLatin1String(kUnset) ? QString() : text;
+}
+
 QByteArray SimWifiModel::status()
 {
-    if (m_state == 1 || m_state == 2) {
-        if (!m_badPassword.isEmpty() && m_pwd == m_badPassword)
-            m_state = 5;
-        else
-            ++m_state;
-    }
+    const QByteArray b = statusReply();
+    // Each status request sees one step of a connection under way: 1, 2, then 3 (or 5 after
+    // 1 when the password is the one called wrong).
+    if (m_state == 1 && !m_badPassword.isEmpty() && m_pwd == m_badPassword)
+        m_state = 5;
+    else if (m_state == 1 || m_state == 2)
+        ++m_state;
+    return b;
+}
+
+QByteArray SimWifiModel::statusReply() const
+{
     QByteArray b(kStatusSize, '\0');
     PayloadView::putU8(b, 4, m_on ? 1 : 0);
     PayloadView::putU8(b, 5, quint8(m_on ? m_state : 0));

@@ -14,7 +14,7 @@
 // SET_WIFI_INFO_REQ writes the "Wifi" group of the settings file before it is answered (the
 // placeholder SSID and password are stored as empty texts); a network set with the switch on
 // then connects one step per status request (1 connecting, 2 getting the address, 3
-// connected), or ends in 5 when its password is the one the console called wrong. A scan
+// connected), or ends in 5 after 1 when its password is the one the console called wrong. A scan
 // answers a dozen networks, among them a name holding markup and a Chinese one.
 // Console: "wifi badpass PASSWORD" | "wifi drop" (the connection drops and connects again).
 class SimWifiModel
@@ -26,7 +26,7 @@ public:
     void load();
     // Stores a SET_WIFI_INFO_REQ; one line per note.
     QStringList apply(const QByteArray &request);
-    // The next status reply (advances a connection under way).
+    // The next status reply; a connection under way then moves one step on.
     QByteArray status();
     static QByteArray scanReply();
     QString command(const QStringList &words);
@@ -34,6 +34,10 @@ public:
     int state() const { return m_state; }
 
 private:
+    // A text of the request or the file as stored: the placeholder and the unset mark are empty.
+    QString stored(const QString &text) const;
+    QByteArray statusReply() const;
+
     SimSettingsFile m_file;
     QString m_placeholder;
     bool m_on = false;

@@ -299,6 +299,8 @@ void TstSwWifi::wrongPasswordShowsState5()
     model.command({QStringLiteral("badpass"), QStringLiteral("wrongpass1")});
     model.apply(request(1, 1, 1, "HomeNet", "wrongpass1"));
     m_h->deliver(GET_WIFI_INFO_RESP, model.status());
+    QCOMPARE(m_page->valueLabel(SwWifi::State)->text(), QStringLiteral("Connecting ..."));
+    m_h->deliver(GET_WIFI_INFO_RESP, model.status());
     QCOMPARE(model.state(), 5);
     QCOMPARE(m_page->valueLabel(SwWifi::State)->text(), QStringLiteral("Connection failed, password may be incorrect"));
     QVERIFY(!m_page->row(SwWifi::Ip)->isVisibleTo(m_page));

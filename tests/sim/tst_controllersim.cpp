@@ -80,6 +80,13 @@ void TestControllerSim::seedDemo()
     }
     QCOMPARE(s.value(QStringLiteral("dev2/staIdx")).toInt(), 2);
     QCOMPARE(s.value(QStringLiteral("dev0/monitorTime")).toInt(), 3);
+    // Wi-Fi: the client's marker and a network joined with a password.
+    QVERIFY(QFileInfo::exists(root.path(QStringLiteral("/tmp/wifi/wpa_supplicant"))));
+    QCOMPARE(s.value(QStringLiteral("Wifi/wifi_switch")).toInt(), 1);
+    QCOMPARE(s.value(QStringLiteral("Wifi/bSet")).toInt(), 1);
+    QCOMPARE(s.value(QStringLiteral("Wifi/bPSK")).toInt(), 1);
+    QCOMPARE(s.value(QStringLiteral("Wifi/ssid")).toString(), QStringLiteral("HomeNet"));
+    QVERIFY(s.value(QStringLiteral("Wifi/pwd")).toString().size() >= 8);
 }
 
 void TestControllerSim::handshakeHeartbeatAndPushes()

@@ -1,7 +1,8 @@
-// The stand-in controller's demo mode as a separate process, its second shortened: the cycle
-// starts when the interface is initialised, pushes the SD card out and in, reports the screen
-// off after the screen-saver time and on again for a user request or a call, and keeps the
-// settings file in step with the set requests before it answers them.
+// The stand-in controller's demo mode as a separate process, its second shortened: its Wi-Fi
+// network is joined from the start; the cycle starts when the interface is initialised, pushes
+// the SD card out and in, reports the screen off after the screen-saver time and on again for
+// a user request or a call, and keeps the settings file in step with the set requests before
+// it answers them.
 #include "sim/SimDemoMode.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
@@ -81,6 +82,13 @@ void TstSimDemo::demoCycle()
     link.sendSetUiStateReq(0);
     link.startThreads();
     QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, SET_UI_STATE_RESP), 1, 10000);
+    // The demo's network is joined from the start.
+    link.sendGetWifiInfoReq();
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, GET_WIFI_INFO_RESP), 1, 10000);
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).toUInt() == GET_WIFI_INFO_RESP)
+            QCOMPARE(int(args.at(1).toByteArray().at(5)), 3);
+    }
     // Not initialised yet: well past the first step and the screen-saver time, nothing pushed.
     QTest::qWait(35 * kTickMs);
     QCOMPARE(pushes(spy), QStringList());
