@@ -3,6 +3,7 @@
 // the bytes of each SET_WIFI_INFO_REQ, which rows show, the switch's guard, the switch kept
 // while the user's change waits, the scan cycle with its give-up, and saving only what the
 // controller accepted.
+#include "comm/CommKeyBoard.h"
 #include "comm/CommListItem.h"
 #include "comm/CommSwitchButton.h"
 #include "settings/SwWifi.h"
@@ -18,8 +19,10 @@
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -63,6 +66,51 @@ QByteArray statusIn(int state)
     return b;
 }
 
+// Answers the keyboard the page runs modally: while it lives, the next visible CommKeyBoard
+// gets the letters of `typed` pressed and is closed with Enter or Close, as the user would.
+class KeyboardAnswerer : public QObject
+{
+public:
+    KeyboardAnswerer(const QString &typed, bool enter)
+        : m_typed(typed)
+        , m_enter(enter)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &KeyboardAnswerer::look);
+        m_timer.start();
+    }
+
+    int count() const { return m_seeded.size(); }
+    QString seeded() const { return m_seeded.value(0); }
+    bool passwordMode() const { return m_passwordMode; }
+
+private:
+    void look()
+    {
+        CommKeyBoard *kb = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *candidate = qobject_cast<CommKeyBoard *>(w);
+            if (candidate && candidate->isVisible())
+                kb = candidate;
+        }
+        if (!kb || count() > 0)
+            return;
+        m_seeded << kb->text();
+        m_passwordMode = kb->passwordMode();
+        for (QChar c : m_typed)
+            kb->findChild<QPushButton *>(QStringLiteral("char_%1_").arg(c))->click();
+        QTest::mouseClick(kb->findChild<QPushButton *>(m_enter ? QStringLiteral("btn_enter_")
+                                                                : QStringLiteral("btn_close_")),
+                          Qt::LeftButton);
+    }
+
+    QString m_typed;
+    bool m_enter;
+    QTimer m_timer;
+    QStringList m_seeded;
+    bool m_passwordMode = false;
+};
+
 QStringList visibleRows(SwWifi *page)
 {
     QStringList names;
@@ -95,6 +143,8 @@ private slots:
     void scanWithoutReplyIsGivenUp();
     void connectSavesOnlyAccepted_data();
     void connectSavesOnlyAccepted();
+    void keyboards_data();
+    void keyboards();
     void screenshots();
     void otherProfile();
 
@@ -414,6 +464,54 @@ void TstSwWifi::connectSavesOnlyAccepted()
     WlanInfoSave::getWlanPassword(savedBssid, &pwd);
     QCOMPARE(pwd, password);
     QTRY_VERIFY(!scan->isVisible()); // back on the Wi-Fi page after 1.5 s
+}
+
+void TstSwWifi::keyboards_data()
+{
+    QTest::addColumn<bool>("password"); // the field tapped: password, else SSID
+    QTest::addColumn<bool>("enter");    // closed with Enter, else with Close
+    QTest::addColumn<QString>("field"); // the field's text afterwards
+    QTest::addColumn<bool>("sends");    // a connect request leaves
+
+    QTest::newRow("password, Enter: taken and connected at once") << true << true << "homewifi" << true;
+    QTest::newRow("password, Close: field kept, nothing sent") << true << false << "" << false;
+    QTest::newRow("SSID, Enter: taken, nothing sent") << false << true << "HomeNetx" << false;
+    QTest::newRow("SSID, Close: field kept") << false << false << "HomeNet" << false;
+}
+
+void TstSwWifi::keyboards()
+{
+    QFETCH(bool, password);
+    QFETCH(bool, enter);
+    QFETCH(QString, field);
+    QFETCH(bool, sends);
+
+    WlanInfoSave::clearAll();
+    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    scan->scanList()->setCurrentCell(0, 1); // HomeNet, never saved: no password
+    m_h->takeSent();
+    QLineEdit *edit = password ? scan->passwordEdit() : scan->ssidEdit();
+    const QString seeded = edit->text();
+
+    KeyboardAnswerer answer(password ? QStringLiteral("homewifi") : QStringLiteral("x"), enter);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_COMPARE(answer.count(), 1);
+    QCOMPARE(answer.seeded(), seeded);
+    QCOMPARE(answer.passwordMode(), password);
+    QTRY_COMPARE(edit->text(), field);
+    int clicks = 0;
+    QList<QByteArray> wifi;
+    for (const STR_MSG_DATA &m : m_h->takeSent()) {
+        clicks += m.cmd == KEY_CLICK_REQ ? 1 : 0;
+        if (m.cmd == SET_WIFI_INFO_REQ)
+            wifi << QByteArray(reinterpret_cast<const char *>(m.data), int(m.len));
+    }
+    QVERIFY(clicks >= 1); // the tap on the field
+    QCOMPARE(wifi, sends ? QList<QByteArray>{request(1, 1, 1, "HomeNet", "homewifi")} : QList<QByteArray>());
 }
 
 void TstSwWifi::screenshots()
