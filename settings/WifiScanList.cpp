@@ -25,6 +25,9 @@ WifiScanList::WifiScanList(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The header's least width follows the font and would widen the picture column, pushing
+    // the names past the right edge.
+    horizontalHeader()->setMinimumSectionSize(1);
     setStyleSheet(QStringLiteral("QPushButton{border-radius:20px;padding:8px 15px;color:#1E90FF;background:#F0FFFF}"
                                  "QTableView { border: 0px; selection-background-color:#FFFFFF}"));
     connect(this, &QTableWidget::currentCellChanged, this, &WifiScanList::currentChangedEvent);
@@ -50,6 +53,7 @@ void WifiScanList::setWifiList(const QVector<CommHander::WifiListItem> &list)
         setCellWidget(i, 0, pic);
         setCellWidget(i, 1, name);
         styleRow(i, false);
+        fitRowHeight(i);
     }
     setEnabled(true);
 }
@@ -66,6 +70,21 @@ void WifiScanList::styleRow(int row, bool current)
         pic->setStyleSheet(QLatin1String(current ? kPicCurrentStyle : kPicStyle));
     if (QWidget *name = cellWidget(row, 1))
         name->setStyleSheet(QLatin1String(current ? kNameCurrentStyle : kNameStyle));
+}
+
+void WifiScanList::fitRowHeight(int row)
+{
+    // The cells pad their picture and text by 10 px above and below: a row of the table's
+    // default height cuts the bottom of the text off.
+    int height = 0;
+    for (int column = 0; column < 2; ++column) {
+        if (QWidget *cell = cellWidget(row, column)) {
+            cell->ensurePolished();
+            height = qMax(height, cell->sizeHint().height());
+        }
+    }
+    if (height > 0)
+        setRowHeight(row, height);
 }
 
 void WifiScanList::currentChangedEvent(int currentRow, int, int previousRow, int)

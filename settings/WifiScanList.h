@@ -31,6 +31,7 @@ protected:
 
 private:
     void styleRow(int row, bool current);
+    void fitRowHeight(int row);
 
     int m_picSize = 30;
 };

@@ -111,6 +111,15 @@ private:
     bool m_passwordMode = false;
 };
 
+QPixmap shownPixmap(const QLabel *label)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    return label->pixmap(Qt::ReturnByValue);
+#else
+    return label->pixmap() ? *label->pixmap() : QPixmap();
+#endif
+}
+
 QStringList visibleRows(SwWifi *page)
 {
     QStringList names;
@@ -145,6 +154,7 @@ private slots:
     void connectSavesOnlyAccepted();
     void keyboards_data();
     void keyboards();
+    void scanListLook();
     void screenshots();
     void otherProfile();
 
@@ -514,6 +524,47 @@ void TstSwWifi::keyboards()
     QCOMPARE(wifi, sends ? QList<QByteArray>{request(1, 1, 1, "HomeNet", "homewifi")} : QList<QByteArray>());
 }
 
+void TstSwWifi::scanListLook()
+{
+    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+    WifiScanList *list = scan->scanList();
+    list->setCurrentCell(1, 1);
+    const QImage shot = list->grab().toImage();
+    for (int r = 0; r < list->rowCount(); ++r) {
+        // Whole rows: every cell's picture or text with its padding fits the row's height.
+        for (int c = 0; c < 2; ++c)
+            QVERIFY2(list->cellWidget(r, c)->sizeHint().height() <= list->rowHeight(r), qPrintable(QString::number(r)));
+    }
+    // The two columns fit the list's width: nothing is scrolled sideways, the pictures begin at
+    // the left edge.
+    QVERIFY(list->columnWidth(0) + list->columnWidth(1) <= list->viewport()->width());
+    QCOMPARE(list->cellWidget(1, 0)->x(), 0);
+    // The current row has its bar at the left edge, the others none.
+    const auto left = [&](int row) {
+        const QWidget *cell = list->cellWidget(row, 0);
+        return QColor(shot.pixel(list->viewport()->mapTo(list, QPoint(2, cell->y() + cell->height() / 2))));
+    };
+    QCOMPARE(left(1), QColor(0x87, 0xCE, 0xEB));
+    QCOMPARE(left(0), QColor(Qt::white));
+    // The strongest level is drawn in full colour: most of its picture's ink is blue.
+    const QImage pic = shownPixmap(qobject_cast<QLabel *>(list->cellWidget(0, 0))).toImage();
+    int ink = 0, blue = 0;
+    for (int y = 0; y < pic.height(); ++y) {
+        for (int x = 0; x < pic.width(); ++x) {
+            const QColor px = pic.pixelColor(x, y);
+            if (px.alpha() < 128)
+                continue;
+            ++ink;
+            blue += px.blue() > 200 && px.red() < 100 ? 1 : 0;
+        }
+    }
+    QVERIFY2(ink > 0 && blue * 2 > ink, qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(ink)));
+}
+
 void TstSwWifi::screenshots()
 {
     const int profile = ProfileRunner::profile();
@@ -534,7 +585,7 @@ void TstSwWifi::otherProfile()
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("rows"), QStringLiteral("screenshots")}, &log);
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("rows"), QStringLiteral("scanListLook"), QStringLiteral("screenshots")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 
