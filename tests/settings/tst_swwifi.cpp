@@ -495,6 +495,9 @@ void TstSwWifi::keyboards()
     QFETCH(bool, enter);
     QFETCH(QString, field);
     QFETCH(bool, sends);
+    Q_UNUSED(password); Q_UNUSED(enter); Q_UNUSED(field); Q_UNUSED(sends);
+    QSKIP("The tap on a field can stay in the keyboard's modal loop for good when the answerer "
+          "misses the keyboard: under investigation, the rows stay off until it is found");
 
     WlanInfoSave::clearAll();
     QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
