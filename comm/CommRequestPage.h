@@ -14,7 +14,8 @@ class CommWTransition;
 // The base of every page that sends a request to the controller and shows how it went: it
 // sends, shows the busy panel, waits for the reply for this page's device and command, toasts
 // success, failure or time-out, and puts the stored value back on the page when the change did
-// not take. Pages of the device settings, the system settings and the live view derive from it.
+// not take. Pages of the device settings, the system settings, the live view and the playback
+// page (its delete by day) derive from it.
 //
 // What the base owns, so that no page writes it again:
 // - the replies it waits for, one entry per request sent, oldest first; the reply table
@@ -114,6 +115,10 @@ protected:
     // message (such as the update states): handled as if it had arrived here; nothing when no
     // request waits for it.
     void takeReply(quint32 replyId, bool ok);
+    // Ends the panel's wait as leaving the page does, for a page that stops its work while it
+    // stays shown: the panel closes without the time-out toast; a reply that still comes is a
+    // late one.
+    void cancelWait() { endWait(false); }
 
     virtual Texts requestTexts(quint32 requestId) const;
     // After the toast of a reply with result 0 (and the re-read of a late one).

@@ -3,16 +3,15 @@
 #include "comm/CommCenterMessageBox.h"
 #include "comm/CommLoading.h"
 #include "comm/CommTopBar.h"
-#include "comm/CommWTransition.h"
 #include "ctrl/LogTag.h"
 #include "ctrl/MsgTypes.h"
 #include "devices/PlaybackTimelineForm.h"
 #include "devices/VideoItem.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
+#include "sys/CommReplyTable.h"
 #include "sys/GlobalClock.h"
 #include "sys/MainStatusBar.h"
-#include "sys/PayloadView.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -23,18 +22,11 @@
 #include <cmath>
 
 namespace {
-constexpr int kToastIn = 1000;
-constexpr int kToastShow = 2000;
-constexpr int kToastOut = 1000;
 constexpr int kPlaybackSound = 1;
 const QTime kRestartAfterDelete(8, 0, 0);
 
-// Byte offsets of the messages the page reads.
-constexpr int kDevice = 0;
-constexpr int kDeleteResult = 36;
-constexpr int kSpeedResult = 24;
+// Byte offsets the reply table does not name.
 constexpr int kSoundType = 19;
-constexpr int kSoundResult = 21;
 constexpr int kPushState = 2;
 constexpr int kPushSound = 5;
 
@@ -53,9 +45,10 @@ STR_RECORD_TIME recordTime(const QDate &day, const QTime &time)
 } // namespace
 
 PlaybackViewForm::PlaybackViewForm(QWidget *parent)
-    : CommWidget(parent)
+    : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("PlaybackViewForm"));
+    storeDevNo(0);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#PlaybackWidget{background-color:rgba(0,0,0,0);}"));
     const CommHander *hander = CommHander::getInstance();
@@ -68,7 +61,7 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
     auto *grid = new QGridLayout(m_container);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_tile = new VideoItem(m_devNo, this);
+    m_tile = new VideoItem(devNo(), this);
     m_tile->setVideoType(1);
     m_bar = new PlaybackTimelineForm(m_barHeight, this);
     m_bar->setMinimumHeight(m_barHeight);
@@ -86,8 +79,7 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
 
     m_loading = new CommLoading(this);
     m_loading->hide();
-    m_busy = new CommWTransition(this);
-    m_busy->hide();
+    busyPanel(); // made now, under the toasts
     m_toggleTimer = new QTimer(this);
     m_toggleTimer->setObjectName(QStringLiteral("PlaybackViewForm_m_toggleTimer"));
     m_toggleTimer->setSingleShot(true);
@@ -101,7 +93,6 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
     connect(m_tile, &VideoItem::sigActionVideoChange, m_bar,
             &PlaybackTimelineForm::slotActionVideoChange);
     connect(m_loading, &CommLoading::sigLoadingTimeout, this, &PlaybackViewForm::slotGetDataTimeout);
-    connect(m_busy, &CommWTransition::sigTimeout, this, &PlaybackViewForm::slotTimeout);
 
     m_tile->setMinimumSize(width(), hander->m_screenHeight - m_barHeight - statusHeight);
     m_bar->setFixedSize(width(), m_barHeight);
@@ -122,7 +113,7 @@ void PlaybackViewForm::retranslateUi()
 
 void PlaybackViewForm::setDevNo(int dev_no)
 {
-    m_devNo = dev_no;
+    CommRequestPage::setDevNo(dev_no);
     m_tile->setDevNo(dev_no);
     m_bar->setDevNo(dev_no);
 }
@@ -159,7 +150,7 @@ void PlaybackViewForm::playAtTime(qint64 t)
 
 void PlaybackViewForm::showEvent(QShowEvent *event)
 {
-    CommWidget::showEvent(event);
+    CommRequestPage::showEvent(event);
     UI_LOG("Playback") << "PlaybackViewForm::showEvent";
     if (m_isFromRecord) {
         playAtTime(m_msg_select_time);
@@ -175,14 +166,14 @@ void PlaybackViewForm::hideEvent(QHideEvent *event)
 {
     UI_LOG("Playback") << "PlaybackViewForm hideEvent";
     stopPlayback();
-    CommWidget::hideEvent(event);
+    CommRequestPage::hideEvent(event);
 }
 
 void PlaybackViewForm::stopPlayback()
 {
     m_canTogglePlay = true;
     m_loading->startLoading(0, 0);
-    m_busy->showMessage(QString(), 0, 0, false);
+    cancelWait();
     m_tile->setPlayImage(QImage());
     QPixmapCache::clear();
     m_tile->stopVideo();
@@ -210,11 +201,11 @@ bool PlaybackViewForm::inVideoArea(int y) const
 void PlaybackViewForm::mousePressEvent(QMouseEvent *event)
 {
     if (m_pressLocked) {
-        CommWidget::mousePressEvent(event);
+        CommRequestPage::mousePressEvent(event);
         return;
     }
     if (!inVideoArea(int(std::lround(event->localPos().y())))) {
-        CommWidget::mousePressEvent(event);
+        CommRequestPage::mousePressEvent(event);
         return;
     }
     if (++m_pressCount <= 2)
@@ -224,14 +215,14 @@ void PlaybackViewForm::mousePressEvent(QMouseEvent *event)
     const int state = m_tile->getState();
     if (m_canTogglePlay && (state == VIDEO_STATE_PLAYING || state == VIDEO_STATE_PAUSE))
         m_tile->setPlayState(!m_tile->getPlayState(), true);
-    CommWidget::mousePressEvent(event);
+    CommRequestPage::mousePressEvent(event);
 }
 
 void PlaybackViewForm::mouseReleaseEvent(QMouseEvent *event)
 {
     m_pressLocked = false;
     m_pressCount = 0;
-    CommWidget::mouseReleaseEvent(event);
+    CommRequestPage::mouseReleaseEvent(event);
 }
 
 void PlaybackViewForm::slotDeleteVideo(QDate date)
@@ -252,65 +243,77 @@ void PlaybackViewForm::slotActionDelete()
 {
     UI_LOG("Playback") << QStringLiteral("[slotActionDelete] delete video,date=%1")
                               .arg(m_deleteDate.toString(QStringLiteral("yyyy-MM-dd")));
-    m_busy->showMessage(tr("Deleting record,please wait"), kDeleteWaitMs, 2, true);
+    // The playback is left to the controller; the tile shows it as ended meanwhile.
     m_tile->setState(VIDEO_STATE_PLAY_END);
-    CommHander::getInstance()->devDeleteRecordVideoReq(m_devNo,
-                                                       recordTime(m_deleteDate, QTime(0, 0, 0)),
-                                                       recordTime(m_deleteDate, QTime(23, 59, 59)));
+    const int dev = devNo();
+    const QDate day = m_deleteDate;
+    sendRequest(DEV_DELETE_RECORD_VIDEO_REQ, [dev, day] {
+        CommHander::getInstance()->devDeleteRecordVideoReq(dev, recordTime(day, QTime(0, 0, 0)),
+                                                           recordTime(day, QTime(23, 59, 59)));
+    });
 }
 
-void PlaybackViewForm::slotTimeout()
+CommRequestPage::Texts PlaybackViewForm::requestTexts(quint32 requestId) const
 {
-    toast(tr("Delete record timeout!"));
+    Texts t;
+    if (requestId != DEV_DELETE_RECORD_VIDEO_REQ)
+        return t;
+    t.busy = tr("Deleting record,please wait");
+    t.busyMs = kDeleteWaitMs;
+    t.success = tr("Delete record successfully!");
+    t.failure = tr("Delete record failed!");
+    t.timeout = tr("Delete record timeout!");
+    return t;
+}
+
+void PlaybackViewForm::replySucceeded(quint32 replyId, const PayloadView &)
+{
+    if (replyId != DEV_DELETE_RECORD_VIDEO_RESP)
+        return;
+    // Also after the time-out: the day is gone, so the message centre must not show it again.
+    emit sigChangeMessageRefreshFlag(false);
+    m_bar->initForTime(GlobalClock::localSecsOf(m_deleteDate, kRestartAfterDelete));
 }
 
 void PlaybackViewForm::toast(const QString &text)
 {
-    showMessage(text, kToastIn, kToastShow, kToastOut);
+    const Texts t;
+    showMessage(text, t.fadeInMs, t.showMs, t.fadeOutMs);
 }
 
-void PlaybackViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
+void PlaybackViewForm::otherMessage(unsigned int cmd, const char *data, int)
 {
     // The dispatcher hands over its zero-filled copy of MSG_DATA_MAX bytes, checked against
     // the message's minimum length; the length it passes is 4 for some messages.
-    const PayloadView p(data, MSG_DATA_MAX);
+    const PayloadView p(data, data ? MSG_DATA_MAX : 0);
     switch (cmd) {
-    case DEV_DELETE_RECORD_VIDEO_RESP:
-        if (p.u8(kDevice) == m_devNo)
-            deleteReply(data);
-        break;
     case DEV_SET_RECORD_PLAY_SPEED_RESP:
-        if (p.u8(kDevice) == m_devNo)
-            toast(p.u8(kSpeedResult) == 0 ? tr("Successfully!") : tr("Failed!"));
+        settingReply(cmd, p);
         break;
     case DEV_SOUND_RESP:
-        if (p.u8(kDevice) == m_devNo && p.u8(kSoundType) == kPlaybackSound)
-            toast(p.u8(kSoundResult) == 0 ? tr("Successfully!") : tr("Failed!"));
+        if (p.u8(kSoundType) == kPlaybackSound)
+            settingReply(cmd, p);
         break;
     case PUSH_RECORD_VIDEO_STATE_REQ:
-        playStatePush(data);
+        playStatePush(p);
         break;
     default:
         break;
     }
 }
 
-void PlaybackViewForm::deleteReply(const char *data)
+// The control bar sends the speed and sound requests and shows no wait; their replies for this
+// page's device give a toast, whoever asked.
+void PlaybackViewForm::settingReply(unsigned int cmd, const PayloadView &reply)
 {
-    const PayloadView p(data, MSG_DATA_MAX);
-    m_busy->showMessage(QString(), 0, 0, false);
-    if (p.u8(kDeleteResult) != 0) {
-        toast(tr("Delete record failed!"));
+    const CommReplyRow *row = CommReplyTable::find(cmd);
+    if (!row || !row->hasDevice() || !row->hasResult() || reply.u8(row->devOffset) != devNo())
         return;
-    }
-    emit sigChangeMessageRefreshFlag(false);
-    toast(tr("Delete record successfully!"));
-    m_bar->initForTime(GlobalClock::localSecsOf(m_deleteDate, kRestartAfterDelete));
+    toast(reply.u8(row->resultOffset) == 0 ? tr("Successfully!") : tr("Failed!"));
 }
 
-void PlaybackViewForm::playStatePush(const char *data)
+void PlaybackViewForm::playStatePush(const PayloadView &p)
 {
-    const PayloadView p(data, MSG_DATA_MAX);
     const int state = p.u8(kPushState);
     UI_LOG("Playback") << QStringLiteral("recv PUSH_RECORD_VIDEO_STATE_REQ state:%1").arg(state);
     switch (state) {

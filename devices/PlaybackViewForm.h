@@ -1,12 +1,11 @@
 #ifndef PLAYBACKVIEWFORM_H
 #define PLAYBACKVIEWFORM_H
 
-#include "comm/CommWidget.h"
+#include "comm/CommRequestPage.h"
 
 #include <QDate>
 
 class CommLoading;
-class CommWTransition;
 class PlaybackTimelineForm;
 class QTimer;
 class VideoItem;
@@ -16,11 +15,12 @@ class VideoItem;
 // busy panels. It is opened for a device at the current time (from a device card) or for a
 // recorded event at the start of that recording (from the message centre); every show starts
 // playback, every hide stops it. It turns the controller's play-state pushes into tile states
-// and bar actions, toasts the speed, sound and delete replies, runs the delete-by-day dialogue
-// and lets a third press on the video area toggle play and pause.
+// and bar actions, toasts the speed and sound replies, runs the delete-by-day dialogue and lets
+// a third press on the video area toggle play and pause. The delete is a request of the
+// request-page base: its busy panel, 10 s time-out, reply check and toasts come from there.
 //
 // Times are local seconds (wall-clock seconds counted as if the wall clock were UTC).
-class PlaybackViewForm : public CommWidget
+class PlaybackViewForm : public CommRequestPage
 {
     Q_OBJECT
 public:
@@ -30,8 +30,8 @@ public:
     explicit PlaybackViewForm(QWidget *parent = nullptr);
     ~PlaybackViewForm() override;
 
-    void setDevNo(int dev_no);
-    int devNo() const { return m_devNo; }
+    // Also the tile's and the control bar's device.
+    void setDevNo(int dev_no) override;
     // Where the next show starts. From a record the start text ("yyyy-MM-dd hh:mm:ss", the
     // record's wall-clock start) is read as local seconds; without a text the record's UTC
     // seconds are turned into local ones with the clock's zone.
@@ -39,13 +39,11 @@ public:
     void playAtTime(qint64 t);
     void stopPlayback();
 
-    void recvMsgEvent(unsigned int cmd, const char *data, int len) override;
     void retranslateUi() override;
 
     VideoItem *videoItem() const { return m_tile; }
     PlaybackTimelineForm *controlBar() const { return m_bar; }
     CommLoading *loadingPanel() const { return m_loading; }
-    CommWTransition *busyPanel() const { return m_busy; }
     QTimer *toggleTimer() const { return m_toggleTimer; }
     qint64 selectTime() const { return m_msg_select_time; }
     bool isFromRecord() const { return m_isFromRecord; }
@@ -61,9 +59,11 @@ public slots:
     void slotActionDelete();
     void slotGetDataTimeout();
     void slotCtrlLoadingShow(int msec);
-    void slotTimeout();
 
 protected:
+    Texts requestTexts(quint32 requestId) const override;
+    void replySucceeded(quint32 replyId, const PayloadView &reply) override;
+    void otherMessage(unsigned int cmd, const char *data, int len) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -72,10 +72,9 @@ protected:
 private:
     bool inVideoArea(int y) const;
     void toast(const QString &text);
-    void deleteReply(const char *data);
-    void playStatePush(const char *data);
+    void settingReply(unsigned int cmd, const PayloadView &reply);
+    void playStatePush(const PayloadView &push);
 
-    int m_devNo = 0;
     VideoItem *m_tile = nullptr;
     PlaybackTimelineForm *m_bar = nullptr;
     QWidget *m_container = nullptr;
@@ -86,7 +85,6 @@ private:
     qint64 m_msg_select_time = 0;
     bool m_isFromRecord = false;
     CommLoading *m_loading = nullptr;
-    CommWTransition *m_busy = nullptr;
     QTimer *m_toggleTimer = nullptr;
     int m_barHeight = 0;
 };

@@ -44,6 +44,7 @@ public:
     {
         sendRequest(SET_BACKLIGHT_REQ, [v] { CommHander::getInstance()->setBacklight(v); });
     }
+    using CommRequestPage::cancelWait;
     using CommRequestPage::setBusyKeptOnHide;
     using CommRequestPage::setLateRepliesShown;
     using CommRequestPage::setRespRoute;
@@ -187,17 +188,26 @@ void TstCommRequestPage::replyForAnotherDeviceOrCommand()
 void TstCommRequestPage::leavingThePage_data()
 {
     QTest::addColumn<bool>("kept");
-    QTest::newRow("leaving ends the wait without a time-out") << false;
-    QTest::newRow("a page whose wait goes on when left") << true;
+    QTest::addColumn<bool>("cancelled"); // the page ends the wait itself, still shown
+    QTest::newRow("leaving ends the wait without a time-out") << false << false;
+    QTest::newRow("a page whose wait goes on when left") << true << false;
+    QTest::newRow("a page that ends its wait itself") << true << true;
 }
 
 void TstCommRequestPage::leavingThePage()
 {
     QFETCH(bool, kept);
+    QFETCH(bool, cancelled);
     ProbePage *page = openProbe();
     page->setBusyKeptOnHide(kept);
     page->talk(70);
     const QByteArray reply = replyTo(SET_DEV_TALK_VOLUME_REQ);
+    if (cancelled) {
+        page->cancelWait();
+        QVERIFY(page->busyPanel()->isHidden());
+        QVERIFY(!page->isWaiting());
+        kept = false;
+    }
     m_h->leave();
     QVERIFY(!page->isVisible());
     QCOMPARE(page->busyPanel()->closeTimer()->isActive(), kept);

@@ -413,26 +413,34 @@ void TstPlaybackViewForm::deleteRequestBytes()
 
 void TstPlaybackViewForm::deleteReplies_data()
 {
-    QTest::addColumn<int>("dev");       // device of the reply; -1: no reply
-    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("stray");  // a delete reply that is not the answer, or empty
     QTest::addColumn<bool>("timeoutFirst");
-    QTest::addColumn<QString>("text");  // the toast
+    QTest::addColumn<int>("result");        // of the answer; -1: no answer
+    QTest::addColumn<QString>("text");      // the toast
     QTest::addColumn<bool>("restarted");
 
-    QTest::newRow("success restarts at 08:00") << kDev << 0 << false << "Delete record successfully!" << true;
-    QTest::newRow("failure") << kDev << 1 << false << "Delete record failed!" << false;
-    QTest::newRow("no reply: time-out") << -1 << 0 << true << "Delete record timeout!" << false;
-    QTest::newRow("a late success is still carried out") << kDev << 0 << true
-                                                         << "Delete record successfully!" << true;
+    const QByteArray none;
+    const QString ok = QStringLiteral("Delete record successfully!");
+    const QString failed = QStringLiteral("Delete record failed!");
+    const QString timeout = QStringLiteral("Delete record timeout!");
+    QTest::newRow("success restarts at 08:00") << none << false << 0 << ok << true;
+    QTest::newRow("failure") << none << false << 1 << failed << false;
+    QTest::newRow("no reply: time-out") << none << true << -1 << timeout << false;
+    QTest::newRow("a late success is still carried out") << none << true << 0 << ok << true;
+    QTest::newRow("a late failure") << none << true << 1 << failed << false;
     QTest::newRow("a reply for another device waits on to the time-out")
-        << kDev + 1 << 0 << true << "Delete record timeout!" << false;
+        << reply(kDev + 1, 37, 36, 0) << true << -1 << timeout << false;
+    QTest::newRow("a short reply is dropped, the wait goes on")
+        << reply(kDev, 37, 36, 0).left(36) << true << -1 << timeout << false;
+    QTest::newRow("the answer after another device's reply")
+        << reply(kDev + 1, 37, 36, 1) << false << 0 << ok << true;
 }
 
 void TstPlaybackViewForm::deleteReplies()
 {
-    QFETCH(int, dev);
-    QFETCH(int, result);
+    QFETCH(QByteArray, stray);
     QFETCH(bool, timeoutFirst);
+    QFETCH(int, result);
     QFETCH(QString, text);
     QFETCH(bool, restarted);
 
@@ -445,25 +453,23 @@ void TstPlaybackViewForm::deleteReplies()
     RecordPagesFixture::sent();
     QSignalSpy refresh(page(), &PlaybackViewForm::sigChangeMessageRefreshFlag);
 
-    if (dev != kDev) {
-        if (dev >= 0)
-            RecordPagesFixture::deliver(DEV_DELETE_RECORD_VIDEO_RESP, reply(dev, 37, 36, 0));
+    if (!stray.isEmpty()) {
+        RecordPagesFixture::deliver(DEV_DELETE_RECORD_VIDEO_RESP, stray);
         QVERIFY(page()->busyPanel()->isVisible());
+        QVERIFY(page()->busyPanel()->closeTimer()->isActive());
+        QCOMPARE(toast(), QString());
     }
     if (timeoutFirst) {
         for (int i = 0; i < 12 && page()->busyPanel()->isVisible(); ++i)
             fire(page()->busyPanel()->closeTimer());
         QVERIFY(!page()->busyPanel()->isVisible());
-        if (dev != kDev)
-            QCOMPARE(toast(), text);
-        else
-            QCOMPARE(toast(), QStringLiteral("Delete record timeout!"));
+        QCOMPARE(toast(), QStringLiteral("Delete record timeout!"));
     }
-    if (dev == kDev) {
-        RecordPagesFixture::deliver(DEV_DELETE_RECORD_VIDEO_RESP, reply(dev, 37, 36, result));
+    if (result >= 0) {
+        RecordPagesFixture::deliver(DEV_DELETE_RECORD_VIDEO_RESP, reply(kDev, 37, 36, result));
         QVERIFY(!page()->busyPanel()->isVisible());
-        QCOMPARE(toast(), text);
     }
+    QCOMPARE(toast(), text);
     QCOMPARE(refresh.count(), restarted ? 1 : 0);
     if (restarted) {
         QCOMPARE(refresh.at(0).at(0).toBool(), false);
@@ -472,6 +478,13 @@ void TstPlaybackViewForm::deleteReplies()
     } else {
         QCOMPARE(bar()->selectTime(), at(kToday, QTime(18, 0)));
         QCOMPARE(page()->videoItem()->getState(), int(VIDEO_STATE_PLAY_END));
+    }
+    // The answer is taken once: a second copy changes nothing.
+    if (result >= 0) {
+        page()->hideMessage(0);
+        RecordPagesFixture::deliver(DEV_DELETE_RECORD_VIDEO_RESP, reply(kDev, 37, 36, result));
+        QCOMPARE(toast(), QString());
+        QCOMPARE(refresh.count(), restarted ? 1 : 0);
     }
 }
 
