@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 class TstCallSelectForm : public QObject
 {
@@ -25,13 +26,16 @@ private slots:
     void closesBeforeItReports_data();
     void closesBeforeItReports();
     void texts();
+
+private:
+    std::unique_ptr<TestRoot> m_root; // the facade below keeps using its paths until the end
 };
 
 void TstCallSelectForm::initTestCase()
 {
-    auto *root = new TestRoot;
-    QVERIFY(root->isValid());
-    QVERIFY(root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    m_root.reset(new TestRoot);
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     CommHander::getInstance(ProfileRunner::profile())->stopTimer();
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <memory>
 
 class TstMultiplePreviewButton : public QObject
 {
@@ -24,13 +25,16 @@ private slots:
     void togglesRestartIdle();
     void picturesAndCaptionAsk();
     void languageChangeWhileExpanded();
+
+private:
+    std::unique_ptr<TestRoot> m_root; // the facade below keeps using its paths until the end
 };
 
 void TstMultiplePreviewButton::initTestCase()
 {
-    auto *root = new TestRoot; // kept for the process, as the facade
-    QVERIFY(root->isValid());
-    QVERIFY(root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    m_root.reset(new TestRoot);
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     CommHander::getInstance(0)->stopTimer();
 }
 

@@ -229,14 +229,14 @@ private:
     bool write(const QList<SimRecordRow> &rows);
 
     std::unique_ptr<ProcessZone> m_zone;
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
 };
 
 void TstPlaybackTimelineForm::initTestCase()
 {
     m_zone.reset(new ProcessZone("Asia/Kolkata"));
     QCOMPARE(ProcessZone::offsetAt(1709269200), 19800);
-    m_root = new TestRoot; // kept for the process, as the facade and the database reader
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->writeFile(QStringLiteral("/ztdisk/sysconfig.ini"), kSettings));

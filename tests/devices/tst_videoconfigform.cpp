@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const QByteArray kSettings =
@@ -71,14 +72,15 @@ private slots:
 
 private:
     QTouchDevice *m_touch = nullptr;
+    std::unique_ptr<TestRoot> m_root; // the facade keeps using its paths until the end
 };
 
 void TstVideoConfigForm::initTestCase()
 {
-    auto *root = new TestRoot; // kept for the process, as the facade
-    QVERIFY(root->isValid());
-    QVERIFY(root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    QVERIFY(root->writeFile(QStringLiteral("/ztdisk/sysconfig.ini"), kSettings));
+    m_root.reset(new TestRoot);
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    QVERIFY(m_root->writeFile(QStringLiteral("/ztdisk/sysconfig.ini"), kSettings));
     CommHander::getInstance(ProfileRunner::profile())->stopTimer();
     m_touch = QTest::createTouchDevice();
 }

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <memory>
 
 namespace {
 const QColor kGrey(62, 62, 62);
@@ -66,12 +67,12 @@ private slots:
     void nameIsPlainText();
 
 private:
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
 };
 
 void TstVideoDeviceWidget::initTestCase()
 {
-    m_root = new TestRoot; // kept for the process, as the facade
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->writeFile(QStringLiteral("/ztdisk/sysconfig.ini"),

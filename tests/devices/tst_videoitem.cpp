@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 const QColor kKey(255, 0, 255);
@@ -156,13 +157,13 @@ private slots:
     void otherProfile();
 
 private:
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     QTouchDevice *m_touch = nullptr;
 };
 
 void TstVideoItem::initTestCase()
 {
-    m_root = new TestRoot; // kept for the process: the facade below lives as long
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     CommHander::getInstance(ProfileRunner::profile())->stopTimer();

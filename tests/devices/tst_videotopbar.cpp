@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 namespace {
 QPixmap shownPixmap(const QLabel *label)
@@ -91,13 +92,16 @@ private slots:
     void signalLevels();
     void talkIconAndSingleView();
     void backLeavesTheLiveView();
+
+private:
+    std::unique_ptr<TestRoot> m_root; // the facade below keeps using its paths until the end
 };
 
 void TstVideoTopBar::initTestCase()
 {
-    auto *root = new TestRoot; // kept for the process, as the facade
-    QVERIFY(root->isValid());
-    QVERIFY(root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
+    m_root.reset(new TestRoot);
+    QVERIFY(m_root->isValid());
+    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     CommHander::getInstance(ProfileRunner::profile())->stopTimer();
 }
 

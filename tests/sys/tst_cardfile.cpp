@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <memory>
 
 class TstCardFile : public QObject
 {
@@ -20,12 +21,12 @@ private slots:
     void emptyIsNoPicture();
 
 private:
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
 };
 
 void TstCardFile::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/rec/pic/a.jpg"), "jpeg"));
     QVERIFY(m_root->writeFile(QStringLiteral("/tmp/secret.jpg"), "not on the card"));

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 class TstCommReplyTable : public QObject
 {
@@ -53,7 +54,7 @@ private:
     void inject(quint32 cmd, const QByteArray &payload);
     int signalCount() const;
 
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     CommHander *m_facade = nullptr;
     CommMsgHander *m_link = nullptr;
     RecordingPage *m_main = nullptr;
@@ -63,7 +64,7 @@ private:
 
 void TstCommReplyTable::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     m_facade = CommHander::getInstance(0);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <memory>
 
 using Step = std::function<void(CommHander *)>;
 Q_DECLARE_METATYPE(Step)
@@ -100,7 +101,7 @@ private:
     QList<STR_MSG_DATA> takeQueued();
     void forget();
 
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     CommHander *m_facade = nullptr;
     CommMsgHander *m_link = nullptr;
     RecordingPage *m_main = nullptr;
@@ -111,7 +112,7 @@ private:
 
 void TstRecvDispatch::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     QVERIFY(m_root->writeFile(QStringLiteral("/tmp/wifi/wpa_supplicant"), QByteArray()));

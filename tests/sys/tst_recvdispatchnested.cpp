@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kMessages = 6;
@@ -36,7 +37,7 @@ private slots:
     void nestedLoops();
 
 private:
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     CommMsgHander *m_link = nullptr;
     MsgQueue *m_toUi = nullptr;
     RecordingPage *m_page = nullptr;
@@ -44,7 +45,7 @@ private:
 
 void TstRecvDispatchNested::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     CommHander::getInstance(0)->stopTimer();

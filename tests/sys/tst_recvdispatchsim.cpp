@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 constexpr int kWaitMs = 15000;
@@ -55,7 +56,7 @@ private slots:
     void endToEnd();
 
 private:
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     QProcess *m_sim = nullptr;
     QString m_simOut;
     CommHander *m_facade = nullptr;
@@ -66,7 +67,7 @@ private:
 
 void TstRecvDispatchSim::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     const QString sim = TestProgram::path(QStringLiteral("controller-sim"));

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 class TstSystemReplies : public QObject
 {
@@ -33,7 +34,7 @@ private:
     // Pages reached, signals emitted and the cached run time changed since init().
     int effects() const;
 
-    TestRoot *m_root = nullptr;
+    std::unique_ptr<TestRoot> m_root;
     CommHander *m_facade = nullptr;
     CommMsgHander *m_link = nullptr;
     RecordingPage *m_main = nullptr;
@@ -43,7 +44,7 @@ private:
 
 void TstSystemReplies::initTestCase()
 {
-    m_root = new TestRoot;
+    m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     m_facade = CommHander::getInstance(0);
