@@ -38,6 +38,11 @@ SimCommand SimCommandParser::parse(const QString &line)
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
         return c;
     }
+    if (text.startsWith(QLatin1String("hgic ")) || text == QLatin1String("hgic")) {
+        SimCommand c = simple(SimCommand::Hgic);
+        c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
+        return c;
+    }
     if (text.startsWith(QLatin1String("update ")) || text == QLatin1String("update")) {
         SimCommand c = simple(SimCommand::Update);
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
@@ -207,7 +212,9 @@ QString SimCommandParser::helpText()
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
         "wifi badpass PASSWORD | wifi drop | card p2p|cloud [COUNT] | card systest | "
-        "code style S | pirset N [fail] | help | quit   (N: device 0 to 3)\n"
+        "code style S | pirset N [fail] | "
+        "hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next | "
+        "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
         "next request of the user)");

@@ -191,6 +191,9 @@ void SimController::slotCommand(const QString &line)
     case SimCommand::Wifi:
         SimFrameLog::print(m_wifi.command(c.words));
         return;
+    case SimCommand::Hgic:
+        SimFrameLog::print(m_hgic.command(c.words));
+        return;
     case SimCommand::Update: {
         SimMessageList push;
         SimFrameLog::print(m_update.command(c.words, &push));

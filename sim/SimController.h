@@ -9,6 +9,7 @@
 #include "SimResponder.h"
 #include "SimSettingsStore.h"
 #include "SimUpdateModel.h"
+#include "SimHugeicChip.h"
 #include "SimWifiModel.h"
 
 #include <QObject>
@@ -73,6 +74,7 @@ private:
     SimWifiModel m_wifi;
     SimRecordPlayer m_player;
     int m_nextCodeStyle = -1; // the style byte of the next chip-code reply; -1: the one requested
+    SimHugeicChip m_hgic;
     SimDemoMode *m_demo = nullptr;
     SimLiveChannels m_live;
 };

@@ -44,6 +44,7 @@ QList<SimDemoMode::Step> SimDemoMode::script()
         {30, QStringLiteral("sd in")},
         {45, QStringLiteral("call 0")},
         {55, QStringLiteral("idle")},
+        {58, QStringLiteral("hgic next")},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "SimDemoSeeder.h"
 
 #include "SimDemoRecords.h"
+#include "SimHugeicChip.h"
 #include "SimSettingsFile.h"
 #include "sim/stubs/SimIdentityCard.h"
 #include "sim/stubs/SimScriptStubs.h"
@@ -63,6 +64,9 @@ bool SimDemoSeeder::seedGpio(QString *error)
 bool SimDemoSeeder::seedScripts(QString *error)
 {
     if (!SimScriptStubs::writeAll(error) || !SimIdentityCard::writeKeySets(error) || !seedDeployment(error))
+        return false;
+    // The Wi-Fi chip's driver files, its station list and the ping of the factory test pages.
+    if (!SimHugeicChip::seed(error))
         return false;
     const QString path = SysRoot::path(kAppVersionPath);
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -1,6 +1,5 @@
 #include "systest/SpeakerTestForm.h"
 
-#include "comm/CommMessageLabel.h"
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
 #include "sys/CommHander.h"
@@ -16,7 +15,6 @@
 namespace {
 const char kBlueButton[] = "QPushButton{background-color:blue;color:white;padding:10px 25px}";
 constexpr int kButtonMinWidth = 250;
-constexpr int kReplacedToastFadeMs = 500;
 } // namespace
 
 SpeakerTestForm::SpeakerTestForm(QWidget *parent)
@@ -88,24 +86,4 @@ void SpeakerTestForm::slotActionDealTest()
         return;
     }
     CommHander::getInstance()->playAudio(testFile());
-}
-
-void SpeakerTestForm::showMessage(const QString &text, int fontPx, int fadeInMs, int showMs,
-                                  int fadeOutMs)
-{
-    hideMessage(kReplacedToastFadeMs);
-    m_message = new CommMessageLabel(text, this, fontPx, QRectF(0, 0, width(), height()), fadeInMs,
-                                     showMs, fadeOutMs);
-    m_message->show();
-    m_message->raise();
-}
-
-void SpeakerTestForm::hideMessage(int fadeOutMs)
-{
-    if (!m_message)
-        return;
-    CommMessageLabel *toast = m_message;
-    m_message = nullptr;
-    toast->hide();
-    toast->fadeOut(fadeOutMs);
 }

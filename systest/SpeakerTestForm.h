@@ -1,10 +1,7 @@
 #ifndef SPEAKERTESTFORM_H
 #define SPEAKERTESTFORM_H
 
-#include "comm/CommMessageLabel.h"
 #include "systest/SysTestPage.h"
-
-#include <QPointer>
 
 class QPushButton;
 
@@ -20,13 +17,8 @@ public:
 
     void retranslateUi() override;
 
-    // The page's own toast over the whole page; a toast still shown fades out in 500 ms.
-    void showMessage(const QString &text, int fontPx, int fadeInMs, int showMs, int fadeOutMs);
-    void hideMessage(int fadeOutMs);
-
     QPushButton *playButton() const { return m_button; }
     QString testFile() const;
-    CommMessageLabel *message() const { return m_message; }
 
 public slots:
     void slotActionDealTest();
@@ -40,7 +32,6 @@ private:
 
     QPushButton *m_button = nullptr;
     char m_testFile[64] = {};
-    QPointer<CommMessageLabel> m_message;
 };
 
 #endif // SPEAKERTESTFORM_H

@@ -92,17 +92,20 @@ private:
 
 // Runs `set` on the card's file and writes it back; only an existing file is changed.
 template <typename Set>
-void saveToFile(const char *what, Set set)
+bool saveToFile(const char *what, Set set)
 {
     if (!QFileInfo(filePath()).isFile()) {
         UI_LOG("SysTest") << kSysTestConfigPath << "is missing," << what << "not saved";
-        return;
+        return false;
     }
     std::unique_ptr<QSettings> settings = openFile();
     set(*settings);
     settings->sync();
-    if (settings->status() != QSettings::NoError)
+    if (settings->status() != QSettings::NoError) {
         UI_LOG("SysTest") << "cannot write" << kSysTestConfigPath << "," << what << "not saved";
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -148,16 +151,16 @@ SysTestConfig *loadSysTestConfig(SysTestConfig *config, int item)
     return config;
 }
 
-void saveHgTestStyle(int style)
+bool saveHgTestStyle(int style)
 {
-    saveToFile("hg_test_style", [style](QSettings &s) {
+    return saveToFile("hg_test_style", [style](QSettings &s) {
         s.setValue(QStringLiteral("HUGEIC_TEST/hg_test_style"), style);
     });
 }
 
-void saveWifiTestConfig(const char *ssid, const char *pwd)
+bool saveWifiTestConfig(const char *ssid, const char *pwd)
 {
-    saveToFile("the test network", [ssid, pwd](QSettings &s) {
+    return saveToFile("the test network", [ssid, pwd](QSettings &s) {
         if (ssid)
             s.setValue(QStringLiteral("WIFI_TEST/ssid"), QString::fromUtf8(ssid));
         if (pwd)

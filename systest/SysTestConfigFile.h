@@ -26,10 +26,11 @@ constexpr const char kSysTestDeploymentGroup[] = "SysTest";
 // SPEAKER_TEST for the speaker test, HUGEIC_TEST for the Wi-Fi chip, every key for the others.
 // The rest of the record is zero. Returns `config`.
 SysTestConfig *loadSysTestConfig(SysTestConfig *config, int item);
-// Writes "HUGEIC_TEST/hg_test_style".
-void saveHgTestStyle(int style);
-// Writes "WIFI_TEST/ssid" and "WIFI_TEST/pwd", each only when given (UTF-8 texts).
-void saveWifiTestConfig(const char *ssid, const char *pwd);
+// Writes "HUGEIC_TEST/hg_test_style". True when the card's file was written.
+bool saveHgTestStyle(int style);
+// Writes "WIFI_TEST/ssid" and "WIFI_TEST/pwd", each only when given (UTF-8 texts). True when
+// the card's file was written (false, with a log line, when it is missing or the write failed).
+bool saveWifiTestConfig(const char *ssid, const char *pwd);
 
 // A text's UTF-8 bytes cut to fit a zero-terminated field of `width` bytes, on a character
 // boundary.

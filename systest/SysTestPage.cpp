@@ -1,7 +1,13 @@
 #include "systest/SysTestPage.h"
 
+#include "comm/CommMessageLabel.h"
+
 #include <QGridLayout>
 #include <QLabel>
+
+namespace {
+constexpr int kReplacedToastFadeMs = 500;
+}
 
 SysTestPage::SysTestPage(QWidget *parent)
     : QWidget(parent)
@@ -30,4 +36,29 @@ QLabel *SysTestPage::addValueRow(int row, const QString &initial)
     m_captions << caption;
     m_values << value;
     return value;
+}
+
+CommMessageLabel *SysTestPage::message() const
+{
+    return m_message;
+}
+
+void SysTestPage::showMessage(const QString &text, int fontPx, int fadeInMs, int showMs,
+                              int fadeOutMs)
+{
+    hideMessage(kReplacedToastFadeMs);
+    m_message = new CommMessageLabel(text, this, fontPx, QRectF(0, 0, width(), height()), fadeInMs,
+                                     showMs, fadeOutMs);
+    m_message->show();
+    m_message->raise();
+}
+
+void SysTestPage::hideMessage(int fadeOutMs)
+{
+    if (!m_message)
+        return;
+    CommMessageLabel *toast = m_message;
+    m_message = nullptr;
+    toast->hide();
+    toast->fadeOut(fadeOutMs);
 }

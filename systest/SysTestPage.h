@@ -2,8 +2,10 @@
 #define SYSTESTPAGE_H
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
+class CommMessageLabel;
 class QGridLayout;
 class QLabel;
 
@@ -13,7 +15,8 @@ class QLabel;
 // retranslateUi sets them again when the menu is re-translated.
 //
 // The common layout: a grid aligned to the top and centred, spacing 20, with a red instruction
-// line in row 0 and rows of caption and value below it.
+// line in row 0 and rows of caption and value below it. Pages that answer a press with a toast
+// use the page's own (showMessage).
 class SysTestPage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,11 @@ public:
     QLabel *instructionLabel() const { return m_instruction; }
     const QList<QLabel *> &captionLabels() const { return m_captions; }
     const QList<QLabel *> &valueLabels() const { return m_values; }
+
+    // The page's own toast over the whole page; a toast still shown fades out in 500 ms first.
+    void showMessage(const QString &text, int fontPx, int fadeInMs, int showMs, int fadeOutMs);
+    void hideMessage(int fadeOutMs);
+    CommMessageLabel *message() const;
 
 protected:
     // The grid with the instruction in row 0 across `span` columns (once, from the constructor).
@@ -40,6 +48,7 @@ private:
     QLabel *m_instruction = nullptr;
     QList<QLabel *> m_captions;
     QList<QLabel *> m_values;
+    QPointer<CommMessageLabel> m_message;
 };
 
 #endif // SYSTESTPAGE_H

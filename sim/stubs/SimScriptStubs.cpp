@@ -96,12 +96,14 @@ bool SimScriptStubs::write(const QString &devicePath, QString *error)
         "root=" + shellQuoted(SysRoot::root()) + "\n"
         "log=" + shellQuoted(SysRoot::path(kCallLog)) + "\n"
         "status=" + shellQuoted(statusPath(devicePath)) + "\n"
+        "output=" + shellQuoted(outputPath(devicePath)) + "\n"
         "{ printf '%s\\t%s\\n' " + shellQuoted(devicePath) + " \"$#\"\n"
         "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> \"$log\"\n"
         "code=0; delay=0\n"
         "[ -r \"$status\" ] && read -r code delay < \"$status\"\n"
         "case \"$code\" in ''|*[!0-9]*) code=0 ;; esac\n"
         "case \"$delay\" in ''|*[!0-9]*) delay=0 ;; esac\n"
+        "[ -r \"$output\" ] && cat \"$output\"\n"
         "[ \"$delay\" -gt 0 ] && sleep \"$delay\"\n"
         "if [ \"$code\" -eq 0 ]; then\n"
         ":\n" + QByteArray(actionOf(devicePath)) + "fi\n"
@@ -112,6 +114,21 @@ bool SimScriptStubs::write(const QString &devicePath, QString *error)
     QDir().mkpath(QFileInfo(SysRoot::path(kCallLog)).absolutePath());
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                            | QFile::ReadGroup | QFile::ExeGroup);
+}
+
+QString SimScriptStubs::outputPath(const QString &devicePath)
+{
+    return SysRoot::path(QString::fromLatin1(kOutputFolder) + QLatin1Char('/')
+                         + QFileInfo(devicePath).fileName());
+}
+
+bool SimScriptStubs::setOutput(const QString &devicePath, const QByteArray &output)
+{
+    if (output.isEmpty()) {
+        const QString path = outputPath(devicePath);
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    }
+    return writeWhole(outputPath(devicePath), output, nullptr);
 }
 
 bool SimScriptStubs::setOutcome(const QString &devicePath, int exitStatus, int delaySeconds)

@@ -15,6 +15,8 @@
 // Ending with 0, the identity installer leaves a copy of its record in "/tmp/ztsn/" and the
 // remover deletes the installed record it is named by, as the device's scripts do; a failing
 // call does neither.
+// A stub whose output file is set prints it first (before the delay), as a tool that answers
+// does ("ping", the Wi-Fi chip's station list).
 //
 // The scripts stubbed are the rows of one table (scripts()); a script needed later becomes a
 // row there. An argument holding a line feed takes more than one line of the log: the reader
@@ -30,6 +32,7 @@ public:
 
     static constexpr const char *kCallLog = "/tmp/sim/script-calls.log";
     static constexpr const char *kStatusFolder = "/tmp/sim/script-status";
+    static constexpr const char *kOutputFolder = "/tmp/sim/script-output";
 
     // The device paths of every stubbed script.
     static QStringList scripts();
@@ -39,12 +42,15 @@ public:
     static bool write(const QString &devicePath, QString *error = nullptr);
     // How the script's next calls end: exit status (0 to 255) after delaySeconds (0 to 3600).
     static bool setOutcome(const QString &devicePath, int exitStatus, int delaySeconds = 0);
+    // What the script's next calls print on their standard output; empty: nothing.
+    static bool setOutput(const QString &devicePath, const QByteArray &output);
     // The calls logged so far, oldest first.
     static QList<Call> calls();
     static bool clearCalls();
 
 private:
     static QString statusPath(const QString &devicePath);
+    static QString outputPath(const QString &devicePath);
     static QByteArray shellQuoted(const QString &text);
 };
 

@@ -1,3 +1,4 @@
+#include "support/FileWriteFailure.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
 #include "systest/InstalledIdentity.h"
@@ -59,6 +60,7 @@ private slots:
     void styleSavedBackKeepsTheRest();
     void wifiSavedAsUtf8AndLoadedBack();
     void saversWriteNothingWithoutTheFile();
+    void failedWriteIsReportedAndKeepsTheFile();
     void noCredentialReachesTheLog();
     void readP2pInfo_data();
     void readP2pInfo();
@@ -163,7 +165,7 @@ void TstSysTestConfigFile::styleSavedBackKeepsTheRest()
 {
     QVERIFY(m_root->writeFile(kCard, "[HUGEIC_TEST]\nhg_test_style=1\nhg_test_code=T\n"
                                      "[FACTORY]\nline=3\n[WIFI_TEST]\nssid=lab\n"));
-    saveHgTestStyle(0);
+    QVERIFY(saveHgTestStyle(0));
     QSettings s(m_root->path(kCard), QSettings::IniFormat);
     QCOMPARE(s.value(QStringLiteral("HUGEIC_TEST/hg_test_style")).toString(), QStringLiteral("0"));
     QCOMPARE(s.value(QStringLiteral("HUGEIC_TEST/hg_test_code")).toString(), QStringLiteral("T"));
@@ -178,7 +180,7 @@ void TstSysTestConfigFile::wifiSavedAsUtf8AndLoadedBack()
 {
     QVERIFY(m_root->writeFile(kCard, "[WIFI_TEST]\nssid=old\npwd=oldpwd\n"));
     const QByteArray ssid = QString::fromUtf8("工厂测试网").toUtf8();
-    saveWifiTestConfig(ssid.constData(), nullptr);
+    QVERIFY(saveWifiTestConfig(ssid.constData(), nullptr));
     SysTestConfig config;
     loadSysTestConfig(&config, 4);
     QCOMPARE(field(config.ssid), ssid);
@@ -194,10 +196,30 @@ void TstSysTestConfigFile::wifiSavedAsUtf8AndLoadedBack()
 void TstSysTestConfigFile::saversWriteNothingWithoutTheFile()
 {
     LogCapture log;
-    saveHgTestStyle(0);
-    saveWifiTestConfig("lab", "pwd");
+    QVERIFY(!saveHgTestStyle(0));
+    QVERIFY(!saveWifiTestConfig("lab", "pwd"));
     QVERIFY(!QFile::exists(m_root->path(kCard)));
     QCOMPARE(log.count(QStringLiteral("/mnt/extsd/sysTest.ini is missing")), 2);
+}
+
+void TstSysTestConfigFile::failedWriteIsReportedAndKeepsTheFile()
+{
+    const QByteArray before = "[WIFI_TEST]\nssid=lab\npwd=oldpwd\n[HUGEIC_TEST]\nhg_test_style=1\n";
+    QVERIFY(m_root->writeFile(kCard, before));
+    LogCapture log;
+    bool wifi = true;
+    bool style = true;
+    {
+        FileWriteFailure failure;
+        QVERIFY(failure.isActive());
+        wifi = saveWifiTestConfig("other", "newpassword");
+        style = saveHgTestStyle(0);
+    }
+    QVERIFY(!wifi);
+    QVERIFY(!style);
+    QCOMPARE(m_root->readFile(kCard), before);
+    QCOMPARE(log.count(QStringLiteral("cannot write /mnt/extsd/sysTest.ini")), 2);
+    QCOMPARE(log.count(QStringLiteral("newpassword")), 0);
 }
 
 void TstSysTestConfigFile::noCredentialReachesTheLog()

@@ -15,6 +15,7 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 #include "sys/PayloadView.h"
+#include "sim/SimHugeicChip.h"
 #include "systest/HugeicTestForm.h"
 #include "systest/MicTestForm.h"
 #include "systest/OnOffSwTestForm.h"
@@ -22,6 +23,7 @@
 #include "systest/SpeakerTestForm.h"
 #include "systest/SysTestConfigFile.h"
 #include "systest/SysTestMainForm.h"
+#include "systest/WifiTestForm.h"
 #include "systest/checkSysTestConfig.h"
 #include "update/IdentityRecords.h"
 #include "update/SNBurnForm.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -592,6 +595,43 @@ void TstSysTestMainForm::screenshots()
         QCOMPARE(image.size(), profile == 1 ? QSize(1024, 600) : QSize(1280, 800));
         QVERIFY(ProfileRunner::saveScreenshot(image, QStringLiteral("systest-menu-%1-profile%2.png").arg(QLatin1String(s.name)).arg(profile)));
     }
+
+    // The Wi-Fi test after an update with the stand-in's answering ping.
+    QVERIFY(SimHugeicChip::seed());
+    CommHander *hander = CommHander::getInstance();
+    hander->m_wifiState = 3;
+    hander->m_wifiRssi = 72;
+    menu->itemButton(SysTestWifi)->setChecked(true);
+    auto *wifi = static_cast<WifiTestForm *>(menu->testPage(SysTestWifi));
+    QSignalSpy pinged(wifi, &WifiTestForm::pingFinished);
+    wifi->slotWifiInfoUpdate();
+    QVERIFY(pinged.wait(10000));
+    QApplication::processEvents();
+    QVERIFY(ProfileRunner::saveScreenshot(FullScreenWidget::getInstance()->grab().toImage(),
+                                          QStringLiteral("systest-menu-wifi-profile%1.png").arg(profile)));
+
+    // The chip page once every row has had its turn.
+    hander->setDevApInfo(0, -48, -61);
+    menu->itemButton(SysTestHugeic)->setChecked(true);
+    HugeicTestForm *chip = menu->hugeicPage();
+    chip->tickTimer()->stop();
+    for (int i = 0; i < 30; ++i) {
+        if (chip->isStationQueryRunning()) {
+            QSignalSpy done(chip, &HugeicTestForm::stationQueryFinished);
+            QVERIFY(done.wait(10000));
+        }
+        chip->timeUpdate();
+    }
+    if (chip->isStationQueryRunning()) {
+        QSignalSpy done(chip, &HugeicTestForm::stationQueryFinished);
+        QVERIFY(done.wait(10000));
+    }
+    for (QLabel *value : chip->valueLabels())
+        QVERIFY(value->text() != QLatin1String("-"));
+    QApplication::processEvents();
+    QVERIFY(ProfileRunner::saveScreenshot(FullScreenWidget::getInstance()->grab().toImage(),
+                                          QStringLiteral("systest-menu-hugeic-profile%1.png").arg(profile)));
+    hander->m_wifiState = 0;
 }
 
 void TstSysTestMainForm::otherProfile()
