@@ -242,7 +242,8 @@ void SimController::send(const SimMessageList &messages)
 void SimController::recordDemoEvent(int dev, int eventType)
 {
     QString error;
-    if (SimDemoRecords::append(dev, eventType, SimDemoRecords::wallNow(), &error))
+    // Dated by the stand-in's own clock, which a set-time request moves.
+    if (SimDemoRecords::append(dev, eventType, m_responder.wallNow(), &error, m_responder.zoneSecs()))
         SimFrameLog::print(QStringLiteral("demo: event %1 of device %2 recorded").arg(eventType).arg(dev));
     else
         SimFrameLog::print(QStringLiteral("!! demo: ") + error);

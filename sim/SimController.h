@@ -42,6 +42,9 @@ public:
     void setDemo(SimDemoMode *demo);
     // The time the stand-in reports from now on (see SimResponder::setClock).
     void setClock(qint64 localSecs) { m_responder.setClock(localSecs); }
+    // The stand-in's wall clock and its zone (see SimResponder::wallNow).
+    QDateTime wallNow() const { return m_responder.wallNow(); }
+    int zoneSecs() const { return m_responder.zoneSecs(); }
     // The live channels (monitor requests, hang-ups, their pushes).
     SimLiveChannels &liveChannels() { return m_live; }
 

@@ -1,5 +1,6 @@
 #include "SimDemoMode.h"
 
+#include "SimDemoRecords.h"
 #include "SimDemoSeeder.h"
 #include "sim/stubs/SimScriptStubs.h"
 #include "sys/CommCmdIds.h"
@@ -20,8 +21,13 @@ SimDemoMode::SimDemoMode(QObject *parent)
 
 bool SimDemoMode::start(int tickMs, QString *error)
 {
+    return start(tickMs, SimDemoRecords::wallNow(), SimDemoRecords::kDemoZoneSecs, error);
+}
+
+bool SimDemoMode::start(int tickMs, const QDateTime &now, int zoneSecs, QString *error)
+{
     if (!SimDemoSeeder::seedGpio(error) || !SimDemoSeeder::seedScripts(error)
-        || !SimDemoSeeder::seedRecords(error) || !SimDemoSeeder::seedWifiMarker(error))
+        || !SimDemoSeeder::seedRecords(now, zoneSecs, error) || !SimDemoSeeder::seedWifiMarker(error))
         return false;
     // The card's update offer ends in a failing script, so the demo shows the failure notice
     // and goes on instead of waiting for a restart that never comes.

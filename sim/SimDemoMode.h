@@ -4,6 +4,7 @@
 #include "SimSettingsFile.h"
 
 #include <QList>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -45,6 +46,8 @@ public:
     // root and starts the tick timer (interval `tickMs`, a second unless a test shortens it).
     // False (with `error`) when a file cannot be written.
     bool start(int tickMs = 1000, QString *error = nullptr);
+    // The same with the demo's records ending at the stand-in's wall clock `now` (zone `zoneSecs`).
+    bool start(int tickMs, const QDateTime &now, int zoneSecs, QString *error = nullptr);
 
     // The steps of every cycle, and those added to the demo's first one.
     static QList<Step> script();

@@ -12,7 +12,6 @@
 #include <QPolygon>
 
 namespace {
-constexpr int kZoneSecs = SimResponder::kZoneHours * 3600;
 constexpr int kPictureW = 480;
 constexpr int kPictureH = 270;
 // Event types of the record table.
@@ -104,7 +103,7 @@ bool fail(QString *error, const QString &why)
 
 QDateTime SimDemoRecords::wallNow()
 {
-    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + kZoneSecs, Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + kDemoZoneSecs, Qt::UTC);
 }
 
 QImage SimDemoRecords::snapshot(int dev, int eventType, const QTime &time)
@@ -116,14 +115,14 @@ QImage SimDemoRecords::snapshot(int dev, int eventType, const QTime &time)
     return img;
 }
 
-bool SimDemoRecords::write(const QList<Event> &events, QString *error)
+bool SimDemoRecords::write(const QList<Event> &events, int zoneSecs, QString *error)
 {
     const QString pictures = SysRoot::path(kPictureFolder);
     if (!QDir().mkpath(pictures))
         return fail(error, QStringLiteral("cannot create %1").arg(pictures));
     QList<SimRecordRow> rows;
     for (const Event &e : events) {
-        SimRecordRow r = SimRecordRow::event(e.dev, e.eventType, e.when, kZoneSecs);
+        SimRecordRow r = SimRecordRow::event(e.dev, e.eventType, e.when, zoneSecs);
         const QString picture = pictureName(e.dev, e.eventType, e.when);
         if (!snapshot(e.dev, e.eventType, e.when.time()).save(SysRoot::path(picture), "JPG", 85))
             return fail(error, QStringLiteral("cannot write %1").arg(SysRoot::path(picture)));
@@ -148,7 +147,7 @@ bool SimDemoRecords::write(const QList<Event> &events, QString *error)
     return true;
 }
 
-bool SimDemoRecords::seed(const QList<int> &devices, const QDateTime &now, QString *error)
+bool SimDemoRecords::seed(const QList<int> &devices, const QDateTime &now, QString *error, int zoneSecs)
 {
     const QString path = SysRoot::path(kDatabasePath);
     if (QFileInfo::exists(path) && !QFile::remove(path))
@@ -176,7 +175,7 @@ bool SimDemoRecords::seed(const QList<int> &devices, const QDateTime &now, QStri
     }
     if (devices.contains(kBusyDevice))
         addBusyDay(events, now);
-    return write(events, error);
+    return write(events, zoneSecs, error);
 }
 
 // Spread evenly from just after midnight up to now, so that the day is full whenever the demo
@@ -200,7 +199,7 @@ void SimDemoRecords::addBusyDay(QList<Event> &events, const QDateTime &now)
     }
 }
 
-bool SimDemoRecords::append(int dev, int eventType, const QDateTime &now, QString *error)
+bool SimDemoRecords::append(int dev, int eventType, const QDateTime &now, QString *error, int zoneSecs)
 {
-    return write({{dev, eventType, now}}, error);
+    return write({{dev, eventType, now}}, zoneSecs, error);
 }

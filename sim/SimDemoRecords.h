@@ -12,9 +12,8 @@
 // and stored as JPEG files under "/mnt/extsd/pic". Today differs: the first device has a busy
 // day (kBusyEvents events spread from midnight to now: four of each recorded kind, a low
 // battery, unlocks from "LOCAL" and from the app, one of them not opened), enough for more than
-// two pages of the message centre, and the device kQuietDevice has none. Times follow the
-// stand-in's own clock: the wall-clock time is UTC plus the zone it reports with the system
-// time.
+// two pages of the message centre, and the device kQuietDevice has none. Times follow the wall
+// clock the caller gives (the stand-in's own clock in the zone it reports with the system time).
 class SimDemoRecords
 {
 public:
@@ -26,15 +25,21 @@ public:
     static constexpr int kQuietDevice = 1;
     static constexpr int kBusyEvents = 20;
 
-    // The stand-in's wall clock now (seconds since the epoch counted as if it were UTC).
+    // The zone of the demo settings file.
+    static constexpr int kDemoZoneSecs = 8 * 3600;
+    // The host's clock in the demo settings' zone (seconds since the epoch counted as if it
+    // were UTC), for callers without the stand-in's own clock (SimResponder::wallNow).
     static QDateTime wallNow();
 
     // Writes the week ending at `now` for `devices` (the database is replaced). False (with
     // `error`) when a file cannot be written.
-    static bool seed(const QList<int> &devices, const QDateTime &now = wallNow(), QString *error = nullptr);
+    // `zoneSecs` is the zone of `now`, for the rows' true UTC times.
+    static bool seed(const QList<int> &devices, const QDateTime &now = wallNow(), QString *error = nullptr,
+                     int zoneSecs = kDemoZoneSecs);
     // Appends one event of device `dev` at `now` with its picture (and, for a call or motion,
     // its recording).
-    static bool append(int dev, int eventType, const QDateTime &now = wallNow(), QString *error = nullptr);
+    static bool append(int dev, int eventType, const QDateTime &now = wallNow(), QString *error = nullptr,
+                       int zoneSecs = kDemoZoneSecs);
 
     // The snapshot of an event: its colours depend on the device and the kind of event.
     static QImage snapshot(int dev, int eventType, const QTime &time);
@@ -51,7 +56,7 @@ private:
     };
     static void addBusyDay(QList<Event> &events, const QDateTime &now);
     // Draws the events' pictures and inserts their rows.
-    static bool write(const QList<Event> &events, QString *error);
+    static bool write(const QList<Event> &events, int zoneSecs, QString *error);
 };
 
 #endif // SIMDEMORECORDS_H

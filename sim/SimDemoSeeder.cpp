@@ -81,7 +81,12 @@ bool SimDemoSeeder::seedScripts(QString *error)
 
 bool SimDemoSeeder::seedRecords(QString *error)
 {
-    return SimDemoRecords::seed(pairedDevices(), SimDemoRecords::wallNow(), error);
+    return seedRecords(SimDemoRecords::wallNow(), SimDemoRecords::kDemoZoneSecs, error);
+}
+
+bool SimDemoSeeder::seedRecords(const QDateTime &now, int zoneSecs, QString *error)
+{
+    return SimDemoRecords::seed(pairedDevices(), now, error, zoneSecs);
 }
 
 bool SimDemoSeeder::seedDeployment(QString *error)

@@ -2,6 +2,7 @@
 #define SIMDEMOSEEDER_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
     // The record database and pictures of the paired devices, ending now.
     static bool seedRecords(QString *error = nullptr);
+    // The same, ending at the wall-clock time `now` of the zone `zoneSecs`.
+    static bool seedRecords(const QDateTime &now, int zoneSecs, QString *error = nullptr);
     // The devices the demo settings pair.
     static QList<int> pairedDevices() { return {0, 1}; }
     // The marker "/tmp/wifi/wpa_supplicant" that tells the interface a Wi-Fi client is there.

@@ -51,12 +51,21 @@ SimResponder::SimResponder()
     m_upTime.start();
 }
 
-void SimResponder::setClock(qint64 localSecs)
+int SimResponder::zoneSecs() const
 {
     // The zone (hours, signed) is the one the time reply carries from the settings file.
     const SimSettingsRecords records(QLatin1String(SimDemoSeeder::kSettingsPath));
-    const int zoneHours = qint8(records.sysTime(0).at(16));
-    m_clock.set(localSecs - qint64(zoneHours) * 3600);
+    return int(qint8(records.sysTime(0).at(16))) * 3600;
+}
+
+void SimResponder::setClock(qint64 localSecs)
+{
+    m_clock.set(localSecs - zoneSecs());
+}
+
+QDateTime SimResponder::wallNow() const
+{
+    return QDateTime::fromSecsSinceEpoch(m_clock.utc() + zoneSecs(), Qt::UTC);
 }
 
 QByteArray SimResponder::sdInfo(int size, bool formatted) const

@@ -5,6 +5,7 @@
 #include "SimCommandParser.h"
 #include "SimMessage.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 // What the stand-in controller sends: answers to the interface's requests and the pushes of
@@ -13,10 +14,6 @@
 class SimResponder
 {
 public:
-    // The zone of the demo settings ("Time"/"timeZone"), in hours: the demo's records are
-    // dated in it.
-    static constexpr int kZoneHours = 8;
-
     SimResponder();
 
     SimMessageList answer(quint32 cmd, const QByteArray &payload) const;
@@ -35,6 +32,11 @@ public:
     // the settings file) for the moment of this call; it runs on from there. Runs that are
     // compared picture by picture then show the same clock.
     void setClock(qint64 localSecs);
+    // The stand-in's wall clock now: its clock in the zone of the settings file, counted as if
+    // it were UTC (the demo's records are dated by it).
+    QDateTime wallNow() const;
+    // That zone in seconds east of UTC.
+    int zoneSecs() const;
 
 private:
     QByteArray sdInfo(int size, bool formatted = false) const;

@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     SimDemoMode demoMode;
     if (demo) {
         QString error;
-        if (!demoMode.start(tickMs, &error)) {
+        if (!demoMode.start(tickMs, controller.wallNow(), controller.zoneSecs(), &error)) {
             SimFrameLog::print(QStringLiteral("!! ") + error);
             return 1;
         }

@@ -3,9 +3,12 @@
 // today busy for the first device and quiet for the second, whenever the demo starts; a demo
 // call or motion appends its own row and picture.
 #include "sim/SimDemoRecords.h"
+#include "sim/SimDemoSeeder.h"
 #include "sim/SimResponder.h"
 #include "support/TestRoot.h"
 #include "sys/CardFile.h"
+#include "sys/CommCmdIds.h"
+#include "sys/PayloadView.h"
 
 #include <QImage>
 #include <QSqlDatabase>
@@ -53,6 +56,7 @@ class TstSimDemoRecords : public QObject
     Q_OBJECT
 private slots:
     void clockIsTheReportedZone();
+    void eventsFollowTheSetClock();
     void weekOfEveryKind();
     void busyAndQuietToday_data();
     void busyAndQuietToday();
@@ -63,7 +67,23 @@ void TstSimDemoRecords::clockIsTheReportedZone()
 {
     const qint64 utc = QDateTime::currentSecsSinceEpoch();
     const qint64 wall = SimDemoRecords::wallNow().toSecsSinceEpoch();
-    QVERIFY(qAbs(wall - utc - SimResponder::kZoneHours * 3600) <= 2);
+    QVERIFY(qAbs(wall - utc - SimDemoRecords::kDemoZoneSecs) <= 2);
+}
+
+void TstSimDemoRecords::eventsFollowTheSetClock()
+{
+    TestRoot root;
+    QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
+    QVERIFY(SimDemoSeeder::seed());
+    // The interface sets the stand-in's clock to 2030-01-02 03:04:05 UTC.
+    SimResponder responder;
+    QByteArray request(20, '\0');
+    PayloadView::putI64(request, 8, QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC).toSecsSinceEpoch());
+    responder.accept(SET_SYS_TIME_REQ, request);
+    const QDateTime wall = responder.wallNow();
+    const QDateTime expected(QDate(2030, 1, 2), QTime(11, 4, 5), Qt::UTC); // the file's zone: +8 h
+    QVERIFY(qAbs(wall.secsTo(expected)) <= 2);
+    QCOMPARE(responder.zoneSecs(), SimDemoRecords::kDemoZoneSecs);
 }
 
 void TstSimDemoRecords::weekOfEveryKind()
@@ -77,7 +97,7 @@ void TstSimDemoRecords::weekOfEveryKind()
 
     QSet<QString> kinds;
     QSet<QString> days;
-    const qint64 zone = SimResponder::kZoneHours * 3600;
+    const qint64 zone = SimDemoRecords::kDemoZoneSecs;
     for (const Row &r : rows) {
         QVERIFY(r.dev == 0 || r.dev == 1);
         kinds.insert(QStringLiteral("%1/%2").arg(r.dev).arg(r.type));
@@ -137,7 +157,7 @@ void TstSimDemoRecords::busyAndQuietToday()
         quiet += r.dev == 1 ? 1 : 0;
         if (r.dev != 0)
             continue;
-        QVERIFY(r.utc + SimResponder::kZoneHours * 3600 <= at.toSecsSinceEpoch());
+        QVERIFY(r.utc + SimDemoRecords::kDemoZoneSecs <= at.toSecsSinceEpoch());
         seconds.insert(r.utc);
         ++kinds[r.type];
         if (r.type == 3)
@@ -167,7 +187,7 @@ void TstSimDemoRecords::appendAddsOneEvent()
     QCOMPARE(last.dev, 1);
     QCOMPARE(last.type, 1);
     QVERIFY(last.size > 0);
-    QCOMPARE(last.utc, now.addSecs(60).toSecsSinceEpoch() - SimResponder::kZoneHours * 3600);
+    QCOMPARE(last.utc, now.addSecs(60).toSecsSinceEpoch() - SimDemoRecords::kDemoZoneSecs);
     QVERIFY(!CardFile::pictureFile(last.pic).isEmpty());
 }
 
