@@ -211,10 +211,11 @@ QString SimCommandParser::helpText()
         "pixch N | sound N [playback] | pir N | ring N | message N | record N [STATE] [mute] | "
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
-        "wifi badpass PASSWORD | wifi drop | card p2p|cloud [COUNT] | card systest | "
+        "wifi badpass PASSWORD | wifi drop | wifi state N | card p2p|cloud [COUNT] | card systest | "
         "code style S | pirset N [fail] | "
         "hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next | "
-        "help | quit   (N: device 0 to 3)\n"
+        "help | quit   (N: device 0 to 3)
+"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
         "next request of the user)");

@@ -28,6 +28,7 @@ SimController::SimController(QObject *parent)
     : QObject(parent)
     , m_store(QLatin1String(SimDemoSeeder::kSettingsPath))
     , m_wifi(QLatin1String(SimDemoSeeder::kSettingsPath))
+    , m_devices(QLatin1String(SimDemoSeeder::kSettingsPath))
 {
     m_wifi.load();
     m_send = new SendMsgThread(kToUi, QStringLiteral("/tmp/ui_cmd"), this);
@@ -83,16 +84,21 @@ void SimController::slotReceived(uint)
         replies = {{GET_WIFI_INFO_RESP, m_wifi.status()}};
     else if (rec.cmd == CHANGE_HG_PUBLIC_CODE_REQ)
         takeCodeStyle(&replies);
+    else if (rec.cmd == UPDATE_DEV_REQ)
+        replies = {{UPDATE_DEV_RESP, m_devices.updateReply(payload)}};
     SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
     const bool shaped = !replies.isEmpty() && m_policy.take(rec.cmd, &policy);
     // A refused or lost request leaves the settings as they were.
-    if (!shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent)) {
+    const bool carriedOut = !shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent);
+    if (carriedOut) {
         for (const QString &note : m_store.apply(rec.cmd, payload))
             SimFrameLog::print(QStringLiteral("store: ") + note);
         if (rec.cmd == SET_WIFI_INFO_REQ) {
             for (const QString &note : m_wifi.apply(payload))
                 SimFrameLog::print(note);
         }
+        if (rec.cmd == DELETE_DEV_REQ)
+            SimFrameLog::print(m_devices.unpair(payload));
         const QString change = m_responder.accept(rec.cmd, payload);
         if (!change.isEmpty())
             SimFrameLog::print(change);
@@ -104,8 +110,14 @@ void SimController::slotReceived(uint)
         if (policy == SimReplyPolicy::Silent)
             replies.removeFirst();
     }
+    if (rec.cmd == ADD_DEV_REQ && carriedOut && !replies.isEmpty()) {
+        pairLater(replies);
+        return;
+    }
     // Formatting a card takes the controller a few seconds, a scan the radio about one.
     reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : rec.cmd == WIFI_SCAN_REQ ? kScanMs : 0);
+    if (rec.cmd == UPDATE_DEV_REQ && carriedOut)
+        finishUpdateLater(payload);
     if (rec.cmd == DEV_MONITOR_REQ)
         m_live.monitor(payload);
     else if (rec.cmd == DEV_HANGUP_REQ)
@@ -131,6 +143,28 @@ void SimController::reply(const SimMessageList &messages, int extraDelayMs)
         return;
     }
     QTimer::singleShot(delay, this, [this, messages] { send(messages); });
+}
+
+void SimController::pairLater(const SimMessageList &replies)
+{
+    SimFrameLog::print(QStringLiteral("devices: pairing, %1 ms").arg(m_devices.pairMs()));
+    // The new device is in the settings file before the answer leaves.
+    QTimer::singleShot(m_devices.pairMs() + m_policy.delayMs(), this, [this, replies] {
+        SimMessageList answer = replies;
+        SimFrameLog::print(m_devices.pair(&answer.first().payload));
+        send(answer);
+    });
+}
+
+void SimController::finishUpdateLater(const QByteArray &request)
+{
+    QTimer::singleShot(m_devices.updateMs(), this, [this, request] {
+        QString note;
+        const SimMessageList done = m_devices.finishUpdate(request, &note);
+        if (!note.isEmpty())
+            SimFrameLog::print(note);
+        send(done);
+    });
 }
 
 bool SimController::policyCommand(const SimCommand &c)

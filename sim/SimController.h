@@ -2,6 +2,7 @@
 #define SIMCONTROLLER_H
 
 #include "SimCard.h"
+#include "SimDeviceAdmin.h"
 #include "SimLiveChannels.h"
 #include "SimRecordPlayer.h"
 #include "SimMessage.h"
@@ -47,6 +48,8 @@ public:
     int zoneSecs() const { return m_responder.zoneSecs(); }
     // The live channels (monitor requests, hang-ups, their pushes).
     SimLiveChannels &liveChannels() { return m_live; }
+    // Pairing, removal and firmware update of the outdoor devices.
+    SimDeviceAdmin &deviceAdmin() { return m_devices; }
 
 public slots:
     // One typed command line.
@@ -66,6 +69,10 @@ private:
     void recordDemoEvent(int dev, int eventType);
     // Puts the style byte set by `code style` into a chip-code reply (once).
     void takeCodeStyle(SimMessageList *replies);
+    // Pairs a device after the pairing time, then answers.
+    void pairLater(const SimMessageList &replies);
+    // Reports the end of an update request's update after the update time.
+    void finishUpdateLater(const QByteArray &request);
 
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;
@@ -80,6 +87,7 @@ private:
     SimHugeicChip m_hgic;
     SimDemoMode *m_demo = nullptr;
     SimLiveChannels m_live;
+    SimDeviceAdmin m_devices;
 };
 
 #endif // SIMCONTROLLER_H

@@ -36,6 +36,10 @@ public:
     static constexpr const char *kDeploymentPath = "/usr/ztinfo/ui_defaults.ini";
     static constexpr const char *kAppVersionPath = "/tmp/ztapp/app_version.txt";
     static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
+    // The marker of a monitor with Wi-Fi ("/tmp/wifi/wpa_supplicant", empty): the interface then
+    // shows its Wi-Fi pages and the full device menus.
+    static bool seedWifiMarker(QString *error = nullptr);
+    static constexpr const char *kWifiMarkerPath = "/tmp/wifi/wpa_supplicant";
     // The record database and pictures of the paired devices, ending now.
     static bool seedRecords(QString *error = nullptr);
     // The same, ending at the wall-clock time `now` of the zone `zoneSecs`.

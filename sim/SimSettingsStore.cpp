@@ -38,6 +38,10 @@ const SimSettingsStore::Row kRows[] = {
     {SET_DEV_TONE_EN_REQ, "dev%1", "pirToneSwitch", 19, 1, R::Unsigned},
     {SET_DEV_TONE_EN_REQ, "dev%1", "callToneSwitch", 20, 1, R::Unsigned},
     {SET_DEV_TONE_EN_REQ, "dev%1", "pirMuteEn", 21, 1, R::Unsigned},
+    {SET_DEV_PUSH_NOTIFY_REQ, "dev%1", "pushSwitch", 19, 1, R::Unsigned},
+    {SET_DEV_LOW_BATTERY_ALARM_THRESHOLD_REQ, "dev%1", "lowBatteryThr", 19, 1, R::Unsigned},
+    {SET_DEV_LED_SWITCH_REQ, "dev%1", "LEDSwitch", 19, 1, R::Unsigned},
+    {SET_DEV_SUPPER_PWR_REQ, "dev%1", "SupperPwr", 19, 1, R::Unsigned},
 };
 // clang-format on
 

@@ -149,5 +149,16 @@ QString SimWifiModel::command(const QStringList &words)
         m_state = 1;
         return QStringLiteral("wifi: connection dropped, connecting again");
     }
-    return QStringLiteral("!! wifi badpass PASSWORD | wifi drop");
+    if (words.size() == 2 && words.first() == QLatin1String("state")) {
+        bool ok = false;
+        const int state = words.at(1).toInt(&ok);
+        if (!ok || state < 0 || state > 5)
+            return QStringLiteral("!! wifi state needs 0 to 5");
+        // As if the monitor's network were switched on and configured (or off for 0).
+        m_on = state != 0;
+        m_set = state != 0;
+        m_state = state;
+        return QStringLiteral("wifi: reports state %1").arg(state);
+    }
+    return QStringLiteral("!! wifi badpass PASSWORD | wifi drop | wifi state N");
 }

@@ -16,7 +16,8 @@
 // then connects one step per status request (1 connecting, 2 getting the address, 3
 // connected), or ends in 5 after 1 when its password is the one the console called wrong. A scan
 // answers a dozen networks, among them a name holding markup and a Chinese one.
-// Console: "wifi badpass PASSWORD" | "wifi drop" (the connection drops and connects again).
+// Console: "wifi badpass PASSWORD" | "wifi drop" (the connection drops and connects again) |
+// "wifi state N" (reports state N from now on; 3 is connected).
 class SimWifiModel
 {
 public:

@@ -3,11 +3,12 @@
 // demo settings file, the SD card's record database, the maintenance script stubs and the
 // controller's version file under UI_SYSROOT and exits; --demo does both and plays a demo cycle
 // of pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --monitor-seconds
-// caps the time of each live channel (SimLiveChannels) for tests; --seed-update stages an
-// update for the update start modes (see SimUpdateSeeder) with a "reboot" stub that logs the
-// restart, and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time reply start at that
-// wall-clock time instead of the machine's, so that pictures of two runs show the same clock;
-// --record-ms-per-second shortens the recorded second of the playback pushes for tests.
+// caps the time of each live channel (SimLiveChannels) and --pair-ms the time a pairing takes
+// (SimDeviceAdmin) for tests; --seed-update stages an update for the update start modes (see
+// SimUpdateSeeder) with a "reboot" stub that logs the restart, and exits. --clock
+// yyyy-MM-ddTHH:mm:ss makes the time reply start at that wall-clock time instead of the
+// machine's, so that pictures of two runs show the same clock; --record-ms-per-second shortens
+// the recorded second of the playback pushes for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -24,7 +25,7 @@
 
 namespace {
 const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
-                      "[--monitor-seconds N] [--clock yyyy-MM-ddTHH:mm:ss]] [--record-ms-per-second N]";
+                      "[--monitor-seconds N] [--pair-ms N] [--clock yyyy-MM-ddTHH:mm:ss]] [--record-ms-per-second N]";
 
 // Wall-clock seconds of "yyyy-MM-ddTHH:mm:ss", counted as UTC so that the process's own zone
 // never shifts them; -1 when the text is not such a time.
@@ -98,6 +99,11 @@ int main(int argc, char *argv[])
                                .arg(SimLiveChannels::kMaxSeconds));
         return 2;
     }
+    int pairMs = SimDeviceAdmin::kDefaultPairMs;
+    if (!takeNumber(args, QStringLiteral("--pair-ms"), 0, 60000, &pairMs)) {
+        SimFrameLog::print(QStringLiteral("!! --pair-ms needs a number of milliseconds, 0 to 60000"));
+        return 2;
+    }
     qint64 clock = -1;
     const int clockAt = args.indexOf(QStringLiteral("--clock"));
     if (clockAt >= 0) {
@@ -124,6 +130,7 @@ int main(int argc, char *argv[])
         controller.setClock(clock);
     controller.liveChannels().setSecondsLimit(monitorSeconds);
     controller.player().setMsPerSecond(recordMs);
+    controller.deviceAdmin().setPairMs(pairMs);
     SimDemoMode demoMode;
     if (demo) {
         QString error;
