@@ -7,6 +7,7 @@
 #include "devices/DeviceMetaTypes.h"
 #include "devices/MessageCenterFormN730.h"
 #include "devices/MultiplePreviewButton.h"
+#include "devices/NvrSetMenu.h"
 #include "devices/PlaybackViewForm.h"
 #include "devices/UnlockRecordShowForm.h"
 #include "devices/VideoDeviceWidget.h"
@@ -85,6 +86,7 @@ void DevicesWidget::buildDevicePages()
     CommHander::getInstance()->m_videoPage = m_videoViewForm;
 
     m_messageCenterForm = new MessageCenterFormN730(this);
+    m_nvrSetMenu = new NvrSetMenu(this);
     m_playbackViewForm = new PlaybackViewForm(this);
     m_unlockRecordForm = new UnlockRecordShowForm(this);
     // From here on the message centre opens the playback and unlock-record pages itself.
@@ -92,8 +94,12 @@ void DevicesWidget::buildDevicePages()
     m_messageCenterForm->setUnlockRecordForm(m_unlockRecordForm);
     connect(m_playbackViewForm, &PlaybackViewForm::sigChangeMessageRefreshFlag, this,
             &DevicesWidget::slotChangeMessageRefreshFlag);
+    // A device deleted in its menu: the grid reloads its devices at its next show.
+    connect(m_nvrSetMenu, &NvrSetMenu::sigNeedRefresh, m_nvrSetMenu, [this] { m_refreshFlag = true; },
+            Qt::DirectConnection);
 
     FullScreenWidget::addPageWidget(m_videoViewForm);
+    GlobalStackedWidget::addPageWidget(m_nvrSetMenu);
     GlobalStackedWidget::addPageWidget(m_messageCenterForm);
     GlobalStackedWidget::addPageWidget(m_playbackViewForm);
     GlobalStackedWidget::addPageWidget(m_unlockRecordForm);
@@ -342,10 +348,11 @@ void DevicesWidget::slotShowPlaybackPage(int dev_no)
     GlobalStackedWidget::pushWidget(m_playbackViewForm);
 }
 
-// The per-device settings menu comes with its own page; until then the button opens nothing.
 void DevicesWidget::slotShowSetPage(int dev_no)
 {
-    qDebug() << "slotShowSetPage dev_no:" << dev_no << ": no settings menu yet";
+    m_nvrSetMenu->setDevNo(dev_no);
+    // The stack may refuse the switch (same page, within 500 ms of the last one).
+    GlobalStackedWidget::pushWidget(m_nvrSetMenu);
 }
 
 void DevicesWidget::slotChangeMessageRefreshFlag(bool flag)

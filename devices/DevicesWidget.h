@@ -10,6 +10,7 @@ class CommLoading;
 class DeviceDataHandle;
 class MessageCenterFormN730;
 class MultiplePreviewButton;
+class NvrSetMenu;
 class PlaybackViewForm;
 class QGridLayout;
 class QTimer;
@@ -56,6 +57,7 @@ public:
     MessageCenterFormN730 *messageCenterPage() const { return m_messageCenterForm; }
     PlaybackViewForm *playbackPage() const { return m_playbackViewForm; }
     UnlockRecordShowForm *unlockRecordPage() const { return m_unlockRecordForm; }
+    NvrSetMenu *setMenu() const { return m_nvrSetMenu; }
     const QList<VideoDeviceWidget *> &cards() const { return m_itemList; }
     const QList<int> &devList() const { return m_devList; }
     const QStringList &picList() const { return m_picList; }
@@ -104,6 +106,7 @@ private:
     VideoViewForm *m_videoViewForm = nullptr;
     MessageCenterFormN730 *m_messageCenterForm = nullptr;
     UnlockRecordShowForm *m_unlockRecordForm = nullptr;
+    NvrSetMenu *m_nvrSetMenu = nullptr;
     PlaybackViewForm *m_playbackViewForm = nullptr;
     QTimer *m_refreshTimer = nullptr;
     QList<int> m_devList;

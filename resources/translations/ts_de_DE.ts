@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Systemaktualisierung</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Kein Netzwerk, bitte Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Neue Version gefunden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Zeitüberschreitung beim Aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Zeitüberschreitung bei der Update-Prüfung!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Version wird geprüft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Wird aktualisiert, bitte warten</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Update-Prüfung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Die aktuelle Version ist die neueste, kein Update nötig!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Erfolgreich aktualisiert!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Aktualisierung fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 Min.</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Bewegungserkennung</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
+        <source>Push notification</source>
+        <translation>Push-Benachrichtigung</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
+        <source>Push settings</source>
+        <translation>Push-Einstellungen</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
+        <source>Motion detection settings</source>
+        <translation>Bewegungserkennung</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+        <source>Monitor time settings</source>
+        <translation>Überwachungsdauer</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Energieverwaltung</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Dieses Gerät wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Nach dem Entfernen kann dieses Gerät nicht mehr verwendet werden</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Neustart, bitte warten</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Neustart fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Zeitüberschreitung beim Neustart!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Gerät wird gelöscht, bitte warten</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Gerät gelöscht</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Gerät konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Zeitüberschreitung beim Löschen des Geräts!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
+        <source>Power management settings</source>
+        <translation>Energieverwaltung</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
+        <source>Remaining battery</source>
+        <translation>Akkustand</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
+        <source>Power supply</source>
+        <translation>Stromversorgung</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Warnschwelle für niedrigen Akkustand</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Leuchtanzeige</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Wanddurchdringungsmodus</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Akkubetrieb</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Netzbetrieb</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Push-Einstellungen</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Kontaktieren Sie uns gern bei Fragen oder Anregungen</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Video-Anleitungen erhalten Sie beim Kundendienst</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>Die Geräteliste ist voll, bitte ein Gerät löschen!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Nach dem Entfernen kann dieses Gerät nicht mehr verwendet werden</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Gerät wird gekoppelt, bitte warten</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Erfolgreich gekoppelt</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Koppeln fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Zeitüberschreitung beim Koppeln!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Gerät wird gelöscht, bitte warten</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Gerät gelöscht</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Gerät konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Zeitüberschreitung beim Löschen des Geräts!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Anzeige</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Spracheinstellungen</translation>
     </message>
@@ -693,7 +857,7 @@
         <translation>QR-Code scannen</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
         <translation>Tuya-App - „Scannen“ oben rechts im Hauptbildschirm</translation>
     </message>
     <message>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Klingelton</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD-Karte</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Datum und Uhrzeit</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Erfolgreich eingestellt!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Ton-Einstellungen</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>Erfolgreich!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Klingeltonlautstärke</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Wird eingestellt, bitte warten</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Erfolgreich eingestellt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Einstellung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Zeitüberschreitung bei der Einstellung!</translation>
     </message>
 </context>
 <context>

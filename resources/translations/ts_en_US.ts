@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Device Information</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Device model</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>System update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>No network, please check network connection</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>New version found</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Update?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Update timeout!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Check update timeout!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Checking version,please wait</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Updating,please wait</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Check update failed!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>The current version is the latest, no need to update!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Update successfully!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Update failed!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Motion detection settings</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
+        <source>Push notification</source>
+        <translation>Push notification</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
+        <source>Push settings</source>
+        <translation>Push settings</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
+        <source>Motion detection settings</source>
+        <translation>Motion detection settings</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
+        <source>Monitor time settings</source>
+        <translation>Monitor time settings</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Volume settings</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Tone settings</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Power management settings</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Please confirm whether to restart this device ?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>This device can no longer be used after removal</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Reboot,please wait</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Restarting!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Reboot timeout!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Deleting device,please wait</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Delete device successfully</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Delete device failed</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Delete device timeout!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
+        <source>Power management settings</source>
+        <translation>Power management settings</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
+        <source>Remaining battery</source>
+        <translation>Remaining battery</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
+        <source>Power supply</source>
+        <translation>Power supply</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Low battery alarm threshold</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Wireless wall penetration mode</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Battery powered</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Mains power supply</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Push settings</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Update failed</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Welcome to contact us if you need help or any suggestion</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Contact customer service for video tutorial</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Device settings</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Add device</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>The device list is full, please delete one of the devices!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>This device can no longer be used after removal</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Pairing device,please wait</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Pair successfully</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Pair failed</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Pair timeout!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Deleting device,please wait</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Delete device successfully</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Delete device failed</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Delete device timeout!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Display</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Language settings</translation>
     </message>
@@ -693,8 +857,8 @@
         <translation>Scan QR code</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>Tuya App - "Scan" in the upper right corner of the main screen</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>Tuya App - &quot;Scan&quot; in the upper right corner of the main screen</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Ringtone</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD card</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Date and time</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Set successfully!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Tone settings</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>Successfully!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Ringtone volume</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modelo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Actualización del sistema</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Sin red, compruebe la conexión</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nueva versión encontrada</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>¿Actualizar?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>¡Tiempo de actualización agotado!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>¡Tiempo de comprobación de actualizaciones agotado!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Comprobando la versión, espere</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Actualizando, espere</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>¡Error al comprobar actualizaciones!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>La versión actual es la más reciente, no hace falta actualizar.</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>¡Actualización correcta!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>¡Error en la actualización!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Ajustes de detección de movimiento</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
+        <source>Push notification</source>
+        <translation>Notificaciones push</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
+        <source>Push settings</source>
+        <translation>Ajustes de notificaciones</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
+        <source>Motion detection settings</source>
+        <translation>Ajustes de detección de movimiento</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
+        <source>Monitor time settings</source>
+        <translation>Tiempo de monitorización</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Ajustes de volumen</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Ajustes de tonos</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Gestión de energía</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>¿Reiniciar este dispositivo?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Tras eliminarlo, este dispositivo ya no podrá usarse</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Reiniciando, espere</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>¡Reiniciando!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>¡Error al reiniciar!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>¡Tiempo de reinicio agotado!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Eliminando el dispositivo, espere</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminado</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Error al eliminar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>¡Tiempo para eliminar el dispositivo agotado!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
+        <source>Power management settings</source>
+        <translation>Gestión de energía</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
+        <source>Remaining battery</source>
+        <translation>Batería restante</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
+        <source>Power supply</source>
+        <translation>Alimentación</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Umbral de alerta de batería baja</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Luz indicadora</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Modo de penetración de paredes</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Con batería</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Conectado a la red</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Ajustes de notificaciones</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Contáctenos si necesita ayuda o tiene alguna sugerencia</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Contacte con atención al cliente para obtener videotutoriales</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Ajustes de dispositivos</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Añadir dispositivo</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>La lista de dispositivos está llena, elimine uno.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Tras eliminarlo, este dispositivo ya no podrá usarse</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Emparejando el dispositivo, espere</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Emparejado correctamente</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Error al emparejar</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>¡Tiempo de emparejamiento agotado!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Eliminando el dispositivo, espere</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminado</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Error al eliminar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>¡Tiempo para eliminar el dispositivo agotado!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Pantalla</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Configuración de idioma</translation>
     </message>
@@ -693,8 +857,8 @@
         <translation>Escanear código QR</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>App Tuya - "Escanear" en la esquina superior derecha de la pantalla principal</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>App Tuya - &quot;Escanear&quot; en la esquina superior derecha de la pantalla principal</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Tono de llamada</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>Tarjeta SD</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volumen</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>¡Configurado correctamente!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Ajustes de tonos</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>¡Correcto!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volumen del tono de llamada</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Configurando, espere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>¡Configurado correctamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>¡Error de configuración!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>¡Tiempo de espera agotado!</translation>
     </message>
 </context>
 <context>

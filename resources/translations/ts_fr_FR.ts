@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connecté, obtention de l'adresse IP...</translation>
+        <translation>Connecté, obtention de l&apos;adresse IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -148,6 +148,85 @@
     <message>
         <source>day</source>
         <translation>Jour</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informations sur l'appareil</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modèle de l'appareil</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Mise à jour du système</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Pas de réseau, vérifiez la connexion</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Délai de mise à jour dépassé !</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Délai de vérification des mises à jour dépassé !</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Vérification de la version, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Mise à jour, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Échec de la vérification des mises à jour !</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>La version actuelle est la plus récente, aucune mise à jour nécessaire !</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Mise à jour réussie !</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Échec de la mise à jour !</translation>
     </message>
 </context>
 <context>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Réglages de détection de mouvement</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
+        <source>Push notification</source>
+        <translation>Notifications push</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
+        <source>Push settings</source>
+        <translation>Réglages des notifications</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
+        <source>Motion detection settings</source>
+        <translation>Réglages de détection de mouvement</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
+        <source>Monitor time settings</source>
+        <translation>Durée de surveillance</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Réglages du volume</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Réglages des sons</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Gestion de l'alimentation</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informations sur l'appareil</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Redémarrer cet appareil ?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Une fois supprimé, cet appareil ne pourra plus être utilisé</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Redémarrage, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Redémarrage !</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Échec du redémarrage !</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Délai de redémarrage dépassé !</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Suppression de l'appareil, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Appareil supprimé</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Échec de la suppression de l'appareil</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Délai de suppression de l'appareil dépassé !</translation>
     </message>
 </context>
 <context>
@@ -406,46 +521,46 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Veuillez brancher l'alimentation</translation>
+        <translation>Veuillez brancher l&apos;alimentation</translation>
     </message>
 </context>
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
+        <source>Power management settings</source>
+        <translation>Gestion de l'alimentation</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
+        <source>Remaining battery</source>
+        <translation>Batterie restante</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
+        <source>Power supply</source>
+        <translation>Alimentation</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Seuil d’alerte de batterie faible</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Voyant</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Mode de pénétration des murs</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Sur secteur</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Réglages des notifications</translation>
@@ -456,7 +571,7 @@
     </message>
     <message>
         <source>Call push</source>
-        <translation>Notification d'appel</translation>
+        <translation>Notification d&apos;appel</translation>
     </message>
 </context>
 <context>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Échec de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Contactez-nous si vous avez besoin d’aide ou d’une suggestion</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Contactez le service client pour les tutoriels vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Réglages des appareils</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>La liste des appareils est pleine, supprimez-en un !</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Une fois supprimé, cet appareil ne pourra plus être utilisé</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Appairage de l'appareil, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Appairage réussi</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Échec de l'appairage</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Délai d'appairage dépassé !</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Suppression de l'appareil, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Appareil supprimé</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Échec de la suppression de l'appareil</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Délai de suppression de l'appareil dépassé !</translation>
     </message>
 </context>
 <context>
@@ -493,7 +678,7 @@
     </message>
     <message>
         <source>UIVersion</source>
-        <translation>Version de l'interface</translation>
+        <translation>Version de l&apos;interface</translation>
     </message>
     <message>
         <source>SerialNumber</source>
@@ -513,7 +698,7 @@
     </message>
     <message>
         <source>ResumeFactory</source>
-        <translation>Réinitialisation d'usine</translation>
+        <translation>Réinitialisation d&apos;usine</translation>
     </message>
     <message>
         <source>Update</source>
@@ -589,7 +774,7 @@
     </message>
     <message>
         <source>Resume factory ?</source>
-        <translation>Rétablir les réglages d'usine ?</translation>
+        <translation>Rétablir les réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>Restarting</source>
@@ -601,7 +786,7 @@
     </message>
     <message>
         <source>Restoring factory,please wait</source>
-        <translation>Rétablissement des réglages d'usine, veuillez patienter</translation>
+        <translation>Rétablissement des réglages d&apos;usine, veuillez patienter</translation>
     </message>
     <message>
         <source>Restore factory failed!</source>
@@ -609,27 +794,22 @@
     </message>
     <message>
         <source>Power off failed!</source>
-        <translation>Échec de l'extinction !</translation>
+        <translation>Échec de l&apos;extinction !</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Affichage</translation>
@@ -640,7 +820,7 @@
     </message>
     <message>
         <source>Screen saver</source>
-        <translation>Économiseur d'écran</translation>
+        <translation>Économiseur d&apos;écran</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Paramètres de langue</translation>
     </message>
@@ -693,8 +857,8 @@
         <translation>Scanner le code QR</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>App Tuya - « Scanner » en haut à droite de l'écran principal</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>App Tuya - « Scanner » en haut à droite de l&apos;écran principal</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Sonnerie</translation>
@@ -729,7 +877,7 @@
     </message>
     <message>
         <source>CallTime</source>
-        <translation>Durée d'appel</translation>
+        <translation>Durée d&apos;appel</translation>
     </message>
     <message>
         <source>PirRingtone</source>
@@ -737,7 +885,7 @@
     </message>
     <message>
         <source>CallRingtone</source>
-        <translation>Tonalité d'appel</translation>
+        <translation>Tonalité d&apos;appel</translation>
     </message>
     <message>
         <source>sec.</source>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>Carte SD</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Date et heure</translation>
     </message>
@@ -878,27 +994,11 @@
     </message>
     <message>
         <source>DaylightSavingTime</source>
-        <translation>Heure d'été</translation>
+        <translation>Heure d&apos;été</translation>
     </message>
 </context>
 <context>
     <name>SwVolume</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Réglage effectué !</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -996,22 +1088,6 @@
 <context>
     <name>ToneSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
-    <message>
         <source>Tone settings</source>
         <translation>Réglages des tonalités</translation>
     </message>
@@ -1021,7 +1097,7 @@
     </message>
     <message>
         <source>Call tone</source>
-        <translation>Tonalité d'appel</translation>
+        <translation>Tonalité d&apos;appel</translation>
     </message>
     <message>
         <source>Motion Detection Mute Enable</source>
@@ -1043,15 +1119,15 @@
     <name>UpdateForm</name>
     <message>
         <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Mise à jour en cours, ne coupez pas l'alimentation...</translation>
+        <translation>Mise à jour en cours, ne coupez pas l&apos;alimentation...</translation>
     </message>
     <message>
         <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Échec de la mise à jour pendant l'écriture, les fichiers de mise à jour sont conservés. Redémarrez l'appareil pour réessayer.</translation>
+        <translation>Échec de la mise à jour pendant l&apos;écriture, les fichiers de mise à jour sont conservés. Redémarrez l&apos;appareil pour réessayer.</translation>
     </message>
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Échec de la mise à jour, rien n'a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
+        <translation>Échec de la mise à jour, rien n&apos;a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1258,7 @@
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
-        <translation>La batterie de l'appareil est faible, veuillez la recharger à temps.</translation>
+        <translation>La batterie de l&apos;appareil est faible, veuillez la recharger à temps.</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -1252,14 +1328,6 @@
         <source>Successfully!</source>
         <translation>Réussi !</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1269,27 +1337,11 @@
     </message>
     <message>
         <source>Intercom volume</source>
-        <translation>Volume de l'interphone</translation>
+        <translation>Volume de l&apos;interphone</translation>
     </message>
     <message>
         <source>Ringtone volume</source>
         <translation>Volume de la sonnerie</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Réglage en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Réglage effectué !</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Échec du réglage !</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Délai de réglage dépassé !</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connesso, recupero dell'IP...</translation>
+        <translation>Connesso, recupero dell&apos;IP...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
+        <translation>Timeout dell&apos;impostazione!</translation>
     </message>
 </context>
 <context>
@@ -148,6 +148,85 @@
     <message>
         <source>day</source>
         <translation>Giorno</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modello dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Aggiornamento di sistema</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Nessuna rete, controllare la connessione</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nuova versione trovata</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Aggiornare?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Tempo per l'aggiornamento scaduto!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Tempo per la verifica degli aggiornamenti scaduto!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Verifica della versione, attendere</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Aggiornamento in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Verifica degli aggiornamenti non riuscita!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>La versione attuale è la più recente, nessun aggiornamento necessario!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Aggiornamento riuscito!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Aggiornamento non riuscito!</translation>
     </message>
 </context>
 <context>
@@ -288,41 +367,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Impostazioni rilevamento movimento</translation>
@@ -354,20 +401,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
+        <source>Push notification</source>
+        <translation>Notifiche push</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
+        <source>Push settings</source>
+        <translation>Impostazioni notifiche</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
+        <source>Motion detection settings</source>
+        <translation>Impostazioni rilevamento movimento</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
+        <source>Monitor time settings</source>
+        <translation>Durata monitoraggio</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Impostazioni volume</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Impostazioni toni</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Gestione alimentazione</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Riavviare questo dispositivo?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Dopo la rimozione questo dispositivo non potrà più essere usato</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Riavvio in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Riavvio in corso!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Riavvio non riuscito!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Tempo di riavvio scaduto!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Eliminazione del dispositivo, attendere</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminato</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Eliminazione del dispositivo non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Tempo per l'eliminazione del dispositivo scaduto!</translation>
     </message>
 </context>
 <context>
@@ -413,46 +528,46 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Collegare l'alimentazione</translation>
+        <translation>Collegare l&apos;alimentazione</translation>
     </message>
 </context>
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
+        <source>Power management settings</source>
+        <translation>Gestione alimentazione</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
+        <source>Remaining battery</source>
+        <translation>Batteria residua</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
+        <source>Power supply</source>
+        <translation>Alimentazione</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Soglia di allarme batteria scarica</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Spia luminosa</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Modalità penetrazione muri</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Alimentazione di rete</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Impostazioni notifiche</translation>
@@ -478,6 +593,76 @@
     <message>
         <source>Update failed</source>
         <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Contattaci se hai bisogno di aiuto o hai suggerimenti</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Contatta l'assistenza clienti per i video tutorial</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Impostazioni dispositivi</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>L'elenco dei dispositivi è pieno, eliminarne uno!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Dopo la rimozione questo dispositivo non potrà più essere usato</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Associazione del dispositivo, attendere</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Associazione riuscita</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Associazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Tempo per l'associazione scaduto!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Eliminazione del dispositivo, attendere</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminato</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Eliminazione del dispositivo non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Tempo per l'eliminazione del dispositivo scaduto!</translation>
     </message>
 </context>
 <context>
@@ -620,23 +805,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Schermo</translation>
@@ -669,22 +849,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Impostazioni lingua</translation>
     </message>
@@ -700,8 +864,8 @@
         <translation>Scansiona il codice QR</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>App Tuya - "Scansiona" in alto a destra nella schermata principale</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>App Tuya - &quot;Scansiona&quot; in alto a destra nella schermata principale</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -710,22 +874,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Suoneria</translation>
@@ -797,22 +945,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>Scheda SD</translation>
     </message>
@@ -848,22 +980,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Data e ora</translation>
     </message>
@@ -891,22 +1007,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -918,20 +1018,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Impostato correttamente!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -1003,22 +1095,6 @@
 <context>
     <name>ToneSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
-    <message>
         <source>Tone settings</source>
         <translation>Impostazioni toni</translation>
     </message>
@@ -1043,14 +1119,14 @@
     </message>
     <message>
         <source>The upgrade can be retried after restart.</source>
-        <translation>L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+        <translation>L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 <context>
     <name>UpdateForm</name>
     <message>
         <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Aggiornamento in corso, non scollegare l'alimentazione...</translation>
+        <translation>Aggiornamento in corso, non scollegare l&apos;alimentazione...</translation>
     </message>
     <message>
         <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
@@ -1058,7 +1134,7 @@
     </message>
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L'aggiornamento può essere ripetuto dopo il riavvio.</translation>
+        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 <context>
@@ -1259,14 +1335,6 @@
         <source>Successfully!</source>
         <translation>Riuscito!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1281,22 +1349,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume suoneria</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Impostazione in corso, attendere</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Impostato correttamente!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Impostazione non riuscita!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Timeout dell'impostazione!</translation>
     </message>
 </context>
 <context>

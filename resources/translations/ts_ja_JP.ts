@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>デバイスモデル</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>システム更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>ネットワークがありません。接続を確認してください</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>更新しますか？</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>更新がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>更新の確認がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>バージョンを確認しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>更新しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>更新の確認に失敗しました！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>最新バージョンです。更新の必要はありません！</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>更新しました！</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>更新に失敗しました！</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>動体検知設定</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
+        <source>Push notification</source>
+        <translation>プッシュ通知</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
+        <source>Push settings</source>
+        <translation>プッシュ設定</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
+        <source>Motion detection settings</source>
+        <translation>動体検知設定</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
+        <source>Monitor time settings</source>
+        <translation>モニター時間設定</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>音量設定</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>通知音設定</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>電源管理設定</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>このデバイスを再起動しますか？</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>削除するとこのデバイスは使用できなくなります</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>再起動中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>再起動しています！</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>再起動に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>再起動がタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>デバイスを削除しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>デバイスを削除しました</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>デバイスの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>デバイスの削除がタイムアウトしました！</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
+        <source>Power management settings</source>
+        <translation>電源管理設定</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
+        <source>Remaining battery</source>
+        <translation>バッテリー残量</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
+        <source>Power supply</source>
+        <translation>電源</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>バッテリー低下警告のしきい値</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LEDランプ</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>壁貫通ワイヤレスモード</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>AC電源</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>プッシュ設定</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>更新に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>ご不明な点やご提案がありましたら、お気軽にお問い合わせください</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>ビデオチュートリアルはカスタマーサービスまで</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>デバイスを追加</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>デバイスリストがいっぱいです。いずれかを削除してください！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>削除するとこのデバイスは使用できなくなります</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>デバイスをペアリングしています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>ペアリングしました</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>ペアリングに失敗しました</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>ペアリングがタイムアウトしました！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>デバイスを削除しています。お待ちください</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>デバイスを削除しました</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>デバイスの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>デバイスの削除がタイムアウトしました！</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>ディスプレイ</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>言語設定</translation>
     </message>
@@ -693,7 +857,7 @@
         <translation>QRコードをスキャン</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
         <translation>Tuya App - メイン画面右上の「スキャン」</translation>
     </message>
     <message>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>着信音</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SDカード</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>日付と時刻</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>設定しました！</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>トーン設定</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>成功しました！</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>着信音量</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>設定中です。お待ちください</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定しました！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定に失敗しました！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定がタイムアウトしました！</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Apparaatmodel</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Systeemupdate</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nieuwe versie</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Geen netwerk, controleer de verbinding</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nieuwe versie gevonden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Bijwerken?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Time-out bij bijwerken!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Time-out bij zoeken naar updates!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Versie wordt gecontroleerd, even geduld</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Bezig met bijwerken, even geduld</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Zoeken naar updates mislukt!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>De huidige versie is de nieuwste, bijwerken is niet nodig!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Bijwerken gelukt!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Bijwerken mislukt!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Instellingen bewegingsdetectie</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
+        <source>Push notification</source>
+        <translation>Pushmeldingen</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
+        <source>Push settings</source>
+        <translation>Meldingsinstellingen</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
+        <source>Motion detection settings</source>
+        <translation>Bewegingsdetectie</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
+        <source>Monitor time settings</source>
+        <translation>Monitortijd</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Volume-instellingen</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Toon-instellingen</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Energiebeheer</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Dit apparaat herstarten?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Na verwijderen kan dit apparaat niet meer worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Herstarten, even geduld</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Wordt herstart!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Herstarten mislukt!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Time-out bij herstarten!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Apparaat wordt verwijderd, even geduld</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Apparaat verwijderd</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Verwijderen van apparaat mislukt</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Time-out bij verwijderen van apparaat!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
+        <source>Power management settings</source>
+        <translation>Energiebeheer</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
+        <source>Remaining battery</source>
+        <translation>Resterende batterij</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
+        <source>Power supply</source>
+        <translation>Voeding</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Drempel voor bijna lege batterij</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Lampje</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Muurdoordringingsmodus</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Op batterij</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Op netstroom</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Pushinstellingen</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Bijwerken mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Neem contact met ons op voor hulp of suggesties</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Neem contact op met de klantenservice voor videohandleidingen</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Apparaatinstellingen</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Apparaat toevoegen</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>De apparatenlijst is vol, verwijder eerst een apparaat!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Na verwijderen kan dit apparaat niet meer worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Apparaat wordt gekoppeld, even geduld</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Koppelen gelukt</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Koppelen mislukt</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Time-out bij koppelen!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Apparaat wordt verwijderd, even geduld</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Apparaat verwijderd</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Verwijderen van apparaat mislukt</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Time-out bij verwijderen van apparaat!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Scherm</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Taalinstellingen</translation>
     </message>
@@ -693,8 +857,8 @@
         <translation>QR-code scannen</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>Tuya-app - "Scannen" rechtsboven in het hoofdscherm</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>Tuya-app - &quot;Scannen&quot; rechtsboven in het hoofdscherm</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Beltoon</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD-kaart</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Datum en tijd</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Instellen gelukt!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Toninstellingen</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>Gelukt!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Beltoonvolume</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Bezig met instellen, even geduld</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Instellen gelukt!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Instellen mislukt!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Time-out bij instellen!</translation>
     </message>
 </context>
 <context>

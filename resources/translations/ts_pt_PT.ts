@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modelo do dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Atualização do sistema</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Nova versão</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Sem rede, verifique a ligação</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Nova versão encontrada</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Atualizar?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Tempo de atualização esgotado!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Tempo de verificação de atualizações esgotado!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>A verificar a versão, aguarde</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>A atualizar, aguarde</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Falha ao verificar atualizações!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>A versão atual é a mais recente, não é preciso atualizar!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Atualização concluída!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Falha na atualização!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Definições de deteção de movimento</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
+        <source>Push notification</source>
+        <translation>Notificações push</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
+        <source>Push settings</source>
+        <translation>Definições de notificações</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
+        <source>Motion detection settings</source>
+        <translation>Definições de deteção de movimento</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
+        <source>Monitor time settings</source>
+        <translation>Tempo de monitorização</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Definições de volume</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Definições de sons</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Gestão de energia</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Reiniciar este dispositivo?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Depois de removido, este dispositivo deixa de poder ser usado</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>A reiniciar, aguarde</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>A reiniciar!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Falha ao reiniciar!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Tempo de reinício esgotado!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>A eliminar o dispositivo, aguarde</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminado</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Falha ao eliminar o dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Tempo para eliminar o dispositivo esgotado!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
+        <source>Power management settings</source>
+        <translation>Gestão de energia</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
+        <source>Remaining battery</source>
+        <translation>Bateria restante</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
+        <source>Power supply</source>
+        <translation>Alimentação</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Limite de alerta de bateria fraca</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Luz indicadora</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Modo de penetração de paredes</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>Alimentado por bateria</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>Alimentado pela rede</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Definições de notificações</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacte-nos</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Contacte-nos se precisar de ajuda ou tiver sugestões</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Contacte o apoio ao cliente para tutoriais em vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Definições de dispositivos</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Adicionar dispositivo</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>A lista de dispositivos está cheia, elimine um dispositivo!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>Depois de removido, este dispositivo deixa de poder ser usado</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>A emparelhar o dispositivo, aguarde</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Emparelhado com sucesso</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Falha ao emparelhar</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Tempo de emparelhamento esgotado!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>A eliminar o dispositivo, aguarde</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Dispositivo eliminado</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Falha ao eliminar o dispositivo</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Tempo para eliminar o dispositivo esgotado!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Ecrã</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Definições de idioma</translation>
     </message>
@@ -693,8 +857,8 @@
         <translation>Ler código QR</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
-        <translation>App Tuya - "Ler" no canto superior direito do ecrã principal</translation>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
+        <translation>App Tuya - &quot;Ler&quot; no canto superior direito do ecrã principal</translation>
     </message>
     <message>
         <source>Tessary App - Add new device</source>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Toque</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>Cartão SD</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Data e hora</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Configurado com sucesso!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Definições de tons</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>Com sucesso!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Volume do toque</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>A configurar, aguarde</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Configurado com sucesso!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Falha na configuração!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Tempo de configuração esgotado!</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Информация об устройстве</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Модель устройства</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>Обновление системы</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>Новая версия</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>Нет сети, проверьте подключение</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Найдена новая версия</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>Обновить?</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>Время обновления истекло!</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>Время проверки обновлений истекло!</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>Проверка версии, подождите</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>Обновление, подождите</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>Не удалось проверить обновления!</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>Установлена последняя версия, обновление не требуется!</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>Обновление выполнено!</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>Не удалось обновить!</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>Настройки обнаружения движения</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
+        <source>Push notification</source>
+        <translation>Push-уведомления</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
+        <source>Push settings</source>
+        <translation>Настройки уведомлений</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
+        <source>Motion detection settings</source>
+        <translation>Настройки обнаружения движения</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
+        <source>Monitor time settings</source>
+        <translation>Время наблюдения</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>Настройки громкости</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>Настройки звуков</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>Управление питанием</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Информация об устройстве</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>Перезагрузить это устройство?</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>После удаления устройство нельзя будет использовать</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>Перезагрузка, подождите</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>Перезагрузка!</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Не удалось перезагрузить!</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>Время перезагрузки истекло!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Удаление устройства, подождите</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Устройство удалено</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Не удалось удалить устройство</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Время удаления устройства истекло!</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
+        <source>Power management settings</source>
+        <translation>Управление питанием</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
+        <source>Remaining battery</source>
+        <translation>Заряд батареи</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
+        <source>Power supply</source>
+        <translation>Питание</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>Порог низкого заряда</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Светодиод</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>Режим усиленного сигнала</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>От сети</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>Настройки уведомлений</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>Если вам нужна помощь или у вас есть предложения, свяжитесь с нами</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>Видеоинструкции можно получить в службе поддержки</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>Настройки устройств</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>Список устройств заполнен, удалите одно из устройств!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>После удаления устройство нельзя будет использовать</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>Сопряжение устройства, подождите</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>Сопряжение выполнено</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>Не удалось выполнить сопряжение</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>Время сопряжения истекло!</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>Удаление устройства, подождите</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>Устройство удалено</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>Не удалось удалить устройство</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>Время удаления устройства истекло!</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Подробнее</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>Экран</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>Настройки языка</translation>
     </message>
@@ -693,7 +857,7 @@
         <translation>Сканируйте QR-код</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
         <translation>Приложение Tuya - «Сканировать» в правом верхнем углу главного экрана</translation>
     </message>
     <message>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>Мелодия звонка</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD-карта</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>Дата и время</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Громкость</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>Настройка выполнена!</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>Настройки сигналов</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>Успешно!</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>Громкость звонка</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>Настройка, подождите</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Настройка выполнена!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Ошибка настройки!</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>Время ожидания истекло!</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>无网络，请检查网络连接</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>确定升级吗？</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>升级超时！</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>检查升级超时！</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>正在检查版本，请稍候</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>正在升级，请稍候</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>检查升级失败！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>当前已是最新版本，无需升级！</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>升级成功！</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>升级失败！</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 分钟</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>移动侦测设置</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
+        <source>Push notification</source>
+        <translation>推送通知</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
+        <source>Push settings</source>
+        <translation>推送设置</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
+        <source>Motion detection settings</source>
+        <translation>移动侦测设置</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
+        <source>Monitor time settings</source>
+        <translation>监控时长设置</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>音量设置</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>提示音设置</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>电源管理设置</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>确定要重启此设备吗？</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>删除后此设备将无法使用</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>正在重启，请稍候</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>正在重启！</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>重启失败！</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>重启超时！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>正在删除设备，请稍候</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>设备删除成功</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>设备删除失败</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>删除设备超时！</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
+        <source>Power management settings</source>
+        <translation>电源管理设置</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
+        <source>Remaining battery</source>
+        <translation>剩余电量</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
+        <source>Power supply</source>
+        <translation>供电方式</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>低电量报警阈值</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>指示灯</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>无线穿墙模式</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>市电供电</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>推送设置</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>如需帮助或有任何建议，欢迎联系我们</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>联系客服获取视频教程</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>设备列表已满，请先删除一个设备！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>删除后此设备将无法使用</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>正在配对设备，请稍候</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>配对成功</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>配对失败</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>配对超时！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>正在删除设备，请稍候</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>设备删除成功</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>设备删除失败</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>删除设备超时！</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>显示</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>语言设置</translation>
     </message>
@@ -693,7 +857,7 @@
         <translation>扫描二维码</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
         <translation>Tuya App - 主界面右上角“扫一扫”</translation>
     </message>
     <message>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>铃声</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD卡</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>系统时间</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>设置成功！</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>提示音设置</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>成功！</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>铃声音量</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在设置，请稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>设置成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>设置失败！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>设置超时！</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,85 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoForm</name>
+    <message>
+        <source>Device Information</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>設備型號</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>System update</source>
+        <translation>系統升級</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>檢查</translation>
+    </message>
+    <message>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>No network, please check network connection</source>
+        <translation>無網絡，請檢查網絡連接</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Update?</source>
+        <translation>確定升級嗎？</translation>
+    </message>
+    <message>
+        <source>Update timeout!</source>
+        <translation>升級逾時！</translation>
+    </message>
+    <message>
+        <source>Check update timeout!</source>
+        <translation>檢查升級逾時！</translation>
+    </message>
+    <message>
+        <source>Checking version,please wait</source>
+        <translation>正在檢查版本，請稍候</translation>
+    </message>
+    <message>
+        <source>Updating,please wait</source>
+        <translation>正在升級，請稍候</translation>
+    </message>
+    <message>
+        <source>Check update failed!</source>
+        <translation>檢查升級失敗！</translation>
+    </message>
+    <message>
+        <source>The current version is the latest, no need to update!</source>
+        <translation>當前已是最新版本，無需升級！</translation>
+    </message>
+    <message>
+        <source>Update successfully!</source>
+        <translation>升級成功！</translation>
+    </message>
+    <message>
+        <source>Update failed!</source>
+        <translation>升級失敗！</translation>
+    </message>
+</context>
+<context>
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
@@ -281,41 +360,9 @@
         <source>%1 min</source>
         <translation>%1 分鐘</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
 </context>
 <context>
     <name>MotionSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
     <message>
         <source>Motion detection settings</source>
         <translation>移動偵測設定</translation>
@@ -347,20 +394,88 @@
 <context>
     <name>NvrSetMenu</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
+        <source>Push notification</source>
+        <translation>推送通知</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
+        <source>Push settings</source>
+        <translation>推送設定</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
+        <source>Motion detection settings</source>
+        <translation>移動偵測設定</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
+        <source>Monitor time settings</source>
+        <translation>監控時長設定</translation>
+    </message>
+    <message>
+        <source>Volume settings</source>
+        <translation>音量設定</translation>
+    </message>
+    <message>
+        <source>Tone settings</source>
+        <translation>提示音設定</translation>
+    </message>
+    <message>
+        <source>Power management settings</source>
+        <translation>電源管理設定</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>重啟</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please confirm whether to restart this device ?</source>
+        <translation>確定要重啟此設備嗎？</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>刪除後此設備將無法使用</translation>
+    </message>
+    <message>
+        <source>Reboot,please wait</source>
+        <translation>正在重啟，請稍候</translation>
+    </message>
+    <message>
+        <source>Restarting!</source>
+        <translation>正在重啟！</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>重啟失敗！</translation>
+    </message>
+    <message>
+        <source>Reboot timeout!</source>
+        <translation>重啟逾時！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>正在刪除設備，請稍候</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>設備刪除成功</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>設備刪除失敗</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>刪除設備逾時！</translation>
     </message>
 </context>
 <context>
@@ -412,40 +527,40 @@
 <context>
     <name>PowerSetForm</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
+        <source>Power management settings</source>
+        <translation>電源管理設定</translation>
     </message>
     <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
+        <source>Remaining battery</source>
+        <translation>剩餘電量</translation>
     </message>
     <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
+        <source>Power supply</source>
+        <translation>供電方式</translation>
     </message>
     <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
+        <source>Low battery alarm threshold</source>
+        <translation>低電量警報閾值</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>指示燈</translation>
+    </message>
+    <message>
+        <source>Wireless wall penetration mode</source>
+        <translation>無線穿牆模式</translation>
+    </message>
+    <message>
+        <source>Battery powered</source>
+        <translation>電池供電</translation>
+    </message>
+    <message>
+        <source>Mains power supply</source>
+        <translation>市電供電</translation>
     </message>
 </context>
 <context>
     <name>PushSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
     <message>
         <source>Push settings</source>
         <translation>推送設定</translation>
@@ -471,6 +586,76 @@
     <message>
         <source>Update failed</source>
         <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
+    <name>SwContactForm</name>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Welcome to contact us if you need help or any suggestion</source>
+        <translation>如需幫助或有任何建議，歡迎聯絡我們</translation>
+    </message>
+    <message>
+        <source>Contact customer service for video tutorial</source>
+        <translation>聯絡客服獲取視頻教程</translation>
+    </message>
+</context>
+<context>
+    <name>SwDevAdmin</name>
+    <message>
+        <source>DeviceSettings</source>
+        <translation>設備設定</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>添加設備</translation>
+    </message>
+    <message>
+        <source>The device list is full, please delete one of the devices!</source>
+        <translation>設備列表已滿，請先刪除一個設備！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This device can no longer be used after removal</source>
+        <translation>刪除後此設備將無法使用</translation>
+    </message>
+    <message>
+        <source>Pairing device,please wait</source>
+        <translation>正在配對設備，請稍候</translation>
+    </message>
+    <message>
+        <source>Pair successfully</source>
+        <translation>配對成功</translation>
+    </message>
+    <message>
+        <source>Pair failed</source>
+        <translation>配對失敗</translation>
+    </message>
+    <message>
+        <source>Pair timeout!</source>
+        <translation>配對逾時！</translation>
+    </message>
+    <message>
+        <source>Deleting device,please wait</source>
+        <translation>正在刪除設備，請稍候</translation>
+    </message>
+    <message>
+        <source>Delete device successfully</source>
+        <translation>設備刪除成功</translation>
+    </message>
+    <message>
+        <source>Delete device failed</source>
+        <translation>設備刪除失敗</translation>
+    </message>
+    <message>
+        <source>Delete device timeout!</source>
+        <translation>刪除設備逾時！</translation>
     </message>
 </context>
 <context>
@@ -613,23 +798,18 @@
     </message>
 </context>
 <context>
+    <name>SwDevItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳情</translation>
+    </message>
+</context>
+<context>
     <name>SwImageSet</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
     <message>
         <source>Display</source>
         <translation>顯示</translation>
@@ -662,22 +842,6 @@
 <context>
     <name>SwLanguage</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
-    <message>
         <source>LanguageSettings</source>
         <translation>語言設定</translation>
     </message>
@@ -693,7 +857,7 @@
         <translation>掃描二維碼</translation>
     </message>
     <message>
-        <source>Tuya App - "Scan" in the upper right corner of the main interface</source>
+        <source>Tuya App - &quot;Scan&quot; in the upper right corner of the main interface</source>
         <translation>Tuya App - 主介面右上角「掃一掃」</translation>
     </message>
     <message>
@@ -703,22 +867,6 @@
 </context>
 <context>
     <name>SwRing</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
     <message>
         <source>Ringtone</source>
         <translation>鈴聲</translation>
@@ -790,22 +938,6 @@
 <context>
     <name>SwTFCard</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
-    <message>
         <source>TFCardSettings</source>
         <translation>SD卡</translation>
     </message>
@@ -841,22 +973,6 @@
 <context>
     <name>SwTimeSet</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
-    <message>
         <source>SystemTime</source>
         <translation>系統時間</translation>
     </message>
@@ -884,22 +1000,6 @@
 <context>
     <name>SwVolume</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
@@ -911,20 +1011,12 @@
 <context>
     <name>SwWifi</name>
     <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
         <source>Set successfully!</source>
         <translation>設定成功！</translation>
     </message>
     <message>
         <source>Set failed!</source>
         <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
     </message>
     <message>
         <source>WifiSettings</source>
@@ -995,22 +1087,6 @@
 </context>
 <context>
     <name>ToneSetForm</name>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
     <message>
         <source>Tone settings</source>
         <translation>提示音設定</translation>
@@ -1226,14 +1302,6 @@
         <source>Successfully!</source>
         <translation>成功！</translation>
     </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
-    </message>
 </context>
 <context>
     <name>VolumeSetForm</name>
@@ -1248,22 +1316,6 @@
     <message>
         <source>Ringtone volume</source>
         <translation>鈴聲音量</translation>
-    </message>
-    <message>
-        <source>Setting,please wait</source>
-        <translation>正在設定，請稍候</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>設定成功！</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>設定失敗！</translation>
-    </message>
-    <message>
-        <source>Set timeout!</source>
-        <translation>設定逾時！</translation>
     </message>
 </context>
 <context>
