@@ -327,7 +327,7 @@
         <translation>Jemand hat die Kamera angesehen</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>Ein ruhiger Tag, keine Ereignisse</translation>
     </message>
 </context>

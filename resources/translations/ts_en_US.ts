@@ -327,7 +327,7 @@
         <translation>Someone watched the camera</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>A quiet day: nothing happened</translation>
     </message>
 </context>

@@ -327,7 +327,7 @@
         <translation>Alguien miró la cámara</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>Un día tranquilo, sin eventos</translation>
     </message>
 </context>

@@ -154,11 +154,11 @@
     <name>DeviceInfoForm</name>
     <message>
         <source>Device Information</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation>Modèle de l'appareil</translation>
+        <translation>Modèle de l&apos;appareil</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -419,11 +419,11 @@
     </message>
     <message>
         <source>Power management settings</source>
-        <translation>Gestion de l'alimentation</translation>
+        <translation>Gestion de l&apos;alimentation</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l&apos;appareil</translation>
     </message>
     <message>
         <source>reboot</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Suppression de l'appareil, veuillez patienter</translation>
+        <translation>Suppression de l&apos;appareil, veuillez patienter</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
@@ -471,11 +471,11 @@
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Échec de la suppression de l'appareil</translation>
+        <translation>Échec de la suppression de l&apos;appareil</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Délai de suppression de l'appareil dépassé !</translation>
+        <translation>Délai de suppression de l&apos;appareil dépassé !</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     <name>PowerSetForm</name>
     <message>
         <source>Power management settings</source>
-        <translation>Gestion de l'alimentation</translation>
+        <translation>Gestion de l&apos;alimentation</translation>
     </message>
     <message>
         <source>Remaining battery</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Pairing device,please wait</source>
-        <translation>Appairage de l'appareil, veuillez patienter</translation>
+        <translation>Appairage de l&apos;appareil, veuillez patienter</translation>
     </message>
     <message>
         <source>Pair successfully</source>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Pair failed</source>
-        <translation>Échec de l'appairage</translation>
+        <translation>Échec de l&apos;appairage</translation>
     </message>
     <message>
         <source>Pair timeout!</source>
-        <translation>Délai d'appairage dépassé !</translation>
+        <translation>Délai d&apos;appairage dépassé !</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Suppression de l'appareil, veuillez patienter</translation>
+        <translation>Suppression de l&apos;appareil, veuillez patienter</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Échec de la suppression de l'appareil</translation>
+        <translation>Échec de la suppression de l&apos;appareil</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Délai de suppression de l'appareil dépassé !</translation>
+        <translation>Délai de suppression de l&apos;appareil dépassé !</translation>
     </message>
 </context>
 <context>
@@ -1102,32 +1102,6 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Détection de mouvement en silence</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Erreur de vérification du fichier de mise à jour, appuyez sur OK pour restaurer.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>La mise à jour pourra être relancée après le redémarrage.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Mise à jour en cours, ne coupez pas l&apos;alimentation...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Échec de la mise à jour pendant l&apos;écriture, les fichiers de mise à jour sont conservés. Redémarrez l&apos;appareil pour réessayer.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Échec de la mise à jour, rien n&apos;a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
 </context>
 <context>

@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Update timeout!</source>
-        <translation>Tempo per l'aggiornamento scaduto!</translation>
+        <translation>Tempo per l&apos;aggiornamento scaduto!</translation>
     </message>
     <message>
         <source>Check update timeout!</source>
@@ -234,13 +234,6 @@
     <message>
         <source>Device</source>
         <translation>Dispositivi</translation>
-    </message>
-</context>
-<context>
-    <name>ErrDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -482,7 +475,7 @@
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Tempo per l'eliminazione del dispositivo scaduto!</translation>
+        <translation>Tempo per l&apos;eliminazione del dispositivo scaduto!</translation>
     </message>
 </context>
 <context>
@@ -607,7 +600,7 @@
     </message>
     <message>
         <source>Contact customer service for video tutorial</source>
-        <translation>Contatta l'assistenza clienti per i video tutorial</translation>
+        <translation>Contatta l&apos;assistenza clienti per i video tutorial</translation>
     </message>
 </context>
 <context>
@@ -622,7 +615,7 @@
     </message>
     <message>
         <source>The device list is full, please delete one of the devices!</source>
-        <translation>L'elenco dei dispositivi è pieno, eliminarne uno!</translation>
+        <translation>L&apos;elenco dei dispositivi è pieno, eliminarne uno!</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -646,7 +639,7 @@
     </message>
     <message>
         <source>Pair timeout!</source>
-        <translation>Tempo per l'associazione scaduto!</translation>
+        <translation>Tempo per l&apos;associazione scaduto!</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
@@ -662,7 +655,7 @@
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Tempo per l'eliminazione del dispositivo scaduto!</translation>
+        <translation>Tempo per l&apos;eliminazione del dispositivo scaduto!</translation>
     </message>
 </context>
 <context>
@@ -1109,32 +1102,6 @@
     <message>
         <source>Motion Detection Mute Enable</source>
         <translation>Rilevamento movimento silenzioso</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateErr</name>
-    <message>
-        <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Errore di verifica del file di aggiornamento, premere OK per ripristinare.</translation>
-    </message>
-    <message>
-        <source>The upgrade can be retried after restart.</source>
-        <translation>L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateForm</name>
-    <message>
-        <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Aggiornamento in corso, non scollegare l&apos;alimentazione...</translation>
-    </message>
-    <message>
-        <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Aggiornamento non riuscito durante la scrittura, i file di aggiornamento sono conservati. Riavviare il dispositivo per riprovare.</translation>
-    </message>
-    <message>
-        <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Aggiornamento non riuscito, non è stato modificato nulla. L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
 </context>
 <context>

@@ -327,7 +327,7 @@
         <translation>モニターされました</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>静かな一日でした。お知らせはありません</translation>
     </message>
 </context>

@@ -327,7 +327,7 @@
         <translation>Iemand heeft meegekeken</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>Een rustige dag, geen meldingen</translation>
     </message>
 </context>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>All videos on the selected date will be deleted, and the videos cannot be recovered after deletion</source>
-        <translation>Alle video's van de gekozen dag worden verwijderd en kunnen daarna niet worden hersteld</translation>
+        <translation>Alle video&apos;s van de gekozen dag worden verwijderd en kunnen daarna niet worden hersteld</translation>
     </message>
     <message>
         <source>Deleting record,please wait</source>

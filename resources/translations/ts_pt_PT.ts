@@ -327,7 +327,7 @@
         <translation>Alguém viu a câmara</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>Um dia calmo, sem eventos</translation>
     </message>
 </context>

@@ -327,7 +327,7 @@
         <translation>Кто-то вёл наблюдение</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>Спокойный день, событий нет</translation>
     </message>
 </context>

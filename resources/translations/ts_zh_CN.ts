@@ -327,7 +327,7 @@
         <translation>有人监视</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>今天很安静，没有消息</translation>
     </message>
 </context>

@@ -327,7 +327,7 @@
         <translation>有人監視</translation>
     </message>
     <message>
-        <source>It's a quiet day, no information</source>
+        <source>It&apos;s a quiet day, no information</source>
         <translation>今天很安靜，沒有訊息</translation>
     </message>
 </context>
