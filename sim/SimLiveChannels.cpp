@@ -28,6 +28,8 @@ SimLiveChannels::SimLiveChannels(QObject *parent)
     m_playing.setInterval(kPlayingMs);
     connect(&m_playing, &QTimer::timeout, this, &SimLiveChannels::pushPlaying);
     m_expiry.setSingleShot(true);
+    // A coarse timer may be set up to 5 % late: the monitor time ends when it says.
+    m_expiry.setTimerType(Qt::PreciseTimer);
     connect(&m_expiry, &QTimer::timeout, this, &SimLiveChannels::checkExpiry);
 }
 
