@@ -79,18 +79,6 @@ bool SimDemoSeeder::seedScripts(QString *error)
     return false;
 }
 
-bool SimDemoSeeder::seedWifiMarker(QString *error)
-{
-    const QString path = SysRoot::path(kWifiMarkerPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.exists() || f.open(QIODevice::WriteOnly))
-        return true;
-    if (error)
-        *error = QStringLiteral("cannot write %1").arg(path);
-    return false;
-}
-
 bool SimDemoSeeder::seedRecords(QString *error)
 {
     return seedRecords(SimDemoRecords::wallNow(), SimDemoRecords::kDemoZoneSecs, error);

@@ -36,17 +36,14 @@ public:
     static constexpr const char *kDeploymentPath = "/usr/ztinfo/ui_defaults.ini";
     static constexpr const char *kAppVersionPath = "/tmp/ztapp/app_version.txt";
     static constexpr const char *kAppVersionLine = "INDOOR_APP_SIM_TQ01_20005";
-    // The marker of a monitor with Wi-Fi ("/tmp/wifi/wpa_supplicant", empty): the interface then
-    // shows its Wi-Fi pages and the full device menus.
-    static bool seedWifiMarker(QString *error = nullptr);
-    static constexpr const char *kWifiMarkerPath = "/tmp/wifi/wpa_supplicant";
     // The record database and pictures of the paired devices, ending now.
     static bool seedRecords(QString *error = nullptr);
     // The same, ending at the wall-clock time `now` of the zone `zoneSecs`.
     static bool seedRecords(const QDateTime &now, int zoneSecs, QString *error = nullptr);
     // The devices the demo settings pair.
     static QList<int> pairedDevices() { return {0, 1}; }
-    // The marker "/tmp/wifi/wpa_supplicant" that tells the interface a Wi-Fi client is there.
+    // The marker "/tmp/wifi/wpa_supplicant" that tells the interface a Wi-Fi client is there: it
+    // then shows its Wi-Fi pages and the full device menus.
     static bool seedWifiMarker(QString *error = nullptr);
     static constexpr const char *kWifiMarkerPath = "/tmp/wifi/wpa_supplicant";
     // The demo's network, the first of the stand-in's scan.
