@@ -214,8 +214,7 @@ QString SimCommandParser::helpText()
         "wifi badpass PASSWORD | wifi drop | wifi state N | card p2p|cloud [COUNT] | card systest | "
         "code style S | pirset N [fail] | "
         "hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next | "
-        "help | quit   (N: device 0 to 3)
-"
+        "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "
         "next request of the user)");
