@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -69,6 +70,7 @@ void CommTopBar::setTransparentStyle()
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,50);"));
     m_back->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
     m_title->setStyleSheet(QStringLiteral("color:rgba(255,255,255);background-color:rgba(0,0,0,0)"));
+    restyle();
 }
 
 void CommTopBar::setWhiteStyle()
@@ -78,6 +80,20 @@ void CommTopBar::setWhiteStyle()
     m_back->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(QStringLiteral("color:#000000"));
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
+    restyle();
+}
+
+void CommTopBar::restyle()
+{
+    // Qt reads a changed style sheet again only for a widget it has already polished; before the
+    // first show it keeps the sheets it parsed while the labels were built (the dark band and
+    // white title). Polishing again makes a style chosen at construction take effect.
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_back),
+                       static_cast<QWidget *>(m_title)}) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
+    update();
 }
 
 void CommTopBar::showEvent(QShowEvent *event)

@@ -41,6 +41,7 @@ protected:
 
 private:
     void goBack();
+    void restyle();
 
     QLabel *m_title = nullptr;
     QLabel *m_back = nullptr;

@@ -61,6 +61,8 @@ private slots:
     void geometry_data();
     void geometry();
     void whiteStyle();
+    void paintedBand_data();
+    void paintedBand();
     void otherProfile();
 
     void backAction_data();
@@ -135,6 +137,68 @@ void TstCommTopBar::whiteStyle()
     QCOMPARE(topBar->titleLabel()->styleSheet(), QStringLiteral("color:#000000"));
 }
 
+enum class BarStyle { Default, White, WhiteAfterShow, Transparent };
+Q_DECLARE_METATYPE(BarStyle)
+
+void TstCommTopBar::paintedBand_data()
+{
+    QTest::addColumn<BarStyle>("style");
+    QTest::addColumn<QColor>("band");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("default: dark band, white title")
+        << BarStyle::Default << QColor(0x46, 0x4A, 0x55) << QColor(Qt::white);
+    QTest::newRow("white: white band, black title")
+        << BarStyle::White << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("white once shown: white band, black title")
+        << BarStyle::WhiteAfterShow << QColor(Qt::white) << QColor(Qt::black);
+    // Over video: whatever lies beneath shows through, never the dark band.
+    QTest::newRow("transparent: no dark band, white title")
+        << BarStyle::Transparent << QColor() << QColor(Qt::white);
+}
+
+// What the screen shows, from the page as painted in its window: the band's colour around the
+// title, and the title drawn in its colour. Styles are chosen before the first show, as pages do
+// in their constructors, and once shown.
+void TstCommTopBar::paintedBand()
+{
+    QFETCH(BarStyle, style);
+    QFETCH(QColor, band);
+    QFETCH(QColor, text);
+    const CommHander *hander = CommHander::getInstance();
+    TitledPage page;
+    page.setTitle(QStringLiteral("MMMM"));
+    CommTopBar *topBar = page.topBar();
+    if (style == BarStyle::White)
+        topBar->setWhiteStyle();
+    else if (style == BarStyle::Transparent)
+        topBar->setTransparentStyle();
+    page.resize(hander->m_screenWidth, hander->m_screenHeight);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (style == BarStyle::WhiteAfterShow)
+        topBar->setWhiteStyle();
+
+    const QImage shot = page.grab().toImage();
+    const QRect bar = topBar->geometry();
+    // Band: beside the arrow, at the right end, and under the title's text.
+    const QPoint samples[] = {QPoint(bar.height() + 4, 2), QPoint(bar.right() - 2, bar.center().y()),
+                              QPoint(bar.center().x(), bar.bottom() - 1)};
+    const QColor dark(0x46, 0x4A, 0x55);
+    for (const QPoint &p : samples) {
+        if (band.isValid())
+            QCOMPARE(shot.pixelColor(p).name(), band.name());
+        else
+            QVERIFY(shot.pixelColor(p) != dark);
+    }
+    // Title: some pixel of the text in its own colour.
+    const QRect title = topBar->titleLabel()->geometry();
+    bool found = false;
+    for (int y = title.top(); y <= title.bottom() && !found; ++y)
+        for (int x = title.left(); x <= title.right() && !found; ++x)
+            found = shot.pixelColor(x, y) == text;
+    QVERIFY2(found, qPrintable(QStringLiteral("no %1 title pixel").arg(text.name())));
+}
+
 void TstCommTopBar::initTestCase()
 {
     m_root = new TestRoot;
@@ -189,7 +253,8 @@ void TstCommTopBar::otherProfile()
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("geometry"), QStringLiteral("whiteStyle")}, &log);
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("geometry"), QStringLiteral("whiteStyle"),
+                                                  QStringLiteral("paintedBand")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 
