@@ -1,0 +1,250 @@
+// Page switch figures for bench/pageswitch.sh (not a test). In the normal interface (home page,
+// two paired devices, stand-in hardware files under a private root, no controller link) it
+// pushes each device page from the home page and measures the time from the push to the end of
+// the paint that first drew the page, median and worst of RUNS pushes; beside them, the same for
+// an empty page. Between pushes the interface goes back home and the switch guard is opened, as
+// when the next push comes more than 500 ms later. Goal 8 ms.
+//
+// Usage: pageswitch [--profile 0|1] [--runs 20]
+#include "MApplication.h"
+#include "MainForm.h"
+#include "comm/CommRequestPage.h"
+#include "devices/DevicesWidget.h"
+#include "devices/MessageCenterFormN730.h"
+#include "devices/NvrSetMenu.h"
+#include "devices/PlaybackViewForm.h"
+#include "devices/UnlockRecordShowForm.h"
+#include "devices/VideoViewForm.h"
+#include "settings/SwContactForm.h"
+#include "support/HomeShell.h"
+#include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
+#include "sys/GlobalStackedWidget.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+constexpr double kGoalMs = 8;
+constexpr int kPaintWaitMs = 5000;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QByteArray settings()
+{
+    QByteArray ini = HomeShell::settings("UNKNOWN_NULL", 0, 0);
+    ini += "[Subdevice]\ncount=2\ndev0=1\ndev1=1\ndev2=0\ndev3=0\n";
+    for (int i = 0; i < 2; ++i)
+        ini += "[dev" + QByteArray::number(i) + "]\nszCamName=Door " + QByteArray::number(i + 1)
+            + "\ntqMac=A0:00:00:00:00:0" + QByteArray::number(i) + "\ndevPowerSupply=1\n";
+    return ini;
+}
+
+// Ends when the window has finished the repaint that drew `page`: the window's update request
+// is carried out here, so its end is seen.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *window, QWidget *page)
+        : m_window(window), m_page(page)
+    {
+        m_window->installEventFilter(this);
+        m_page->installEventFilter(this);
+    }
+    ~PaintWatch() override
+    {
+        m_window->removeEventFilter(this);
+        m_page->removeEventFilter(this);
+    }
+    bool pagePainted() const { return m_painted; }
+    bool done() const { return m_done; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Paint) {
+            m_painted = true;
+        } else if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_done) {
+            m_window->removeEventFilter(this);
+            static_cast<QObject *>(m_window)->event(event);
+            m_window->installEventFilter(this);
+            m_done = m_painted;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QWidget *m_page;
+    bool m_painted = false;
+    bool m_done = false;
+};
+
+struct Figures
+{
+    double median = 0;
+    double worst = 0;
+    int missed = 0;
+};
+
+Figures summarise(QVector<double> ms, int missed)
+{
+    Figures f;
+    f.missed = missed;
+    std::sort(ms.begin(), ms.end());
+    if (ms.isEmpty())
+        return f;
+    f.median = ms.size() % 2 ? ms.at(ms.size() / 2) : (ms.at(ms.size() / 2 - 1) + ms.at(ms.size() / 2)) / 2;
+    f.worst = ms.last();
+    return f;
+}
+
+void report(const QString &what, const Figures &f)
+{
+    out() << QStringLiteral("%1  median %2 ms  worst %3 ms  (goal %4 ms: %5)%6\n")
+                 .arg(what, -34)
+                 .arg(f.median, 7, 'f', 2)
+                 .arg(f.worst, 7, 'f', 2)
+                 .arg(kGoalMs)
+                 .arg(f.worst <= kGoalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                 .arg(f.missed ? QStringLiteral("  %1 pushes not painted").arg(f.missed) : QString());
+    out().flush();
+}
+
+// Back to the home page with nothing left to paint; the guard open for the next push.
+void goHome()
+{
+    FullScreenWidget::popToRootWidget();
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    GlobalStackedWidget::popToRootWidget();
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    HomeShell::takeSent();
+}
+
+struct Target
+{
+    QString name;
+    QWidget *page;
+    std::function<void()> push;
+};
+
+Figures measure(const Target &t, int runs)
+{
+    QVector<double> ms;
+    int missed = 0;
+    for (int run = 0; run <= runs; ++run) {
+        goHome();
+        PaintWatch watch(FullScreenWidget::getInstance(), t.page);
+        QElapsedTimer clock;
+        clock.start();
+        t.push();
+        while (!watch.done() && clock.elapsed() < kPaintWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double elapsed = clock.nsecsElapsed() / 1e6;
+        if (run == 0)
+            continue; // the first push builds what the page keeps (fonts, pictures)
+        if (watch.done())
+            ms << elapsed;
+        else
+            ++missed;
+    }
+    goHome();
+    return summarise(ms, missed);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    MApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    int profile = 0, runs = 20;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--profile"))
+            profile = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--runs"))
+            runs = args.at(i + 1).toInt();
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    HomeShell::Options options;
+    options.profile = profile;
+    options.settings = settings();
+    HomeShell shell(options);
+    if (!shell.isValid()) {
+        out() << "no interface: " << shell.error() << "\n";
+        return 1;
+    }
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        out() << "load average: " << loadavg.readLine();
+    out() << QStringLiteral("profile %1 (%2x%3), %4 pushes per page\n")
+                 .arg(profile)
+                 .arg(CommHander::getInstance()->m_screenWidth)
+                 .arg(CommHander::getInstance()->m_screenHeight)
+                 .arg(runs);
+
+    DevicesWidget *grid = shell.home()->devicesWidget();
+    NvrSetMenu *menu = grid->setMenu();
+    auto inner = [](QWidget *page) { return [page] { GlobalStackedWidget::pushWidget(page); }; };
+
+    auto *empty = new QWidget;
+    GlobalStackedWidget::addPageWidget(empty);
+
+    QList<Target> targets;
+    targets << Target{QStringLiteral("empty page"), empty, inner(empty)};
+    targets << Target{QStringLiteral("device grid"), grid, inner(grid)};
+    VideoViewForm *live = grid->videoPage();
+    targets << Target{QStringLiteral("live view"), live, [live] {
+                          live->initChannelList();
+                          live->setChannelInfo(0, 0, 1, 1, 0);
+                          FullScreenWidget::pushWidget(live);
+                      }};
+    targets << Target{QStringLiteral("settings menu"), menu, [menu] {
+                          menu->setDevNo(0);
+                          GlobalStackedWidget::pushWidget(menu);
+                      }};
+    for (CommRequestPage *page : menu->pages()) {
+        targets << Target{QStringLiteral("  ") + page->metaObject()->className(), page, [page] {
+                              page->setDevNo(0);
+                              GlobalStackedWidget::pushWidget(page);
+                          }};
+    }
+    MessageCenterFormN730 *messages = grid->messageCenterPage();
+    targets << Target{QStringLiteral("message centre"), messages, [messages] {
+                          messages->setDevNo(0);
+                          messages->setKeepView(false);
+                          GlobalStackedWidget::pushWidget(messages);
+                      }};
+    UnlockRecordShowForm *unlock = grid->unlockRecordPage();
+    targets << Target{QStringLiteral("unlock records"), unlock, [unlock] {
+                          unlock->setDevNo(0);
+                          GlobalStackedWidget::pushWidget(unlock);
+                      }};
+    PlaybackViewForm *playback = grid->playbackPage();
+    targets << Target{QStringLiteral("playback"), playback, [playback] {
+                          playback->setDevNo(0);
+                          playback->setSelectTime(false, 0, QString());
+                          GlobalStackedWidget::pushWidget(playback);
+                      }};
+    if (QWidget *admin = CommHander::getInstance()->m_devAdminPage)
+        targets << Target{QStringLiteral("sub-device page"), admin, inner(admin)};
+    if (auto *contact = GlobalStackedWidget::getInstance()->findChild<SwContactForm *>())
+        targets << Target{QStringLiteral("contact page"), contact, inner(contact)};
+
+    for (const Target &t : targets)
+        report(t.name, measure(t, runs));
+    return 0;
+}
