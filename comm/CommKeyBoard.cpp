@@ -384,7 +384,10 @@ void CommKeyBoard::OnfocusIn()
 
 bool CommKeyBoard::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && m_lastFocus)
+    // The activation goes back to the page's window, except while the keyboard runs modally:
+    // that window is blocked then and the activation comes straight back, so the two would pass
+    // it to and fro for good, a busy loop in which no timer of the program runs any more.
+    if (e->type() == QEvent::WindowActivate && m_lastFocus && !testAttribute(Qt::WA_ShowModal))
         m_lastFocus->activateWindow();
     return QDialog::event(e);
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -30,6 +31,44 @@ void type(CommKeyBoard &kb, const QStringList &keys)
     for (const QString &k : keys)
         key(kb, k.size() == 1 ? QStringLiteral("char_%1_").arg(k) : k)->click();
 }
+
+// Counts the keyboard's activations while it runs modally and closes it after the first
+// activation has settled. A keyboard that keeps passing its activation to and fro with a page
+// starves every timer, so after `cap` activations it is closed from here instead.
+class ActivationWatch : public QObject
+{
+public:
+    ActivationWatch(CommKeyBoard *kb, int cap)
+        : m_kb(kb)
+        , m_cap(cap)
+    {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(100);
+        connect(&m_settle, &QTimer::timeout, this, [this] {
+            QTest::mouseClick(key(*m_kb, QStringLiteral("btn_close_")), Qt::LeftButton);
+        });
+        kb->installEventFilter(this);
+    }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_kb && e->type() == QEvent::WindowActivate) {
+            if (++m_count == 1)
+                m_settle.start();
+            else if (m_count == m_cap)
+                m_kb->done(CommKeyBoard::kResultClose);
+        }
+        return false;
+    }
+
+private:
+    CommKeyBoard *m_kb;
+    int m_cap;
+    int m_count = 0;
+    QTimer m_settle;
+};
 
 QStringList letters(const QString &word)
 {
@@ -59,6 +98,7 @@ private slots:
     void enterAndClose();
     void parentHiddenCloses();
     void backdropLivesWithKeyboard();
+    void activationSettlesWhileModal();
     void passwordMode();
     void geometry();
     void screenshots();
@@ -280,6 +320,26 @@ void TstCommKeyBoard::backdropLivesWithKeyboard()
         QCOMPARE(veil.pixelColor(10, 10), QColor(0, 0, 0, 150));
     }
     QVERIFY(backdrop.isNull());
+}
+
+void TstCommKeyBoard::activationSettlesWhileModal()
+{
+    // The page's field takes the focus while the keyboard is up (the tap that opened it lands
+    // late): the keyboard's activation must settle, not pass back and forth for good between
+    // the keyboard and the page's window, which the modal keyboard blocks.
+    FullScreenWidget *screen = FullScreenWidget::getInstance();
+    QWidget page(screen);
+    auto *field = new QLineEdit(&page);
+    page.show();
+    CommKeyBoard kb(&page);
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    field->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    ActivationWatch watch(&kb, 50);
+    QCOMPARE(kb.exec(), CommKeyBoard::kResultClose);
+    QVERIFY2(watch.count() >= 1 && watch.count() <= 3, qPrintable(QString::number(watch.count())));
 }
 
 void TstCommKeyBoard::passwordMode()

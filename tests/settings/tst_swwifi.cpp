@@ -66,8 +66,9 @@ QByteArray statusIn(int state)
     return b;
 }
 
-// Answers the keyboard the page runs modally: while it lives, the next visible CommKeyBoard
-// gets the letters of `typed` pressed and is closed with Enter or Close, as the user would.
+// Answers the keyboard the page runs modally: while it lives, the next CommKeyBoard that is
+// shown and active gets the letters of `typed` pressed and is closed with Enter or Close, as
+// the user would, whose fingers come after the keyboard has opened.
 class KeyboardAnswerer : public QObject
 {
 public:
@@ -90,7 +91,7 @@ private:
         CommKeyBoard *kb = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *candidate = qobject_cast<CommKeyBoard *>(w);
-            if (candidate && candidate->isVisible())
+            if (candidate && candidate->isVisible() && candidate->isActiveWindow())
                 kb = candidate;
         }
         if (!kb || count() > 0)
@@ -495,9 +496,6 @@ void TstSwWifi::keyboards()
     QFETCH(bool, enter);
     QFETCH(QString, field);
     QFETCH(bool, sends);
-    Q_UNUSED(password); Q_UNUSED(enter); Q_UNUSED(field); Q_UNUSED(sends);
-    QSKIP("The tap on a field can stay in the keyboard's modal loop for good when the answerer "
-          "misses the keyboard: under investigation, the rows stay off until it is found");
 
     WlanInfoSave::clearAll();
     QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
