@@ -4,6 +4,7 @@
 // no page.
 #include "sim/stubs/SimIdentityCard.h"
 #include "sim/stubs/SimScriptStubs.h"
+#include "support/SimProcess.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
 #include "support/TimeScale.h"
@@ -62,10 +63,8 @@ void TstE2eBurn::burnFromTheStandInCard()
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
-    QProcess seed;
-    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
-    QVERIFY(seed.waitForFinished(30000));
-    QCOMPARE(seed.exitCode(), 0);
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
     QProcess sim;
     sim.setProcessChannelMode(QProcess::MergedChannels);

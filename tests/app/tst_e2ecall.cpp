@@ -4,6 +4,7 @@
 // run: build/screenshots/e2e-call-{home,liveview,hangup}-profile<N>.png. The emulated board
 // (scripts/test-device-emulated) compares its screen with them.
 #include "support/ProfileRunner.h"
+#include "support/SimProcess.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
 #include "support/TimeScale.h"
@@ -82,10 +83,8 @@ void TstE2eCall::callSequence()
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     QVERIFY(root.writeFile(QStringLiteral("/usr/ztinfo/screen_resolution"), resolution));
 
-    QProcess seed;
-    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
-    QVERIFY(seed.waitForFinished(30000));
-    QCOMPARE(seed.exitCode(), 0);
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
     QProcess sim;
     sim.setProcessChannelMode(QProcess::MergedChannels);

@@ -19,12 +19,11 @@
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoItem.h"
 #include "support/HomeShell.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalClock.h"
 #include "sys/GlobalStackedWidget.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -90,8 +89,7 @@ private:
     RECORD_EVENT tapTile(int i);
 
     std::unique_ptr<HomeShell> m_shell;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
     QDate m_today;
 };
 
@@ -109,18 +107,11 @@ void TstDevicePagesSim::initTestCase()
     clock->setUtc(QDateTime::currentSecsSinceEpoch());
     m_today = GlobalClock::localToDateTime(clock->getLocal()).date();
 
-    QProcess seed;
-    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
-    QVERIFY(seed.waitForFinished(kWaitMs));
-    QCOMPARE(seed.exitCode(), 0);
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--record-ms-per-second"), QStringLiteral("20")});
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start({QStringLiteral("--record-ms-per-second"), QStringLiteral("20")}), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
     openGrid();
 }
@@ -128,11 +119,8 @@ void TstDevicePagesSim::initTestCase()
 void TstDevicePagesSim::cleanupTestCase()
 {
     goHome();
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
 }
 
@@ -199,10 +187,10 @@ void TstDevicePagesSim::tileStartsItsOwnRecording()
     while (i < MessageCenterFormN730::kTilesPerPage && !isRecording(messages()->tile(i)->record()))
         ++i;
     QVERIFY(i < MessageCenterFormN730::kTilesPerPage);
-    m_simOut.clear();
+    m_sim->clearOutput();
     const RECORD_EVENT tapped = tapTile(i);
     QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(playback()));
-    QTRY_VERIFY2_WITH_TIMEOUT(m_simOut.contains(playLine(tapped)), qPrintable(playLine(tapped) + "\n" + m_simOut),
+    QTRY_VERIFY2_WITH_TIMEOUT(m_sim->output().contains(playLine(tapped)), qPrintable(playLine(tapped) + "\n" + m_sim->output()),
                               kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(playback()->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     goHome();
@@ -237,15 +225,15 @@ void TstDevicePagesSim::playbackButtonPlaysTheDaysFirstRecording()
     QVERIFY(first.recTime_utc != 0);
     goHome();
 
-    m_simOut.clear();
+    m_sim->clearOutput();
     press(card(0)->playbackButton());
     QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(playback()));
     QCOMPARE(playback()->devNo(), 0);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_simOut.contains(playLine(first)), qPrintable(playLine(first) + "\n" + m_simOut),
+    QTRY_VERIFY2_WITH_TIMEOUT(m_sim->output().contains(playLine(first)), qPrintable(playLine(first) + "\n" + m_sim->output()),
                               kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(playback()->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     goHome();
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("playback: stopped")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("playback: stopped")), kWaitMs);
 }
 
 void TstDevicePagesSim::quietDeviceShowsNoReplays()
@@ -275,13 +263,13 @@ void TstDevicePagesSim::deletionReloadsTheMessageCentre()
     QTRY_VERIFY_WITH_TIMEOUT(playback()->controlBar()->isDataReady(), kWaitMs);
     QVERIFY(messages()->keepView());
 
-    m_simOut.clear();
+    m_sim->clearOutput();
     playback()->slotDeleteVideo(m_today);
     playback()->slotActionDelete();
     // The toast label exists once the page shows its first toast.
     auto toast = [this] { return playback()->message() ? playback()->message()->text() : QString(); };
     QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Delete record successfully!"), kWaitMs);
-    QVERIFY(m_simOut.contains(QRegularExpression(
+    QVERIFY(m_sim->output().contains(QRegularExpression(
         QStringLiteral("deleted [1-9][0-9]* rows of device 0 on %1").arg(m_today.toString(Qt::ISODate)))));
     // The grid passed the playback page's word on: back on the message centre, a full reload
     // finds the day empty.

@@ -19,11 +19,10 @@
 #include "devices/VideoPreviewItem.h"
 #include "devices/VideoViewForm.h"
 #include "support/HomeShell.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalStackedWidget.h"
 
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -51,13 +50,12 @@ private slots:
 
 private:
     DevicesWidget *grid() const { return m_shell->home()->devicesWidget(); }
-    int countOf(const QString &line) const { return m_simOut.count(line); }
+    int countOf(const QString &line) const { return m_sim->output().count(line); }
     // Channels of the live view that play.
     int playing() const;
 
     std::unique_ptr<HomeShell> m_shell;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstDevicesGridSim::initTestCase()
@@ -67,28 +65,18 @@ void TstDevicesGridSim::initTestCase()
     m_shell.reset(new HomeShell(options));
     QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
 
-    QProcess seed;
-    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
-    QVERIFY(seed.waitForFinished(kWaitMs));
-    QCOMPARE(seed.exitCode(), 0);
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--monitor-seconds"), QString::number(kMonitorSeconds)});
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start({QStringLiteral("--monitor-seconds"), QString::number(kMonitorSeconds)}), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
 }
 
 void TstDevicesGridSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
 }
 
@@ -139,7 +127,7 @@ void TstDevicesGridSim::cardOpensItsLiveView()
     QCOMPARE(view->getUsedChannelCount(), 1);
     // The (shortened) monitor time runs out: the controller hangs up and the view ends.
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), kWaitMs);
-    QVERIFY(m_simOut.contains(QLatin1String("live: monitor time of device 1 is over")));
+    QVERIFY(m_sim->output().contains(QLatin1String("live: monitor time of device 1 is over")));
     // Leaving the live view shows the home page, not the grid.
     QTRY_VERIFY_WITH_TIMEOUT(m_shell->home()->isVisible(), kWaitMs);
     QVERIFY(!grid()->isVisible());

@@ -12,11 +12,10 @@
 #include "comm/CommMessageLabel.h"
 #include "support/ProcessZone.h"
 #include "support/RecordPagesFixture.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalClock.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -52,8 +51,7 @@ private:
 
     std::unique_ptr<ProcessZone> m_zone;
     RecordPagesFixture *m_fx = nullptr;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstPlaybackViewFormSim::initTestCase()
@@ -66,24 +64,16 @@ void TstPlaybackViewFormSim::initTestCase()
     clock->setZone(-5);
     clock->setDst(false);
     clock->setLocal(GlobalClock::localSecsOf(kDay, QTime(20, 0)));
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--record-ms-per-second"), QStringLiteral("20")});
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start({QStringLiteral("--record-ms-per-second"), QStringLiteral("20")}), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
 }
 
 void TstPlaybackViewFormSim::cleanupTestCase()
 {
     m_fx->home();
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     m_zone.reset();
 }
@@ -101,9 +91,9 @@ void TstPlaybackViewFormSim::recordStartsItsRecordingAndTheNextFollows()
     PlaybackViewForm *page = m_fx->playback();
     page->setDevNo(0);
     page->setSelectTime(true, 0, QStringLiteral("2024-02-29 12:00:00"));
-    m_simOut.clear();
+    m_sim->clearOutput();
     RecordPagesFixture::push(page);
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 11 from 2024-02-29 12:00:00 for 2 s")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("device 0 plays record 11 from 2024-02-29 12:00:00 for 2 s")), kWaitMs);
     // Playing: tile, buttons and the time line's advance.
     QTRY_COMPARE_WITH_TIMEOUT(page->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     QVERIFY(page->controlBar()->playButton()->isEnabled());
@@ -113,10 +103,10 @@ void TstPlaybackViewFormSim::recordStartsItsRecordingAndTheNextFollows()
     QVERIFY(!page->controlBar()->playButton()->isEnabled());
     QVERIFY(!page->controlBar()->timeLine()->isPlaying());
     // The time line's timers (fired here) ask for the next recording.
-    m_simOut.clear();
+    m_sim->clearOutput();
     page->controlBar()->timeLine()->slotLineCheckTimeout();
     page->controlBar()->timeLine()->slotCheckTimeout();
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("device 0 plays record 12 from 2024-02-29 18:00:00")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("device 0 plays record 12 from 2024-02-29 18:00:00")), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(page->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     m_fx->home();
 }
@@ -128,10 +118,10 @@ void TstPlaybackViewFormSim::deleteOfTheDay()
     m_fx->openPlayback(0);
     QTRY_VERIFY_WITH_TIMEOUT(page->controlBar()->isDataReady(), kWaitMs);
     page->slotDeleteVideo(kDay);
-    m_simOut.clear();
+    m_sim->clearOutput();
     page->slotActionDelete();
     QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Delete record successfully!"), kWaitMs);
-    QVERIFY(m_simOut.contains(QLatin1String("deleted 1 rows of device 0 on 2024-02-29")));
+    QVERIFY(m_sim->output().contains(QLatin1String("deleted 1 rows of device 0 on 2024-02-29")));
     // Restarted at 08:00 on the emptied day: nothing to play.
     QTRY_VERIFY_WITH_TIMEOUT(page->controlBar()->isDataReady(), kWaitMs);
     QCOMPARE(page->controlBar()->selectTime(), GlobalClock::localSecsOf(kDay, QTime(8, 0)));

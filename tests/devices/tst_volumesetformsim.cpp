@@ -6,11 +6,10 @@
 #include "comm/CommSlider.h"
 #include "devices/VolumeSetForm.h"
 #include "support/RequestPageHarness.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,27 +31,20 @@ private slots:
     void acceptedChangeIsStored();
 
 private:
-    // Types a console command and waits for the stand-in to confirm it.
-    bool type(const QByteArray &line, const QString &confirmation);
     void release(int value);
     int storedTalkVolume() const;
 
     RequestPageHarness *m_h = nullptr;
     VolumeSetForm *m_page = nullptr;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstVolumeSetFormSim::initTestCase()
 {
     m_h = new RequestPageHarness(RequestPageHarness::deviceSettings(), 0);
     QVERIFY2(m_h->isValid(), qPrintable(m_h->error()));
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")));
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
     m_page = static_cast<VolumeSetForm *>(m_h->open(new VolumeSetForm(m_h->stack()), 1));
     QCOMPARE(m_page->talkSlider()->value(), 50);
@@ -60,20 +52,10 @@ void TstVolumeSetFormSim::initTestCase()
 
 void TstVolumeSetFormSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     delete m_h;
-}
-
-bool TstVolumeSetFormSim::type(const QByteArray &line, const QString &confirmation)
-{
-    m_simOut.clear();
-    m_sim->write(line + '\n');
-    return QTest::qWaitFor([this, &confirmation] { return m_simOut.contains(confirmation); }, kWaitMs);
 }
 
 void TstVolumeSetFormSim::release(int value)
@@ -92,7 +74,7 @@ int TstVolumeSetFormSim::storedTalkVolume() const
 
 void TstVolumeSetFormSim::refusedChange()
 {
-    QVERIFY(type("fail next SET_DEV_TALK_VOLUME_REQ", QStringLiteral("policy: fail for SET_DEV_TALK_VOLUME_REQ")));
+    QVERIFY(m_sim->type("fail next SET_DEV_TALK_VOLUME_REQ", QStringLiteral("policy: fail for SET_DEV_TALK_VOLUME_REQ")));
     release(70);
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(m_page), QStringLiteral("Set failed!"), kWaitMs);
     QVERIFY(!RequestPageHarness::panelUp(m_page));
@@ -102,9 +84,9 @@ void TstVolumeSetFormSim::refusedChange()
 
 void TstVolumeSetFormSim::lostChange()
 {
-    QVERIFY(type("silent next", QStringLiteral("policy: silent for the next request")));
+    QVERIFY(m_sim->type("silent next", QStringLiteral("policy: silent for the next request")));
     release(71);
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("policy silent")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("policy silent")), kWaitMs);
     QVERIFY(RequestPageHarness::panelUp(m_page));
     QVERIFY(RequestPageHarness::fireTimeout(m_page));
     QCOMPARE(RequestPageHarness::toast(m_page), QStringLiteral("Set timeout!"));
@@ -114,7 +96,7 @@ void TstVolumeSetFormSim::lostChange()
 
 void TstVolumeSetFormSim::replyForAnotherDevice()
 {
-    QVERIFY(type("other-dev next SET_DEV_TALK_VOLUME_REQ", QStringLiteral("policy: other-dev for")));
+    QVERIFY(m_sim->type("other-dev next SET_DEV_TALK_VOLUME_REQ", QStringLiteral("policy: other-dev for")));
     QSignalSpy received(CommMsgHander::getInstance(), &CommMsgHander::sigRecvMsg);
     release(72);
     QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last().at(0).toUInt() == SET_DEV_TALK_VOLUME_RESP, kWaitMs);
@@ -135,7 +117,7 @@ void TstVolumeSetFormSim::acceptedChangeIsStored()
     QVERIFY(!RequestPageHarness::panelUp(m_page));
     QCOMPARE(storedTalkVolume(), 75);
     QCOMPARE(m_page->talkSlider()->value(), 75);
-    QVERIFY2(m_simOut.contains(QLatin1String("store: dev1/talkVolume = 75")), qPrintable(m_simOut));
+    QVERIFY2(m_sim->output().contains(QLatin1String("store: dev1/talkVolume = 75")), qPrintable(m_sim->output()));
 }
 
 QTEST_MAIN(TstVolumeSetFormSim)

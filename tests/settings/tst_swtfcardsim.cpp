@@ -5,13 +5,12 @@
 #include "comm/CommCenterMessageBox.h"
 #include "settings/SwTFCard.h"
 #include "support/RequestPageHarness.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -45,48 +44,32 @@ private slots:
     void refusedFormatKeepsCapacities();
 
 private:
-    bool type(const QByteArray &line, const QString &confirmation);
     void answerBox(bool ok);
 
     RequestPageHarness *m_h = nullptr;
     SwTFCard *m_page = nullptr;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstSwTFCardSim::initTestCase()
 {
     m_h = new RequestPageHarness(RequestPageHarness::deviceSettings(), 0);
     QVERIFY2(m_h->isValid(), qPrintable(m_h->error()));
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")));
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
     m_page = static_cast<SwTFCard *>(m_h->open(new SwTFCard(m_h->stack())));
     // The card as the controller reports it when it goes in.
-    QVERIFY(type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
+    QVERIFY(m_sim->type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
     QTRY_COMPARE_WITH_TIMEOUT(m_page->capacityLabel()->text(), kDemoCard, kWaitMs);
 }
 
 void TstSwTFCardSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     delete m_h;
-}
-
-bool TstSwTFCardSim::type(const QByteArray &line, const QString &confirmation)
-{
-    m_simOut.clear();
-    m_sim->write(line + '\n');
-    return QTest::qWaitFor([this, &confirmation] { return m_simOut.contains(confirmation); }, kWaitMs);
 }
 
 void TstSwTFCardSim::answerBox(bool ok)
@@ -101,30 +84,30 @@ void TstSwTFCardSim::answerBox(bool ok)
 
 void TstSwTFCardSim::cancelSendsNothing()
 {
-    m_simOut.clear();
+    m_sim->clearOutput();
     answerBox(false);
     QVERIFY(!RequestPageHarness::panelUp(m_page));
     // A request sent after the box: the stand-in logs requests in the order they left.
     CommHander::getInstance()->getSdInfoReq();
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("<- GET_SD_INFO_REQ")), kWaitMs);
-    QVERIFY(!m_simOut.contains(QLatin1String("FORMAT_TF_CARD_REQ")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("<- GET_SD_INFO_REQ")), kWaitMs);
+    QVERIFY(!m_sim->output().contains(QLatin1String("FORMAT_TF_CARD_REQ")));
 }
 
 void TstSwTFCardSim::formatEmptiesTheCard()
 {
-    m_simOut.clear();
+    m_sim->clearOutput();
     answerBox(true);
     QVERIFY(RequestPageHarness::panelUp(m_page));
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(m_page), QStringLiteral("Set successfully!"), kWaitMs);
     QVERIFY(!RequestPageHarness::panelUp(m_page));
     QCOMPARE(m_page->capacityLabel()->text(), kEmptyCard);
     QCOMPARE(m_page->usageBar()->value(), 0);
-    QVERIFY(m_simOut.contains(QLatin1String("FORMAT_TF_CARD_REQ")));
+    QVERIFY(m_sim->output().contains(QLatin1String("FORMAT_TF_CARD_REQ")));
 }
 
 void TstSwTFCardSim::lateReplyAfterShortenedWait()
 {
-    QVERIFY(type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
+    QVERIFY(m_sim->type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
     QTRY_COMPARE_WITH_TIMEOUT(m_page->capacityLabel()->text(), kDemoCard, kWaitMs);
     m_page->setFormatWaitMs(1000);
     answerBox(true);
@@ -138,9 +121,9 @@ void TstSwTFCardSim::lateReplyAfterShortenedWait()
 
 void TstSwTFCardSim::refusedFormatKeepsCapacities()
 {
-    QVERIFY(type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
+    QVERIFY(m_sim->type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
     QTRY_COMPARE_WITH_TIMEOUT(m_page->capacityLabel()->text(), kDemoCard, kWaitMs);
-    QVERIFY(type("fail next FORMAT_TF_CARD_REQ", QStringLiteral("policy: fail for FORMAT_TF_CARD_REQ")));
+    QVERIFY(m_sim->type("fail next FORMAT_TF_CARD_REQ", QStringLiteral("policy: fail for FORMAT_TF_CARD_REQ")));
     answerBox(true);
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(m_page), QStringLiteral("Set failed!"), kWaitMs);
     QVERIFY(!RequestPageHarness::panelUp(m_page));

@@ -8,7 +8,7 @@
 #include "settings/WifiScanWidget.h"
 #include "settings/WlanInfoSave.h"
 #include "support/RequestPageHarness.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "comm/CommListItem.h"
 #include "comm/CommSwitchButton.h"
 #include "sys/CommHander.h"
@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -38,15 +37,13 @@ private slots:
     void switchOffWrittenByTheController();
 
 private:
-    bool type(const QByteArray &line, const QString &confirmation);
     // Asks for the status as the heartbeat does and waits until the page shows `state`.
     bool stateAfterPoll(const QString &state);
     QString stateText() const { return m_page->valueLabel(SwWifi::State)->text(); }
 
     RequestPageHarness *m_h = nullptr;
     SwWifi *m_page = nullptr;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstSwWifiSim::initTestCase()
@@ -54,36 +51,22 @@ void TstSwWifiSim::initTestCase()
     m_h = new RequestPageHarness(RequestPageHarness::deviceSettings(kJoined), 0);
     QVERIFY2(m_h->isValid(), qPrintable(m_h->error()));
     QVERIFY(m_h->root().writeFile(QStringLiteral("/tmp/wifi/wpa_supplicant"), QByteArray()));
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")));
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
     // The page's start-up request repeats the joined network; the stand-in keeps it joined.
     m_page = new SwWifi(m_h->stack());
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("ssid \"HomeNet\" stored")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("ssid \"HomeNet\" stored")), kWaitMs);
     m_h->open(m_page);
 }
 
 void TstSwWifiSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     WlanInfoSave::dropInstance();
     delete m_h;
-}
-
-bool TstSwWifiSim::type(const QByteArray &line, const QString &confirmation)
-{
-    m_simOut.clear();
-    m_sim->write(line + '\n');
-    return QTest::qWaitFor([this, &confirmation] { return m_simOut.contains(confirmation); }, kWaitMs);
 }
 
 bool TstSwWifiSim::stateAfterPoll(const QString &state)
@@ -107,7 +90,7 @@ void TstSwWifiSim::joinedNetworkShown()
 
 void TstSwWifiSim::dropAndRejoinStepByStep()
 {
-    QVERIFY(type("wifi drop", QStringLiteral("connection dropped")));
+    QVERIFY(m_sim->type("wifi drop", QStringLiteral("connection dropped")));
     QVERIFY(stateAfterPoll(QStringLiteral("Connecting ...")));
     QVERIFY(!m_page->row(SwWifi::Ip)->isVisibleTo(m_page));
     QVERIFY(stateAfterPoll(QStringLiteral("Connect success, getting ip ...")));
@@ -117,7 +100,7 @@ void TstSwWifiSim::dropAndRejoinStepByStep()
 
 void TstSwWifiSim::refusedPasswordFromTheScanPage()
 {
-    QVERIFY(type("wifi badpass wrongpass1", QStringLiteral("will be refused")));
+    QVERIFY(m_sim->type("wifi badpass wrongpass1", QStringLiteral("will be refused")));
     WifiScanWidget *scan = m_page->scanPage();
     GlobalStackedWidget::getInstance()->resetSwitchEnable();
     m_page->row(SwWifi::AddChange)->nextOption();
@@ -127,12 +110,12 @@ void TstSwWifiSim::refusedPasswordFromTheScanPage()
     scan->scanList()->setCurrentCell(5, 1); // Cafe-Guest
     QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("Cafe-Guest"));
     scan->passwordEdit()->setText(QStringLiteral("wrongpass1"));
-    m_simOut.clear();
+    m_sim->clearOutput();
     scan->connectWifi();
     // Accepted by the controller: saved, and back on the Wi-Fi page after a moment.
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"), kWaitMs);
-    QVERIFY(m_simOut.contains(QLatin1String("ssid \"Cafe-Guest\" stored")));
-    QVERIFY(!m_simOut.contains(QLatin1String("wrongpass1")));
+    QVERIFY(m_sim->output().contains(QLatin1String("ssid \"Cafe-Guest\" stored")));
+    QVERIFY(!m_sim->output().contains(QLatin1String("wrongpass1")));
     QString saved;
     WlanInfoSave::getWlanPassword(QStringLiteral("0C:8B:95:40:50:64"), &saved);
     QCOMPARE(saved, QStringLiteral("wrongpass1"));
@@ -146,11 +129,11 @@ void TstSwWifiSim::refusedPasswordFromTheScanPage()
 
 void TstSwWifiSim::switchOffWrittenByTheController()
 {
-    m_simOut.clear();
+    m_sim->clearOutput();
     RequestPageHarness::dropToast(m_page);
     QTest::mouseClick(m_page->wifiSwitch(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(m_page), QStringLiteral("Set successfully!"), kWaitMs);
-    QVERIFY(m_simOut.contains(QLatin1String("wifi: on 0")));
+    QVERIFY(m_sim->output().contains(QLatin1String("wifi: on 0")));
     bool on = true, set = false, psk = false;
     QString ssid, pwd;
     CommSettingsHelper::getInstance()->getWifiInfo(on, set, psk, ssid, pwd);

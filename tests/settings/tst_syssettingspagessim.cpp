@@ -17,7 +17,7 @@
 #include "settings/SwTimeSet.h"
 #include "settings/SwVolume.h"
 #include "support/RequestPageHarness.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
@@ -27,7 +27,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -84,13 +83,10 @@ private slots:
     void volumeReplies();
 
 private:
-    // Types a console command and waits for the stand-in to confirm it.
-    bool type(const QByteArray &line, const QString &confirmation);
     QVariant stored(const QString &key) const;
 
     RequestPageHarness *m_h = nullptr;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
     QTimer *m_clockTimer = nullptr;
 };
 
@@ -113,22 +109,15 @@ void TstSysSettingsPagesSim::initTestCase()
     full->show();
     QVERIFY(QTest::qWaitForWindowExposed(full));
 
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")));
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
 }
 
 void TstSysSettingsPagesSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     delete m_h;
 }
@@ -140,7 +129,7 @@ void TstSysSettingsPagesSim::init()
     clock->setZone(8);
     clock->setDst(false);
     clock->setUtc(kUtc);
-    m_simOut.clear();
+    m_sim->clearOutput();
 }
 
 void TstSysSettingsPagesSim::cleanup()
@@ -150,13 +139,6 @@ void TstSysSettingsPagesSim::cleanup()
     m_h->leave();
     CommHander::getInstance()->loadLanguage(0);
     QCoreApplication::processEvents();
-}
-
-bool TstSysSettingsPagesSim::type(const QByteArray &line, const QString &confirmation)
-{
-    m_simOut.clear();
-    m_sim->write(line + '\n');
-    return QTest::qWaitFor([this, &confirmation] { return m_simOut.contains(confirmation); }, kWaitMs);
 }
 
 QVariant TstSysSettingsPagesSim::stored(const QString &key) const
@@ -197,10 +179,10 @@ void TstSysSettingsPagesSim::timeReplies()
     QFETCH(int, clockOffset);
 
     if (!policy.isEmpty())
-        QVERIFY(type(policy, QStringLiteral("policy: ")));
+        QVERIFY(m_sim->type(policy, QStringLiteral("policy: ")));
     auto *page = static_cast<SwTimeSet *>(m_h->open(new SwTimeSet(m_h->stack())));
     QCOMPARE(GlobalStackedWidget::topWidget(), page);
-    m_simOut.clear();
+    m_sim->clearOutput();
     QSignalSpy received(CommMsgHander::getInstance(), &CommMsgHander::sigRecvMsg);
     const auto timeReplyTaken = [&received] {
         for (const QList<QVariant> &message : received) {
@@ -227,7 +209,7 @@ void TstSysSettingsPagesSim::timeReplies()
     }
 
     if (toast.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("policy silent")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("policy silent")), kWaitMs);
         // Whatever could still come would come within a moment.
         QTest::qWait(300);
         QCOMPARE(RequestPageHarness::toast(page), QString());
@@ -274,7 +256,7 @@ void TstSysSettingsPagesSim::languageSwitchesBeforeTheReply()
     QFETCH(int, storedLanguage);
 
     for (const QByteArray &line : policy.split('\n'))
-        QVERIFY(type(line, QStringLiteral("policy: ")));
+        QVERIFY(m_sim->type(line, QStringLiteral("policy: ")));
     auto *page = static_cast<SwLanguage *>(m_h->open(new SwLanguage(m_h->stack())));
     QCOMPARE(GlobalStackedWidget::topWidget(), page);
     release(page->languageItem());
@@ -291,7 +273,7 @@ void TstSysSettingsPagesSim::languageSwitchesBeforeTheReply()
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(page), toast, kWaitMs);
     QCOMPARE(page->topBar()->titleLabel()->text(), title);
     QCOMPARE(stored(QStringLiteral("Language/language")).toInt(), storedLanguage);
-    QVERIFY(type("delay 0", QStringLiteral("policy: ")));
+    QVERIFY(m_sim->type("delay 0", QStringLiteral("policy: ")));
 }
 
 void TstSysSettingsPagesSim::volumeReplies_data()
@@ -311,7 +293,7 @@ void TstSysSettingsPagesSim::volumeReplies()
     QFETCH(int, shown);
 
     if (!policy.isEmpty())
-        QVERIFY(type(policy, QStringLiteral("policy: ")));
+        QVERIFY(m_sim->type(policy, QStringLiteral("policy: ")));
     auto *page = static_cast<SwVolume *>(m_h->open(new SwVolume(m_h->stack())));
     QCOMPARE(page->slider()->value(), 40);
     page->slider()->setValue(75);

@@ -4,7 +4,7 @@
 // then waits for its effect on the pages and caches and for the acknowledgement the stand-in
 // reports having read.
 #include "support/RecordingPage.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
@@ -13,7 +13,6 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
-#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -57,8 +56,7 @@ private slots:
 
 private:
     std::unique_ptr<TestRoot> m_root;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
     CommHander *m_facade = nullptr;
     Pages m_pages;
     QVector<QString> m_update;
@@ -70,13 +68,8 @@ void TstRecvDispatchSim::initTestCase()
     m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
-    const QString sim = TestProgram::path(QStringLiteral("controller-sim"));
-    {
-        QProcess seed;
-        TestProgram::start(seed, sim, {QStringLiteral("--seed-demo")});
-        QVERIFY(seed.waitForFinished(kWaitMs));
-        QCOMPARE(seed.exitCode(), 0);
-    }
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
     m_facade = CommHander::getInstance(0);
     m_facade->stopTimer();
@@ -99,12 +92,8 @@ void TstRecvDispatchSim::initTestCase()
     FullScreenWidget::pushWidget(m_pages.root);
     m_facade->m_videoPage = m_pages.video;
 
-    m_sim = new QProcess(this);
-    m_sim->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, sim);
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
 
     // The start-up handshake shows the window.
     CommMsgHander::getInstance()->startThreads();
@@ -114,11 +103,8 @@ void TstRecvDispatchSim::initTestCase()
 
 void TstRecvDispatchSim::cleanupTestCase()
 {
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
 }
 
@@ -142,28 +128,28 @@ void TstRecvDispatchSim::endToEnd_data()
     QTest::addColumn<QString>("simReads");     // what the stand-in must report having read
 
     QTest::newRow("call pushes the live view")
-        << QByteArray("call 0\n") << Request()
+        << QByteArray("call 0") << Request()
         << Done([](CommHander *f, const Pages &p) {
                return FullScreenWidget::topWidget() == p.video && got(p.video, PUSH_DEV_EVENT_REQ, 4)
                       && p.root->received.isEmpty() && f->devMissCall(0) == 1;
            })
         << QStringLiteral("<- PUSH_DEV_EVENT_RESP (0x20220320) len 25");
     QTest::newRow("controller hangs up")
-        << QByteArray("hangup 1\n") << Request()
+        << QByteArray("hangup 1") << Request()
         << Done([](CommHander *, const Pages &p) { return got(p.root, DEV_HANGUP_REQ, 4); })
         << QStringLiteral("<- DEV_HANGUP_RESP (0x20220328) len 20 dev 1");
     QTest::newRow("playback sound to the inner page")
-        << QByteArray("sound 1 playback\n") << Request()
+        << QByteArray("sound 1 playback") << Request()
         << Done([](CommHander *, const Pages &p) {
                return got(p.main, DEV_SOUND_REQ, 4) && p.root->received.isEmpty();
            })
         << QStringLiteral("<- DEV_SOUND_RESP (0x20220334) len 22 dev 1");
     QTest::newRow("message event")
-        << QByteArray("message 1\n") << Request()
+        << QByteArray("message 1") << Request()
         << Done([](CommHander *f, const Pages &) { return f->m_missMessage; })
         << QStringLiteral("<- PUSH_DEV_MESSAGE_EVENT_RESP (0x20220336) len 22 dev 1");
     QTest::newRow("device records pushed")
-        << QByteArray("devinfo\n") << Request([](CommHander *f) {
+        << QByteArray("devinfo") << Request([](CommHander *f) {
                STR_DEV_INFO none[4];
                std::memset(none, 0, sizeof(none));
                f->setPushedDevInfo(none);
@@ -207,16 +193,16 @@ void TstRecvDispatchSim::endToEnd()
     QFETCH(Done, done);
     QFETCH(QString, simReads);
 
-    const int outBefore = m_simOut.size();
+    const int outBefore = m_sim->output().size();
     if (request)
         request(m_facade);
     if (!simLine.isEmpty())
-        QCOMPARE(m_sim->write(simLine), qint64(simLine.size()));
+        QVERIFY(m_sim->write(simLine));
 
     QTRY_VERIFY_WITH_TIMEOUT(done(m_facade, m_pages), kWaitMs);
     if (!simReads.isEmpty())
-        QTRY_VERIFY2_WITH_TIMEOUT(m_simOut.mid(outBefore).contains(simReads),
-                                  qPrintable(m_simOut.mid(outBefore)), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_sim->output().mid(outBefore).contains(simReads),
+                                  qPrintable(m_sim->output().mid(outBefore)), kWaitMs);
 }
 
 QTEST_MAIN(TstRecvDispatchSim)
