@@ -72,6 +72,8 @@ SimCommand SimCommandParser::parse(const QString &line)
     }
     if (w == QLatin1String("record"))
         return recordCommand(words);
+    if (w == QLatin1String("channels"))
+        return channelsCommand(words);
     if (w == QLatin1String("sound")) {
         const bool playback = words.size() == 3 && words.at(2) == QLatin1String("playback");
         SimCommand c = deviceCommand(SimCommand::Sound, playback ? QStringList(words.mid(0, 2)) : words);
@@ -174,6 +176,34 @@ SimCommand SimCommandParser::recordCommand(const QStringList &words)
     return c;
 }
 
+SimCommand SimCommandParser::channelsCommand(const QStringList &words)
+{
+    const QString usage = QStringLiteral("channels E E E E: each entry \"-\" (free) or "
+                                         "DEV,MODE,STATE,USED,CLARITY,SOUND, numbers 0 to 255");
+    if (words.size() != 5)
+        return invalid(usage);
+    QByteArray entries;
+    for (const QString &word : words.mid(1)) {
+        if (word == QLatin1String("-")) {
+            entries += QByteArray(6, '\0');
+            continue;
+        }
+        const QStringList fields = word.split(QLatin1Char(','));
+        if (fields.size() != 6)
+            return invalid(usage);
+        for (const QString &f : fields) {
+            bool ok = false;
+            const int v = f.toInt(&ok);
+            if (!ok || v < 0 || v > 255)
+                return invalid(usage);
+            entries += char(v);
+        }
+    }
+    SimCommand c = simple(SimCommand::Channels);
+    c.entries = entries;
+    return c;
+}
+
 SimCommand SimCommandParser::policyCommand(SimCommand::Kind kind, const QStringList &words)
 {
     if ((words.size() != 2 && words.size() != 3) || words.at(1) != QLatin1String("next"))
@@ -212,7 +242,7 @@ QString SimCommandParser::helpText()
         "idle | sd in | sd out | screen on | screen off | sysinfo | devinfo | "
         "card ui|app [fixed|NAME] | card clear | update newer V|latest|download ok|fail|state N [RET] [V] | "
         "wifi badpass PASSWORD | wifi drop | wifi state N | card p2p|cloud [COUNT] | card systest | "
-        "code style S | pirset N [fail] | "
+        "code style S | pirset N [fail] | channels E E E E (E: - or DEV,MODE,STATE,USED,CLARITY,SOUND) | "
         "hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next | "
         "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "

@@ -14,7 +14,9 @@ struct SimCommand
         // Reply policies (SimReplyPolicy).
         FailNext, SilentNext, OtherDevNext, ShortNext, Delay,
         // Factory test: the style byte of the next chip-code reply; a motion-sensitivity reply.
-        CodeStyleNext, PirSetReply
+        CodeStyleNext, PirSetReply,
+        // Four channel entries pushed as typed.
+        Channels
     };
     Kind kind = None;
     int dev = 0;
@@ -26,6 +28,7 @@ struct SimCommand
     int value = 0;         // CodeStyleNext: the style byte; PirSetReply: the result byte
     QString error; // for Invalid
     QStringList words; // Card, Update, Wifi, Hgic: the words after the first, case kept
+    QByteArray entries; // Channels: the four 6-byte entries
 };
 
 // Parses the commands of the stand-in controller's standard input:
@@ -39,6 +42,8 @@ struct SimCommand
 //   code style S    the next CHANGE_HG_PUBLIC_CODE reply carries style byte S (0 to 255)
 //   pirset N [fail] a SET_DEV_PIR_SENSITIVITY reply for device N (result 0, or 1 with fail)
 //   hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next   (see SimHugeicChip)
+//   channels E E E E  the four channel entries of a PUSH_DEV_EVENT_REQ, each "-" (free) or
+//                   DEV,MODE,STATE,USED,CLARITY,SOUND (numbers 0 to 255, sent as typed)
 class SimCommandParser
 {
 public:
@@ -51,6 +56,7 @@ private:
     static SimCommand deviceCommand(SimCommand::Kind kind, const QStringList &words);
     static SimCommand policyCommand(SimCommand::Kind kind, const QStringList &words);
     static SimCommand recordCommand(const QStringList &words);
+    static SimCommand channelsCommand(const QStringList &words);
 };
 
 #endif // SIMCOMMANDPARSER_H

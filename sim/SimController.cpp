@@ -122,6 +122,8 @@ void SimController::slotReceived(uint)
         m_live.monitor(payload);
     else if (rec.cmd == DEV_HANGUP_REQ)
         m_live.hangup(payload);
+    else if (rec.cmd == DEV_PICKUP_REQ)
+        m_live.pickup(payload);
 }
 
 void SimController::takeCodeStyle(SimMessageList *replies)
@@ -251,9 +253,18 @@ void SimController::slotCommand(const QString &line)
         return;
     case SimCommand::Call:
     case SimCommand::Motion:
-        send(m_responder.push(c));
-        if (m_demo)
+        if (m_live.ring(c.dev, c.kind == SimCommand::Call ? SimLiveChannels::kModeCall : SimLiveChannels::kModeMotion)
+            && m_demo)
             recordDemoEvent(c.dev, c.kind == SimCommand::Call ? 0 : 1);
+        return;
+    case SimCommand::Hangup:
+        m_live.controllerHangup(c.dev);
+        return;
+    case SimCommand::Idle:
+        m_live.idle();
+        return;
+    case SimCommand::Channels:
+        m_live.setEntries(c.entries);
         return;
     default:
         send(m_responder.push(c));

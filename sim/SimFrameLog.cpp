@@ -67,6 +67,23 @@ QString SimFrameLog::details(quint32 cmd, const QByteArray &p)
         if (byteAt(p, 0) == 255)
             return QStringLiteral("dev 255 (capture-and-playback loop) %1")
                 .arg(byteAt(p, 20) ? QStringLiteral("on") : QStringLiteral("off"));
+        if (p.size() >= 23)
+            return QStringLiteral("dev %1 talk %2 type %3")
+                .arg(byteAt(p, 0))
+                .arg(byteAt(p, 20) ? QStringLiteral("on") : QStringLiteral("off"))
+                .arg(byteAt(p, 22));
+        break;
+    case DEV_UNLOCK_REQ:
+    case DEV_PIXCH_REQ:
+        if (p.size() >= 20)
+            return QStringLiteral("dev %1 %2 %3")
+                .arg(byteAt(p, 0))
+                .arg(cmd == DEV_UNLOCK_REQ ? QStringLiteral("unlock") : QStringLiteral("clarity"))
+                .arg(byteAt(p, 19));
+        break;
+    case DEV_SOUND_REQ:
+        if (p.size() >= 21)
+            return QStringLiteral("dev %1 type %2 sound %3").arg(byteAt(p, 0)).arg(byteAt(p, 19)).arg(byteAt(p, 20));
         break;
     case CHANGE_HG_PUBLIC_CODE_REQ:
         // The code is the chip's credential: its length only.

@@ -11,7 +11,6 @@ constexpr int kSecondsAt = 88; // uint16 monitor seconds
 constexpr int kRequestSize = 100;
 constexpr int kAllDevices = 255;
 constexpr int kDefaultSeconds = 180;
-constexpr quint8 kModeMonitor = 1;
 constexpr quint8 kStatePlaying = 1;
 constexpr int kEntrySize = 6;
 } // namespace
@@ -70,13 +69,13 @@ void SimLiveChannels::monitor(const QByteArray &payload)
     int seconds = qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(payload.constData()) + kSecondsAt);
     if (seconds <= 0)
         seconds = kDefaultSeconds;
-    if (m_secondsLimit > 0)
-        seconds = qMin(seconds, m_secondsLimit);
     Channel &c = m_channels[index];
     c.dev = dev;
+    c.mode = kModeMonitor;
     c.state = 0;
-    c.endMs = m_now() + qint64(seconds) * 1000;
-    emit note(QStringLiteral("live: channel %1 opens device %2 for %3 s").arg(index).arg(dev).arg(seconds));
+    c.endMs = endAfter(seconds);
+    emit note(QStringLiteral("live: channel %1 opens device %2 for %3 s")
+                  .arg(index).arg(dev).arg((c.endMs - m_now()) / 1000));
     // Requests of one opening (the multi-preview sends one per device) become one push.
     m_gather.start();
     scheduleExpiry();
@@ -93,6 +92,84 @@ void SimLiveChannels::hangup(const QByteArray &payload)
             close(i);
         }
     }
+}
+
+qint64 SimLiveChannels::endAfter(int seconds) const
+{
+    if (m_secondsLimit > 0)
+        seconds = qMin(seconds, m_secondsLimit);
+    return m_now() + qint64(seconds) * 1000;
+}
+
+void SimLiveChannels::pickup(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return;
+    const int index = channelOf(quint8(payload.at(0)));
+    if (index < 0 || m_channels[index].mode != kModeCall)
+        return;
+    m_channels[index].endMs = endAfter(kDefaultSeconds);
+    emit note(QStringLiteral("live: call on channel %1 answered").arg(index));
+    scheduleExpiry();
+}
+
+bool SimLiveChannels::ring(int dev, quint8 mode)
+{
+    int index = channelOf(dev);
+    if (index < 0)
+        index = channelOf(-1);
+    if (index < 0) {
+        emit note(QStringLiteral("live: no free channel for device %1").arg(dev));
+        return false;
+    }
+    Channel &c = m_channels[index];
+    c.dev = dev;
+    c.mode = mode;
+    c.state = 0;
+    c.endMs = endAfter(mode == kModeCall ? kRingSeconds : kDefaultSeconds);
+    emit note(QStringLiteral("live: channel %1 %2 of device %3")
+                  .arg(index).arg(mode == kModeCall ? QStringLiteral("rings with a call") : QStringLiteral("shows a motion")).arg(dev));
+    emit messages({{PUSH_DEV_EVENT_REQ, channelSet()}});
+    m_playing.start();
+    scheduleExpiry();
+    return true;
+}
+
+void SimLiveChannels::controllerHangup(int dev)
+{
+    const int index = channelOf(dev);
+    if (index >= 0) {
+        emit note(QStringLiteral("live: channel %1 of device %2 hung up by the controller").arg(index).arg(dev));
+        close(index);
+    }
+    emit messages({{DEV_HANGUP_REQ, SimDeviceBook::head(dev)}});
+}
+
+void SimLiveChannels::idle()
+{
+    for (int i = 0; i < kChannels; ++i)
+        close(i);
+    emit messages({{PUSH_DEV_EVENT_REQ, channelSet()}});
+}
+
+void SimLiveChannels::setEntries(const QByteArray &entries)
+{
+    m_gather.stop();
+    m_playing.stop();
+    for (int i = 0; i < kChannels; ++i) {
+        const QByteArray e = entries.mid(i * kEntrySize, kEntrySize);
+        Channel &c = m_channels[i];
+        c = Channel();
+        if (e.size() == kEntrySize && e.at(3) == 1 && quint8(e.at(0)) <= 3) {
+            c.dev = quint8(e.at(0));
+            c.mode = quint8(e.at(1));
+            c.state = quint8(e.at(2));
+            c.endMs = endAfter(c.mode == kModeCall ? kRingSeconds : kDefaultSeconds);
+        }
+    }
+    emit note(QStringLiteral("live: channels set, devices open: %1").arg(openDevices().size()));
+    emit messages({{PUSH_DEV_EVENT_REQ, entries.leftJustified(kChannels * kEntrySize, '\0', true)}});
+    scheduleExpiry();
 }
 
 void SimLiveChannels::close(int index)
@@ -124,7 +201,7 @@ QByteArray SimLiveChannels::channelSet() const
             continue;
         char *e = b.data() + i * kEntrySize;
         e[0] = char(c.dev);
-        e[1] = char(kModeMonitor);
+        e[1] = char(c.mode);
         e[2] = char(c.state);
         e[3] = 1; // in use
         e[4] = 0; // clarity

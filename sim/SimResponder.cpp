@@ -158,30 +158,9 @@ QString SimResponder::accept(quint32 cmd, const QByteArray &payload)
         .arg(QDateTime::fromSecsSinceEpoch(p.i64(8), Qt::UTC).toString(Qt::ISODate));
 }
 
-QByteArray SimResponder::channelEvent(int dev, quint8 mode, bool used)
-{
-    // Four 6-byte channel entries: device, mode, work state, in use, clarity, sound.
-    QByteArray b(24, '\0');
-    if (used) {
-        PayloadView::putU8(b, 0, quint8(dev));
-        PayloadView::putU8(b, 1, mode);
-        PayloadView::putU8(b, 3, 1);
-        PayloadView::putU8(b, 5, 1);
-    }
-    return b;
-}
-
 SimMessageList SimResponder::push(const SimCommand &c)
 {
     switch (c.kind) {
-    case SimCommand::Call:
-        return {{PUSH_DEV_EVENT_REQ, channelEvent(c.dev, 3, true)}};
-    case SimCommand::Motion:
-        return {{PUSH_DEV_EVENT_REQ, channelEvent(c.dev, 2, true)}};
-    case SimCommand::Idle:
-        return {{PUSH_DEV_EVENT_REQ, channelEvent(0, 0, false)}};
-    case SimCommand::Hangup:
-        return {{DEV_HANGUP_REQ, SimDeviceBook::head(c.dev)}};
     case SimCommand::SdIn:
         m_sdPresent = true;
         m_sdFree = kSdFree; // another card, with its files

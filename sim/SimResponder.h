@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 
 // What the stand-in controller sends: answers to the interface's requests and the pushes of
-// the typed commands. Replies carry the request's payload followed by a result byte 0, with
+// the typed commands (the live channels' pushes come from SimLiveChannels). Replies carry the request's payload followed by a result byte 0, with
 // the values the interface reads where it reads any.
 class SimResponder
 {
@@ -40,7 +40,6 @@ public:
 
 private:
     QByteArray sdInfo(int size, bool formatted = false) const;
-    static QByteArray channelEvent(int dev, quint8 mode, bool used);
 
     bool m_sdPresent = true;
     SimClock m_clock;

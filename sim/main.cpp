@@ -3,12 +3,13 @@
 // demo settings file, the SD card's record database, the maintenance script stubs and the
 // controller's version file under UI_SYSROOT and exits; --demo does both and plays a demo cycle
 // of pushes (see SimDemoMode), --demo-tick-ms shortens its second for tests; --monitor-seconds
-// caps the time of each live channel (SimLiveChannels) and --pair-ms the time a pairing takes
-// (SimDeviceAdmin) for tests; --seed-update stages an update for the update start modes (see
-// SimUpdateSeeder) with a "reboot" stub that logs the restart, and exits. --clock
-// yyyy-MM-ddTHH:mm:ss makes the time reply start at that wall-clock time instead of the
-// machine's, so that pictures of two runs show the same clock; --record-ms-per-second shortens
-// the recorded second of the playback pushes for tests.
+// caps the time of each live channel (SimLiveChannels), --playing-ms the time from a channel's
+// loading push to its playing one, and --pair-ms the time a pairing takes (SimDeviceAdmin), for
+// tests; --seed-update stages an update for the update start modes (see SimUpdateSeeder) with a
+// "reboot" stub that logs the restart, and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time
+// reply start at that wall-clock time instead of the machine's, so that pictures of two runs
+// show the same clock; --record-ms-per-second shortens the recorded second of the playback
+// pushes for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
@@ -25,7 +26,8 @@
 
 namespace {
 const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
-                      "[--monitor-seconds N] [--pair-ms N] [--clock yyyy-MM-ddTHH:mm:ss]] [--record-ms-per-second N]";
+                      "[--monitor-seconds N] [--playing-ms N] [--pair-ms N] [--clock yyyy-MM-ddTHH:mm:ss]] "
+                      "[--record-ms-per-second N]";
 
 // Wall-clock seconds of "yyyy-MM-ddTHH:mm:ss", counted as UTC so that the process's own zone
 // never shifts them; -1 when the text is not such a time.
@@ -99,6 +101,12 @@ int main(int argc, char *argv[])
                                .arg(SimLiveChannels::kMaxSeconds));
         return 2;
     }
+    // A demo second by default: in the demo the picture comes about a second after the ring.
+    int playingMs = demo ? tickMs : SimLiveChannels::kPlayingMs;
+    if (!takeNumber(args, QStringLiteral("--playing-ms"), 0, 60000, &playingMs)) {
+        SimFrameLog::print(QStringLiteral("!! --playing-ms needs a number of milliseconds, 0 to 60000"));
+        return 2;
+    }
     int pairMs = SimDeviceAdmin::kDefaultPairMs;
     if (!takeNumber(args, QStringLiteral("--pair-ms"), 0, 60000, &pairMs)) {
         SimFrameLog::print(QStringLiteral("!! --pair-ms needs a number of milliseconds, 0 to 60000"));
@@ -129,6 +137,7 @@ int main(int argc, char *argv[])
     if (clock >= 0)
         controller.setClock(clock);
     controller.liveChannels().setSecondsLimit(monitorSeconds);
+    controller.liveChannels().setPlayingMs(playingMs);
     controller.player().setMsPerSecond(recordMs);
     controller.deviceAdmin().setPairMs(pairMs);
     SimDemoMode demoMode;

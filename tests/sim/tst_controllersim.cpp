@@ -119,10 +119,11 @@ void TestControllerSim::handshakeHeartbeatAndPushes()
     sim.write("call 9\nbogus\ncall 1\nscreen off\nsd out\n");
     QTRY_COMPARE_WITH_TIMEOUT(payloadsOf(spy, GET_SD_INFO_RESP).size(), 1, 10000);
     const QList<QByteArray> events = payloadsOf(spy, PUSH_DEV_EVENT_REQ);
-    QCOMPARE(events.size(), 1);
+    QVERIFY(!events.isEmpty()); // ringing; the playing push follows a second later
     QCOMPARE(events.first().size(), 24);
     QCOMPARE(int(events.first().at(0)), 1); // device
     QCOMPARE(int(events.first().at(1)), 3); // call
+    QCOMPARE(int(events.first().at(2)), 0); // loading
     QCOMPARE(int(events.first().at(3)), 1); // in use
     const QList<QByteArray> screen = payloadsOf(spy, SCREEN_ON_OFF_REQ);
     QCOMPARE(screen.size(), 1);

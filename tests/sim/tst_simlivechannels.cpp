@@ -1,7 +1,10 @@
 // The stand-in controller's live channels, with their timers driven and their clock set by the
 // test: monitor requests that arrive together give one push (loading), then a second one
 // (playing); the single full-screen view replaces the set; the monitor time runs out into the
-// controller's own hang-up; a hang-up from the interface closes channels without a push.
+// controller's own hang-up; a hang-up from the interface closes channels without a push. The
+// console's calls and motions take a channel beside the open ones, ring for a while unless
+// picked up, and the controller's hang-up, `idle` and typed entries change the set.
+#include "sim/SimCommandParser.h"
 #include "sim/SimLiveChannels.h"
 #include "sys/CommCmdIds.h"
 
@@ -27,6 +30,17 @@ QStringList channelWords(const QByteArray &push)
     for (int i = 0; i + 6 <= push.size(); i += 6) {
         if (push.at(i + 3) == 1)
             out << QStringLiteral("%1:%2").arg(int(push.at(i))).arg(int(push.at(i + 2)));
+    }
+    return out;
+}
+
+// The push's channels as "dev:mode:state" words, channel by channel ("-" for a free one).
+QStringList modeWords(const QByteArray &push)
+{
+    QStringList out;
+    for (int i = 0; i + 6 <= push.size(); i += 6) {
+        out << (push.at(i + 3) == 1 ? QStringLiteral("%1:%2:%3").arg(int(push.at(i))).arg(int(push.at(i + 1))).arg(int(push.at(i + 2)))
+                                    : QStringLiteral("-"));
     }
     return out;
 }
@@ -60,6 +74,12 @@ private slots:
     void hangupFromThePage_data();
     void hangupFromThePage();
     void badRequests();
+    void consoleRings();
+    void ringTimeAndPickup();
+    void controllerHangup_data();
+    void controllerHangup();
+    void typedEntries_data();
+    void typedEntries();
 
 private:
     void open(const QList<QByteArray> &requests);
@@ -215,6 +235,123 @@ void TstSimLiveChannels::badRequests()
     m_live->pushPlaying();
     QCOMPARE(m_rec.of(PUSH_DEV_EVENT_REQ).size(), 1);
     QVERIFY(m_live->openDevices().isEmpty());
+}
+
+void TstSimLiveChannels::consoleRings()
+{
+    // A monitor channel of device 0 plays; a call of device 2 takes the next channel, a
+    // motion of device 0 takes its own channel over. Each is pushed at once with work state
+    // 0 and again a moment later with 1.
+    open({monitorRequest(0, 0, 1, 180)});
+    m_rec.sent.clear();
+    QVERIFY(m_live->ring(2, SimLiveChannels::kModeCall));
+    QCOMPARE(modeWords(m_rec.of(PUSH_DEV_EVENT_REQ).value(0)), (QStringList{"0:1:1", "2:3:0", "-", "-"}));
+    QVERIFY(m_live->playingTimer()->isActive());
+    m_live->pushPlaying();
+    QCOMPARE(modeWords(m_rec.of(PUSH_DEV_EVENT_REQ).value(1)), (QStringList{"0:1:1", "2:3:1", "-", "-"}));
+    QVERIFY(m_live->ring(0, SimLiveChannels::kModeMotion));
+    QCOMPARE(modeWords(m_rec.of(PUSH_DEV_EVENT_REQ).value(2)), (QStringList{"0:2:0", "2:3:1", "-", "-"}));
+    // Four channels showing other devices (typed): nothing is taken and nothing is pushed.
+    m_live->setEntries(QByteArray::fromHex("000101010001000101010001000101010001000101010001"));
+    m_rec.sent.clear();
+    QVERIFY(!m_live->ring(1, SimLiveChannels::kModeCall));
+    QVERIFY(m_rec.sent.isEmpty());
+    QCOMPARE(m_live->openDevices(), (QList<int>{0, 0, 0, 0}));
+}
+
+void TstSimLiveChannels::ringTimeAndPickup()
+{
+    // An unanswered call rings for its ring time, then the controller hangs up; a picked-up
+    // one runs for the monitor time. A motion runs for the monitor time from the start.
+    QVERIFY(m_live->ring(1, SimLiveChannels::kModeCall));
+    QCOMPARE(m_live->expiryTimer()->interval(), SimLiveChannels::kRingSeconds * 1000);
+    m_nowMs += 10 * 1000;
+    QByteArray head(19, '\0');
+    head[0] = 1;
+    m_live->pickup(head);
+    QCOMPARE(m_live->expiryTimer()->interval(), 180 * 1000);
+    m_nowMs += SimLiveChannels::kRingSeconds * 1000;
+    m_live->checkExpiry();
+    QVERIFY(m_rec.of(DEV_HANGUP_REQ).isEmpty());
+    m_nowMs += 180 * 1000;
+    m_live->checkExpiry();
+    QCOMPARE(m_rec.of(DEV_HANGUP_REQ).size(), 1);
+    // The limit of the tests caps the ring time too; a pickup of a monitor channel changes
+    // nothing.
+    m_live->setSecondsLimit(2);
+    QVERIFY(m_live->ring(0, SimLiveChannels::kModeCall));
+    QCOMPARE(m_live->expiryTimer()->interval(), 2000);
+    open({monitorRequest(3, 0, 1, 60)});
+    head[0] = 3;
+    m_live->pickup(head);
+    QCOMPARE(m_live->expiryTimer()->interval(), 2000);
+}
+
+void TstSimLiveChannels::controllerHangup_data()
+{
+    QTest::addColumn<int>("dev");
+    QTest::addColumn<QList<int>>("left");
+    QTest::newRow("a device with a channel") << 1 << QList<int>{2};
+    QTest::newRow("a device without one is hung up all the same") << 3 << QList<int>{1, 2};
+}
+
+void TstSimLiveChannels::controllerHangup()
+{
+    QFETCH(int, dev);
+    QFETCH(QList<int>, left);
+    QVERIFY(m_live->ring(1, SimLiveChannels::kModeCall));
+    QVERIFY(m_live->ring(2, SimLiveChannels::kModeMotion));
+    m_rec.sent.clear();
+    m_live->controllerHangup(dev);
+    QCOMPARE(m_live->openDevices(), left);
+    const QList<QByteArray> hangups = m_rec.of(DEV_HANGUP_REQ);
+    QCOMPARE(hangups.size(), 1);
+    QCOMPARE(hangups.first().size(), 19);
+    QCOMPARE(int(hangups.first().at(0)), dev);
+    QVERIFY(m_rec.of(PUSH_DEV_EVENT_REQ).isEmpty());
+    // `idle` frees the rest with one push of four free entries.
+    m_live->idle();
+    QVERIFY(m_live->openDevices().isEmpty());
+    QCOMPARE(m_rec.of(PUSH_DEV_EVENT_REQ), (QList<QByteArray>{QByteArray(24, '\0')}));
+    QVERIFY(!m_live->playingTimer()->isActive());
+    QVERIFY(!m_live->expiryTimer()->isActive());
+}
+
+void TstSimLiveChannels::typedEntries_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("entries"); // hex, empty: the line is refused
+    QTest::addColumn<QList<int>>("open");
+    QTest::newRow("four devices") << "channels 0,1,1,1,0,1 1,2,1,1,1,0 2,3,0,1,0,1 3,1,2,1,0,1"
+                                  << QByteArray("000101010001010201010100020300010001030102010001") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("free entries and odd values are pushed as typed")
+        << "channels - 9,1,1,1,0,1 2,1,4,1,0,1 3,1,1,0,0,1"
+        << QByteArray("000000000000090101010001020104010001030101000001") << QList<int>{2};
+    QTest::newRow("three entries") << "channels - - -" << QByteArray() << QList<int>{};
+    QTest::newRow("a field missing") << "channels 0,1,1,1,0 - - -" << QByteArray() << QList<int>{};
+    QTest::newRow("a value above 255") << "channels 0,1,1,1,0,256 - - -" << QByteArray() << QList<int>{};
+    QTest::newRow("not a number") << "channels a,1,1,1,0,1 - - -" << QByteArray() << QList<int>{};
+}
+
+void TstSimLiveChannels::typedEntries()
+{
+    QFETCH(QString, line);
+    QFETCH(QByteArray, entries);
+    QFETCH(QList<int>, open);
+    const SimCommand c = SimCommandParser::parse(line);
+    if (entries.isEmpty()) {
+        QCOMPARE(int(c.kind), int(SimCommand::Invalid));
+        QVERIFY(c.error.startsWith(QLatin1String("channels E E E E")));
+        return;
+    }
+    QCOMPARE(int(c.kind), int(SimCommand::Channels));
+    QVERIFY(m_live->ring(1, SimLiveChannels::kModeCall)); // replaced by the typed set
+    m_rec.sent.clear();
+    m_live->setEntries(c.entries);
+    QCOMPARE(m_rec.of(PUSH_DEV_EVENT_REQ), (QList<QByteArray>{QByteArray::fromHex(entries)}));
+    QCOMPARE(m_live->openDevices(), open);
+    // No playing push follows a typed set.
+    QVERIFY(!m_live->playingTimer()->isActive());
 }
 
 QTEST_MAIN(TstSimLiveChannels)

@@ -4,6 +4,7 @@
 // exactly that length to the pages the row names; a device number outside 0 to 3 changes no
 // device's state; the settings replies carry their id beside the result.
 #include "sim/SimCommandParser.h"
+#include "sim/SimLiveChannels.h"
 #include "sim/SimResponder.h"
 #include "support/LogCapture.h"
 #include "support/RecordingPage.h"
@@ -192,7 +193,8 @@ void TstCommReplyTable::standInPushesSatisfyTheirRows_data()
     QTest::addColumn<QString>("line");
     for (const char *line : {"call 2", "motion 2", "idle", "hangup 2", "sd in", "sd out", "screen on",
                              "pickup 2", "unlock 2", "talk 2", "pixch 2", "sound 2", "sound 2 playback",
-                             "pir 2", "ring 2", "message 2", "record 2", "sysinfo", "devinfo"})
+                             "pir 2", "ring 2", "message 2", "record 2", "sysinfo", "devinfo",
+                             "channels 2,3,1,1,0,1 - - -"})
         QTest::newRow(line) << QString::fromLatin1(line);
 }
 
@@ -201,7 +203,18 @@ void TstCommReplyTable::standInPushesSatisfyTheirRows()
     QFETCH(QString, line);
     const SimCommand c = SimCommandParser::parse(line);
     SimResponder responder;
-    const SimMessageList pushes = responder.push(c);
+    SimMessageList pushes = responder.push(c);
+    // The channel pushes and the controller's hang-up come from the live channels.
+    SimLiveChannels live;
+    connect(&live, &SimLiveChannels::messages, this, [&pushes](const SimMessageList &l) { pushes += l; });
+    if (c.kind == SimCommand::Call || c.kind == SimCommand::Motion)
+        live.ring(c.dev, c.kind == SimCommand::Call ? SimLiveChannels::kModeCall : SimLiveChannels::kModeMotion);
+    else if (c.kind == SimCommand::Hangup)
+        live.controllerHangup(c.dev);
+    else if (c.kind == SimCommand::Idle)
+        live.idle();
+    else if (c.kind == SimCommand::Channels)
+        live.setEntries(c.entries);
     QVERIFY(!pushes.isEmpty());
     for (const SimMessage &m : pushes) {
         const CommReplyRow *row = CommReplyTable::find(m.cmd);
