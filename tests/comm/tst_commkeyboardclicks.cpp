@@ -6,9 +6,7 @@
 #include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 
-#include "support/TestProgram.h"
-#include "support/TimeScale.h"
-#include <QProcess>
+#include "support/SimProcess.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -22,29 +20,19 @@ private slots:
     void clicksReachController();
 
 private:
-    int clicksSeen() const { return m_output.count(QStringLiteral("<- KEY_CLICK_REQ")); }
+    int clicksSeen() const { return m_sim.count(QStringLiteral("<- KEY_CLICK_REQ")); }
 
     QScopedPointer<TestRoot> m_root;
-    QProcess m_sim;
-    QString m_output;
+    SimProcess m_sim;
 };
 
 void TstCommKeyBoardClicks::initTestCase()
 {
-    const QString sim = qEnvironmentVariable("UI_TEST_BIN_DIR") + QStringLiteral("/controller-sim");
-    if (!QFileInfo(sim).isExecutable())
-        QFAIL(qPrintable(QStringLiteral("no stand-in controller at %1 (UI_TEST_BIN_DIR)").arg(sim)));
     m_root.reset(new TestRoot);
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    m_sim.setProcessChannelMode(QProcess::SeparateChannels);
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_output += QString::fromLocal8Bit(m_sim.readAllStandardOutput()); });
-    TestProgram::start(m_sim, sim);
-    QVERIFY(m_sim.waitForStarted(5000));
-    // Clicks sent before the stand-in reads its queue would fill it and be dropped: a slow
-    // start (sanitizers, emulation, a busy machine) must not lose them.
-    QTRY_VERIFY_WITH_TIMEOUT(m_output.contains(QStringLiteral("controller-sim ready")),
-                             int(TimeScale::ms(10000)));
+    // Clicks sent before the stand-in reads its queue would fill it and be dropped: the start
+    // waits until it says it is ready.
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.error()));
 
     CommHander::getInstance(0);
     CommMsgHander::getInstance()->startThreads();
@@ -54,11 +42,7 @@ void TstCommKeyBoardClicks::initTestCase()
 void TstCommKeyBoardClicks::cleanupTestCase()
 {
     CommMsgHander::getInstance()->stopThreads();
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.write("quit\n");
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    m_sim.stop();
 }
 
 void TstCommKeyBoardClicks::clicksReachController()
@@ -87,7 +71,7 @@ void TstCommKeyBoardClicks::clicksReachController()
     QTRY_COMPARE_WITH_TIMEOUT(clicksSeen(), 8, 10000);
     QTest::qWait(200); // nothing else follows
     QCOMPARE(clicksSeen(), 8);
-    QVERIFY2(m_output.count(QStringLiteral("KEY_CLICK_REQ (0x2022060d) len 2")) == 8, qPrintable(m_output));
+    QVERIFY2(m_sim.count(QStringLiteral("KEY_CLICK_REQ (0x2022060d) len 2")) == 8, qPrintable(m_sim.output()));
 }
 
 QTEST_MAIN(TstCommKeyBoardClicks)

@@ -1,6 +1,7 @@
 #include "support/SimProcess.h"
 
 #include "support/TestProgram.h"
+#include "support/TimeScale.h"
 
 #include <QtTest>
 
@@ -8,6 +9,12 @@ namespace {
 QString simPath()
 {
     return TestProgram::path(QStringLiteral("controller-sim"));
+}
+
+// A wait stretched for the sanitizers and emulation.
+int waitMs(int ms)
+{
+    return int(TimeScale::ms(ms));
 }
 } // namespace
 
@@ -29,7 +36,7 @@ bool SimProcess::seedDemo(QString *error)
     QProcess seed;
     TestProgram::start(seed, simPath(), {QStringLiteral("--seed-demo")});
     // Writing the demo's database and pictures takes a while under emulation.
-    if (seed.waitForFinished(2 * kWaitMs) && seed.exitStatus() == QProcess::NormalExit && seed.exitCode() == 0)
+    if (seed.waitForFinished(waitMs(2 * kWaitMs)) && seed.exitStatus() == QProcess::NormalExit && seed.exitCode() == 0)
         return true;
     if (error) {
         *error = QStringLiteral("controller-sim --seed-demo failed: %1 %2")
@@ -38,7 +45,7 @@ bool SimProcess::seedDemo(QString *error)
     }
     if (seed.state() != QProcess::NotRunning) {
         seed.kill();
-        seed.waitForFinished(kWaitMs);
+        seed.waitForFinished(waitMs(kWaitMs));
     }
     return false;
 }
@@ -46,7 +53,7 @@ bool SimProcess::seedDemo(QString *error)
 bool SimProcess::start(const QStringList &arguments)
 {
     TestProgram::start(m_process, simPath(), arguments);
-    if (!m_process.waitForStarted(kWaitMs)) {
+    if (!m_process.waitForStarted(waitMs(kWaitMs))) {
         m_error = QStringLiteral("controller-sim did not start: ") + m_process.errorString();
         return false;
     }
@@ -63,9 +70,9 @@ void SimProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.write("quit\n");
-    if (!m_process.waitForFinished(kWaitMs)) {
+    if (!m_process.waitForFinished(waitMs(kWaitMs))) {
         m_process.kill();
-        m_process.waitForFinished(kWaitMs);
+        m_process.waitForFinished(waitMs(kWaitMs));
     }
 }
 
@@ -83,5 +90,5 @@ bool SimProcess::type(const QByteArray &line, const QString &confirmation)
 
 bool SimProcess::waitFor(const QString &text, int timeoutMs)
 {
-    return QTest::qWaitFor([this, &text] { return m_out.contains(text); }, timeoutMs);
+    return QTest::qWaitFor([this, &text] { return m_out.contains(text); }, waitMs(timeoutMs));
 }

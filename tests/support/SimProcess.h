@@ -14,7 +14,8 @@ class SimProcess : public QObject
 {
     Q_OBJECT
 public:
-    // Long enough for a start under emulation or a loaded machine.
+    // Long enough for a start on a loaded machine; stretched by TimeScale under the
+    // sanitizers and emulation.
     static constexpr int kWaitMs = 15000;
 
     explicit SimProcess(QObject *parent = nullptr);
