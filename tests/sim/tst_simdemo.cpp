@@ -17,7 +17,8 @@
 namespace {
 constexpr int kTickMs = 40;
 
-// One pushed message as a short word: "sd0"/"sd1", "screen0"/"screen1", "call", "idle".
+// One pushed message as a short word: "sd0"/"sd1", "screen0"/"screen1", "call0"/"call1" (a
+// call ringing with its stream loading or playing), "idle".
 QString word(quint32 cmd, const QByteArray &p)
 {
     switch (cmd) {
@@ -26,7 +27,7 @@ QString word(quint32 cmd, const QByteArray &p)
     case SCREEN_ON_OFF_REQ:
         return QStringLiteral("screen%1").arg(int(p.at(1)));
     case PUSH_DEV_EVENT_REQ:
-        return p.at(3) == 1 && p.at(1) == 3 ? QStringLiteral("call") : QStringLiteral("idle");
+        return p.at(3) == 1 && p.at(1) == 3 ? QStringLiteral("call%1").arg(int(p.at(2))) : QStringLiteral("idle");
     default:
         return QString();
     }
@@ -94,19 +95,20 @@ void TstSimDemo::demoCycle()
     QCOMPARE(pushes(spy), QStringList());
 
     link.sendSetUiStateReq(1);
-    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy).size() >= 7, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy).size() >= 8, 20000);
     // Second 20 and 30 of the cycle, the screen saver (30 s of the demo file) at 30, the call at
-    // 45 lighting the screen first, the end of the call at 55, the screen saver again 30 s
-    // after the call.
-    QCOMPARE(pushes(spy).mid(0, 7), QStringList({"sd0", "sd1", "screen0", "screen1", "call", "idle", "screen0"}));
+    // 45 lighting the screen first (its picture plays a demo second later), the end of the call
+    // at 55, the screen saver again 30 s after the call.
+    QCOMPARE(pushes(spy).mid(0, 8),
+             QStringList({"sd0", "sd1", "screen0", "screen1", "call0", "call1", "idle", "screen0"}));
 
     // A request of the user while the screen is reported off reports it on, at once.
     const int mark = spy.count();
     link.sendKeyClickReq(0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(pushes(spy, mark).contains(QStringLiteral("screen1")), 10000);
     const QStringList after = pushes(spy, mark);
-    QVERIFY2(after.indexOf(QStringLiteral("screen1")) < after.indexOf(QStringLiteral("call"))
-                 || !after.contains(QStringLiteral("call")),
+    QVERIFY2(after.indexOf(QStringLiteral("screen1")) < after.indexOf(QStringLiteral("call0"))
+                 || !after.contains(QStringLiteral("call0")),
              qPrintable(after.join(QLatin1Char(' '))));
 
     // Set requests reach the file before the reply.
@@ -130,7 +132,7 @@ void TstSimDemo::demoCycle()
     QVERIFY2(s.value(QStringLiteral("Screen/ScreenSaver")).toInt() == 0, qPrintable(simLog));
     // A screen saver of 0: the screen is never reported off again, the cycle goes on.
     const int mark2 = spy.count();
-    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy, mark2).count(QStringLiteral("call")) >= 1
+    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy, mark2).count(QStringLiteral("call0")) >= 1
                                  && pushes(spy, mark2).count(QStringLiteral("sd0")) >= 1, 20000);
     QVERIFY(!pushes(spy, mark2).contains(QStringLiteral("screen0")));
 
