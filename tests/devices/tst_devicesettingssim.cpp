@@ -15,13 +15,12 @@
 #include "settings/SwDevAdmin.h"
 #include "support/HomeShell.h"
 #include "support/RequestPageHarness.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 #include "sys/CommSettingsHelper.h"
 #include "sys/GlobalStackedWidget.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -53,8 +52,7 @@ private:
     void goHome();
 
     std::unique_ptr<HomeShell> m_shell;
-    QProcess *m_sim = nullptr;
-    QString m_simOut;
+    SimProcess *m_sim = nullptr;
 };
 
 void TstDeviceSettingsSim::initTestCase()
@@ -65,18 +63,11 @@ void TstDeviceSettingsSim::initTestCase()
     m_shell.reset(new HomeShell(options));
     QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
 
-    QProcess seed;
-    TestProgram::start(seed, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--seed-demo")});
-    QVERIFY(seed.waitForFinished(kWaitMs));
-    QCOMPARE(seed.exitCode(), 0);
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
-    m_sim = new QProcess(this);
-    connect(m_sim, &QProcess::readyReadStandardOutput, this,
-            [this] { m_simOut += QString::fromLocal8Bit(m_sim->readAllStandardOutput()); });
-    TestProgram::start(*m_sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--pair-ms"), QStringLiteral("200")});
-    QVERIFY(m_sim->waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains(QLatin1String("controller-sim ready")), kWaitMs);
+    m_sim = new SimProcess(this);
+    QVERIFY2(m_sim->start({QStringLiteral("--pair-ms"), QStringLiteral("200")}), qPrintable(m_sim->error()));
     CommMsgHander::getInstance()->startThreads();
     openGrid(true);
     QCOMPARE(grid()->devList(), (QList<int>{0, 1}));
@@ -85,11 +76,8 @@ void TstDeviceSettingsSim::initTestCase()
 void TstDeviceSettingsSim::cleanupTestCase()
 {
     goHome();
-    if (m_sim && m_sim->state() == QProcess::Running) {
-        m_sim->write("quit\n");
-        if (!m_sim->waitForFinished(kWaitMs))
-            m_sim->kill();
-    }
+    if (m_sim)
+        m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
 }
 
@@ -136,7 +124,7 @@ void TstDeviceSettingsSim::subDevicePagePairsAThirdDevice()
     QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(admin), QStringLiteral("Pair successfully"), kWaitMs);
     QCOMPARE(admin->devCount(), 3);
     QVERIFY(!RequestPageHarness::panelUp(admin));
-    QVERIFY(m_simOut.contains(QLatin1String("PLAY_AUDIO_REQ")));
+    QVERIFY(m_sim->output().contains(QLatin1String("PLAY_AUDIO_REQ")));
     goHome();
 }
 
