@@ -99,13 +99,26 @@ void MsgQueue::open()
 
 int MsgQueue::send(const STR_MSG_BUF &buf)
 {
+    const int err = trySend(buf);
+    if (err == 0)
+        return 0;
+    if (err != EBADF)
+        logSendError(err);
+    return -1;
+}
+
+int MsgQueue::trySend(const STR_MSG_BUF &buf)
+{
     if (qid < 0)
-        return -1;
-    if (msgsnd(qid, &buf, MSG_TEXT_SIZE, IPC_NOWAIT) != 0) {
-        logLine("%s: msg[%d] send err! errno[%d](%s)\n", __FILE__, qid, errno, std::strerror(errno));
-        return -1;
-    }
+        return EBADF;
+    if (msgsnd(qid, &buf, MSG_TEXT_SIZE, IPC_NOWAIT) != 0)
+        return errno;
     return 0;
+}
+
+void MsgQueue::logSendError(int err) const
+{
+    logLine("%s: msg[%d] send err! errno[%d](%s)\n", __FILE__, qid, err, std::strerror(err));
 }
 
 ssize_t MsgQueue::receive(STR_MSG_BUF &buf, long msgtyp, int flags)

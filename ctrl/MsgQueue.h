@@ -29,6 +29,11 @@ public:
     // Sends one message without waiting. Returns 0, or -1 (closed queue or failed msgsnd,
     // the latter logged).
     int send(const STR_MSG_BUF &buf);
+    // Sends one message without waiting and without logging: 0, or the failure's error number
+    // (EAGAIN: the queue is full; EBADF: the queue is not open).
+    int trySend(const STR_MSG_BUF &buf);
+    // The line a failed send logs.
+    void logSendError(int err) const;
     // Takes one message of type `msgtyp` into `buf` with the given msgrcv flags (MSG_NOERROR is
     // always added). Returns the number of text bytes received or -1 with errno set.
     ssize_t receive(STR_MSG_BUF &buf, long msgtyp, int flags);

@@ -1,14 +1,19 @@
 #include "ctrl/SendMsgThread.h"
 
+#include "ctrl/LogTag.h"
 #include "ctrl/MsgFrame.h"
 
 #include <QDebug>
+
+#include <cerrno>
+#include <cstring>
 
 SendMsgThread::SendMsgThread(quint8 projId, const QString &keyFile, QObject *parent)
     : QThread(parent)
     , m_queue(keyFile, projId)
 {
     setObjectName(QStringLiteral("SendMsgThread"));
+    std::memset(&m_held, 0, sizeof(m_held));
     m_queue.open();
 }
 
@@ -37,12 +42,16 @@ int SendMsgThread::listSize() const
 void SendMsgThread::run()
 {
     m_queue.clear(0);
-    STR_MSG_DATA rec;
+    m_fullSince.invalidate();
     while (!m_stop.load()) {
-        if (takeFirst(rec))
-            sendOne(rec);
+        if (m_holding.load() || takeFirst(m_held)) {
+            m_holding.store(true);
+            sendHeld();
+        }
         pause();
     }
+    // A stop discards what was still to be sent, the held frame with the list.
+    release();
     m_stop.store(false);
 }
 
@@ -54,17 +63,57 @@ int SendMsgThread::assembleFrame(const STR_MSG_DATA &rec, STR_MSG_BUF &buf)
     return txLen;
 }
 
-void SendMsgThread::sendOne(const STR_MSG_DATA &rec)
+void SendMsgThread::sendHeld()
 {
     STR_MSG_BUF buf;
-    if (assembleFrame(rec, buf) <= 0)
+    if (assembleFrame(m_held, buf) <= 0) {
+        release();
         return;
-    const int ret = m_queue.send(buf);
-    if (ret == 0)
+    }
+    const int err = m_queue.trySend(buf);
+    if (err == 0) {
+        if (m_fullSince.isValid()) {
+            UI_LOG("SendMsg") << "queue takes frames again after" << m_fullSince.elapsed() << "ms";
+            m_fullSince.invalidate();
+        }
+        release();
         return;
-    qDebug() << "tx_ret:" << ret;
-    // The controller is not reading: what waits in the queue is stale by now.
-    m_queue.clear(0);
+    }
+    if (err == EAGAIN || err == EINTR) {
+        // Full: the controller has not read yet. The frame and the records behind it wait.
+        if (!m_fullSince.isValid()) {
+            m_queue.logSendError(err);
+            qDebug() << "tx_ret:" << -1;
+            UI_LOG("SendMsg") << "queue full:" << commandName(m_held.cmd) << "and" << listSize()
+                              << "more wait to be sent";
+            m_fullSince.start();
+            return;
+        }
+        if (m_fullSince.elapsed() < m_fullQueueMs)
+            return;
+        UI_LOG("SendMsg") << commandName(m_held.cmd) << "dropped: the queue has been full for"
+                          << m_fullSince.elapsed() << "ms";
+        release();
+        return;
+    }
+    if (err != EBADF)
+        m_queue.logSendError(err);
+    qDebug() << "tx_ret:" << -1;
+    UI_LOG("SendMsg") << commandName(m_held.cmd)
+                      << QStringLiteral("dropped: not sent (%1)").arg(QString::fromLocal8Bit(std::strerror(err)));
+    release();
+}
+
+void SendMsgThread::release()
+{
+    m_holding.store(false);
+}
+
+QString SendMsgThread::commandName(quint32 cmd) const
+{
+    if (m_namer)
+        return m_namer(cmd);
+    return QStringLiteral("0x%1").arg(cmd, 8, 16, QLatin1Char('0'));
 }
 
 void SendMsgThread::pause()

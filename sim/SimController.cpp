@@ -32,6 +32,7 @@ SimController::SimController(QObject *parent)
 {
     m_wifi.load();
     m_send = new SendMsgThread(kToUi, QStringLiteral("/tmp/ui_cmd"), this);
+    m_send->setCommandNamer(&CommCmdNames::name);
     m_recv = new RecvMsgThread(kFromUi, QStringLiteral("/tmp/ui_cmd"), this);
     connect(m_recv, &RecvMsgThread::sigFinishRecvData, this, &SimController::slotReceived);
     connect(&m_live, &SimLiveChannels::messages, this, &SimController::send);

@@ -101,6 +101,7 @@ CommMsgHander::CommMsgHander(QObject *parent, quint8 outProjId, quint8 inProjId)
     : QObject(parent)
 {
     m_send = new SendMsgThread(outProjId, QStringLiteral("/tmp/ui_cmd"), this);
+    m_send->setCommandNamer(&CommCmdNames::name);
     m_recv = new RecvMsgThread(inProjId, QStringLiteral("/tmp/ui_cmd"), this);
     connect(m_recv, &RecvMsgThread::sigFinishRecvData, this, &CommMsgHander::slotRecvMsgDeal);
 }

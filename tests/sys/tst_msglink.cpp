@@ -3,6 +3,7 @@
 #include "ctrl/MsgQueue.h"
 #include "ctrl/RecvMsgThread.h"
 #include "ctrl/SendMsgThread.h"
+#include "support/LogCapture.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
 #include "support/TimeScale.h"
@@ -28,6 +29,28 @@ qint32 int32At(const STR_MSG_DATA &rec)
 {
     return payloadView(rec).i32(0);
 }
+
+// Fills the interface-to-controller queue with messages of type 2 (which the test's reads of
+// type 1 never take) until it refuses: their number.
+int fillQueue(int qid)
+{
+    STR_MSG_BUF filler = SentFrames::frame(0x20229999, QByteArray("x"));
+    filler.mtype = 2;
+    int filled = 0;
+    while (filled < 1000 && msgsnd(qid, &filler, MSG_TEXT_SIZE, IPC_NOWAIT) == 0)
+        ++filled;
+    return errno == EAGAIN ? filled : -1;
+}
+
+// Reads the filler back out, as a controller catching up would.
+int drainFiller(int qid)
+{
+    STR_MSG_BUF buf;
+    int drained = 0;
+    while (msgrcv(qid, &buf, MSG_TEXT_SIZE, 2, IPC_NOWAIT | MSG_NOERROR) >= 0)
+        ++drained;
+    return drained;
+}
 } // namespace
 
 class TestMsgLink : public QObject
@@ -39,11 +62,15 @@ private slots:
 
     void staleDrainedThenQueuedInOrder();
     void frameFromAnotherProcessReceived();
-    void failedSendDiscardsQueueAndGoesOn();
+    void fullQueueKeepsFramesInOrder();
+    void queueFullTooLongDropsFramesOneByOne();
+    void otherSendErrorDropsOnlyThatFrame();
     void emptyReceiveListIsNoOp();
     void stopIsPrompt();
 
 private:
+    void roundTrip();
+
     TestRoot *m_root = nullptr;
     CommMsgHander *m_link = nullptr;
     SentFrames *m_fromUi = nullptr;
@@ -128,30 +155,104 @@ void TestMsgLink::frameFromAnotherProcessReceived()
     QCOMPARE(m_link->recvThread()->listSize(), 0);
 }
 
-void TestMsgLink::failedSendDiscardsQueueAndGoesOn()
+void TestMsgLink::roundTrip()
 {
-    m_link->startThreads();
-    // One round trip first: the thread is then past its start-up drain.
+    // The thread is then past its start-up drain.
     m_link->sendSetUiStateReq(0);
     STR_MSG_DATA rec;
     QVERIFY(m_fromUi->readFrame(rec));
-    // Fill the outgoing queue (another type, so the test never reads them) until it refuses.
-    STR_MSG_BUF filler = SentFrames::frame(0x20229999, QByteArray("x"));
-    filler.mtype = 2;
-    int filled = 0;
-    while (filled < 1000 && msgsnd(m_fromUi->queue().qid, &filler, MSG_TEXT_SIZE, IPC_NOWAIT) == 0)
-        ++filled;
+    QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
+}
+
+void TestMsgLink::fullQueueKeepsFramesInOrder()
+{
+    LogCapture log;
+    // Far beyond the test's own time: nothing may be dropped here.
+    m_link->sendThread()->setFullQueueMs(TimeScale::ms(60000));
+    m_link->startThreads();
+    roundTrip();
+    const int qid = m_fromUi->queue().qid;
+    const int filled = fillQueue(qid);
     QVERIFY(filled > 0 && filled < 1000);
-    QCOMPARE(errno, EAGAIN);
 
-    m_link->sendGetSysTimeReq(); // fails: the queue is full; the waiting messages are dropped
-    QTRY_COMPARE_WITH_TIMEOUT(m_fromUi->queue().pending(), 0, 5000);
+    for (int i = 1; i <= 5; ++i)
+        m_link->sendSetUiStateReq(i);
+    // The first is refused and held; the four behind it wait in the list, and what waits in the
+    // queue is left for the controller.
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("queue full: SET_UI_STATE_REQ")), 1,
+                              TimeScale::ms(5000));
+    QVERIFY(m_link->sendThread()->holdsFrame());
+    QCOMPARE(m_link->sendThread()->listSize(), 4);
+    QCOMPARE(m_fromUi->queue().pending(), filled);
+    QCOMPARE(log.count(QStringLiteral("queue full:")), 1); // once, not at every pass
+
+    // The controller catches up: all five arrive, in order.
+    QCOMPARE(drainFiller(qid), filled);
+    for (int i = 1; i <= 5; ++i) {
+        STR_MSG_DATA rec;
+        QVERIFY(m_fromUi->readFrame(rec, TimeScale::ms(3000)));
+        QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
+        QCOMPARE(int32At(rec), i);
+    }
+    QVERIFY(!m_link->sendThread()->holdsFrame());
     QCOMPARE(m_link->sendThread()->listSize(), 0);
+    QTRY_COMPARE(log.count(QStringLiteral("queue takes frames again after")), 1);
+    QCOMPARE(log.count(QStringLiteral("dropped")), 0);
+}
 
-    m_link->sendHeartbeatReq(); // the next one goes out normally
+void TestMsgLink::queueFullTooLongDropsFramesOneByOne()
+{
+    LogCapture log;
+    m_link->sendThread()->setFullQueueMs(200);
+    m_link->startThreads();
+    roundTrip();
+    const int qid = m_fromUi->queue().qid;
+    const int filled = fillQueue(qid);
+    QVERIFY(filled > 0 && filled < 1000);
+
+    // The controller stopped reading: past the bound the head frame is dropped, then each frame
+    // at its first refusal, every one by name, so the list cannot grow.
+    m_link->sendGetSysTimeReq();
+    m_link->sendHeartbeatReq();
+    m_link->sendSetUiStateReq(7);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("dropped: the queue has been full")), 3,
+                              TimeScale::ms(5000));
+    const QStringList dropped = log.lines().filter(QStringLiteral("dropped: the queue has been full"));
+    QVERIFY(dropped.at(0).contains(QStringLiteral("GET_SYS_TIME_REQ")));
+    QVERIFY(dropped.at(1).contains(QStringLiteral("HEARTBEAT_REQ")));
+    QVERIFY(dropped.at(2).contains(QStringLiteral("SET_UI_STATE_REQ")));
+    QVERIFY(!m_link->sendThread()->holdsFrame());
+    QCOMPARE(m_link->sendThread()->listSize(), 0);
+    // The queue's own messages were left alone.
+    QCOMPARE(m_fromUi->queue().pending(), filled);
+
+    // Once the controller reads again, the next request goes out first.
+    QCOMPARE(drainFiller(qid), filled);
+    m_link->sendSetUiStateReq(8);
+    STR_MSG_DATA rec;
     QVERIFY(m_fromUi->readFrame(rec));
-    QCOMPARE(rec.cmd, HEARTBEAT_REQ);
+    QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
+    QCOMPARE(int32At(rec), 8);
     QCOMPARE(m_fromUi->queue().pending(), 0);
+}
+
+void TestMsgLink::otherSendErrorDropsOnlyThatFrame()
+{
+    LogCapture log;
+    m_link->startThreads();
+    roundTrip();
+    // A queue removed under the link refuses every frame for good: each one is dropped at its
+    // own first try, by name, not held for the full-queue bound.
+    QCOMPARE(msgctl(m_fromUi->queue().qid, IPC_RMID, nullptr), 0);
+    m_link->sendGetSysTimeReq();
+    m_link->sendHeartbeatReq();
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("dropped: not sent")), 2, TimeScale::ms(2000));
+    const QStringList dropped = log.lines().filter(QStringLiteral("dropped: not sent"));
+    QVERIFY(dropped.at(0).contains(QStringLiteral("GET_SYS_TIME_REQ")));
+    QVERIFY(dropped.at(1).contains(QStringLiteral("HEARTBEAT_REQ")));
+    QVERIFY(!m_link->sendThread()->holdsFrame());
+    QCOMPARE(m_link->sendThread()->listSize(), 0);
+    QCOMPARE(log.count(QStringLiteral("queue full")), 0);
 }
 
 void TestMsgLink::emptyReceiveListIsNoOp()
