@@ -87,8 +87,18 @@ QString SimScriptStubs::statusPath(const QString &devicePath)
                          + QFileInfo(devicePath).fileName());
 }
 
+bool SimScriptStubs::isWrittenUnder(const QString &devicePath, const QString &root)
+{
+    if (!root.isEmpty())
+        return true;
+    return devicePath.startsWith(QLatin1String("/usr/ztsh/"))
+           || devicePath.startsWith(QLatin1String("/etc/init/hugeic/"));
+}
+
 bool SimScriptStubs::write(const QString &devicePath, QString *error)
 {
+    if (!isWrittenUnder(devicePath, SysRoot::root()))
+        return true; // the system's own program stays; its calls are not logged
     const QByteArray text =
         "#!/bin/sh\n"
         "# Stand-in written by controller-sim: logs the call, then ends as its status file says\n"

@@ -39,7 +39,13 @@ public:
     // Writes every stub under the current path root; false (with `error`) on failure.
     static bool writeAll(QString *error = nullptr);
     // Writes the stub of one script (any device path; it need not be a row of the table).
+    // Without a path root only the device's own scripts are written (see isWrittenUnder).
     static bool write(const QString &devicePath, QString *error = nullptr);
+    // Whether the stub of `devicePath` is written under `root`: always under a path root; on a
+    // system's own paths (an empty root, as on the emulated board) only the device's own
+    // scripts and tools ("/usr/ztsh/", "/etc/init/hugeic/"), which such a system lacks, never
+    // a program of the system itself ("/bin/umount", "/sbin/reboot", "/bin/ping").
+    static bool isWrittenUnder(const QString &devicePath, const QString &root);
     // How the script's next calls end: exit status (0 to 255) after delaySeconds (0 to 3600).
     static bool setOutcome(const QString &devicePath, int exitStatus, int delaySeconds = 0);
     // What the script's next calls print on their standard output; empty: nothing.

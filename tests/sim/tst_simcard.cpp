@@ -37,6 +37,8 @@ private slots:
     void identityStubs();
     void factoryCardContent();
     void seedUpdateWritesALoggingReboot();
+    void systemProgramsStayWithoutARoot_data();
+    void systemProgramsStayWithoutARoot();
 };
 
 void TstSimCard::seedWritesStubsAndTheAppVersion()
@@ -255,6 +257,33 @@ void TstSimCard::seedUpdateWritesALoggingReboot()
     QCOMPARE(runStub(root, QStringLiteral("/sbin/reboot"), {}), 0);
     QCOMPARE(SimScriptStubs::calls().size(), 1);
     QCOMPARE(SimScriptStubs::calls().first().script, QStringLiteral("/sbin/reboot"));
+}
+
+
+// Run on a system's own paths (no path root: the emulated board, as root), the stand-in must
+// never replace the system's programs with its stubs; only the device's scripts are written.
+void TstSimCard::systemProgramsStayWithoutARoot_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("script, no root") << "/usr/ztsh/ui_update.sh" << QString() << true;
+    QTest::newRow("chip tool, no root") << "/etc/init/hugeic/iwpriv" << QString() << true;
+    QTest::newRow("umount, no root") << "/bin/umount" << QString() << false;
+    QTest::newRow("reboot, no root") << "/sbin/reboot" << QString() << false;
+    QTest::newRow("ping, no root") << "/bin/ping" << QString() << false;
+    QTest::newRow("look-alike, no root") << "/usr/ztshx/a.sh" << QString() << false;
+    QTest::newRow("umount, under a root") << "/bin/umount" << "/tmp/r" << true;
+    QTest::newRow("ping, under a root") << "/bin/ping" << "/tmp/r" << true;
+}
+
+void TstSimCard::systemProgramsStayWithoutARoot()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, root);
+    QFETCH(bool, written);
+    QCOMPARE(SimScriptStubs::isWrittenUnder(program, root), written);
 }
 
 QTEST_GUILESS_MAIN(TstSimCard)
