@@ -48,8 +48,16 @@ QList<SimDemoMode::Step> SimDemoMode::script()
         {12, QStringLiteral("wifi drop")},
         {20, QStringLiteral("sd out")},
         {30, QStringLiteral("sd in")},
+        // Motions of both devices at once (two tiles); the second one's event reports a battery
+        // under its threshold (the low-battery tip). The controller ends them itself.
+        {36, QStringLiteral("pir 1")},
+        {36, QStringLiteral("motion 0")},
+        {36, QStringLiteral("motion 1")},
+        {41, QStringLiteral("hangup 0")},
+        {41, QStringLiteral("hangup 1")},
+        // A call nobody answers: the controller hangs up.
         {45, QStringLiteral("call 0")},
-        {55, QStringLiteral("idle")},
+        {55, QStringLiteral("hangup 0")},
         {58, QStringLiteral("hgic next")},
     };
 }
@@ -137,8 +145,9 @@ void SimDemoMode::tick()
     for (const Step &step : steps) {
         if (step.second != m_second)
             continue;
-        // A call lights the screen before it rings.
-        if (step.command.startsWith(QLatin1String("call")) && !m_screenOn) {
+        // A call or a motion lights the screen before it shows.
+        if ((step.command.startsWith(QLatin1String("call")) || step.command.startsWith(QLatin1String("motion")))
+            && !m_screenOn) {
             m_idle = 0;
             setScreen(true);
         }

@@ -19,8 +19,9 @@ namespace {
 // (a "32 GB" card) with 11.77G free.
 constexpr quint64 kSdTotal = 31166976;
 constexpr quint64 kSdFree = 12345678;
-// The battery the outdoor devices report with their events.
-constexpr quint8 kBattery = 87;
+// The battery each outdoor device reports with its events: the second one's is under the demo's
+// low-battery threshold (10 %).
+constexpr quint8 kBattery[] = {87, 8, 87, 87};
 
 template<typename T>
 void put(QByteArray &b, int off, T v)
@@ -185,9 +186,9 @@ SimMessageList SimResponder::push(const SimCommand &c)
     case SimCommand::PirSetReply:
         return {{SET_DEV_PIR_SENSITIVITY_RESP, headed(c.dev, 21, {{20, quint8(c.value)}})}};
     case SimCommand::PirEvent:
-        return {{PUSH_DEV_PIR_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
+        return {{PUSH_DEV_PIR_EVENT_REQ, headed(c.dev, 20, {{19, kBattery[c.dev & 3]}})}};
     case SimCommand::CallEvent:
-        return {{PUSH_DEV_CALL_EVENT_REQ, headed(c.dev, 20, {{19, kBattery}})}};
+        return {{PUSH_DEV_CALL_EVENT_REQ, headed(c.dev, 20, {{19, kBattery[c.dev & 3]}})}};
     case SimCommand::MessageEvent:
         return {{PUSH_DEV_MESSAGE_EVENT_REQ, headed(c.dev, 19)}};
     case SimCommand::RecordState: {

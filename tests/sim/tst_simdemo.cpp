@@ -17,8 +17,8 @@
 namespace {
 constexpr int kTickMs = 40;
 
-// One pushed message as a short word: "sd0"/"sd1", "screen0"/"screen1", "call0"/"call1" (a
-// call ringing with its stream loading or playing), "idle".
+// One pushed message as a short word: "sd0"/"sd1", "screen0"/"screen1", "call0"/"call1" and
+// "motion0"/"motion1" (channel 0 with its stream loading or playing), "idle".
 QString word(quint32 cmd, const QByteArray &p)
 {
     switch (cmd) {
@@ -27,7 +27,9 @@ QString word(quint32 cmd, const QByteArray &p)
     case SCREEN_ON_OFF_REQ:
         return QStringLiteral("screen%1").arg(int(p.at(1)));
     case PUSH_DEV_EVENT_REQ:
-        return p.at(3) == 1 && p.at(1) == 3 ? QStringLiteral("call%1").arg(int(p.at(2))) : QStringLiteral("idle");
+        if (p.at(3) != 1)
+            return QStringLiteral("idle");
+        return QStringLiteral("%1%2").arg(p.at(1) == 3 ? QStringLiteral("call") : QStringLiteral("motion")).arg(int(p.at(2)));
     default:
         return QString();
     }
@@ -95,12 +97,13 @@ void TstSimDemo::demoCycle()
     QCOMPARE(pushes(spy), QStringList());
 
     link.sendSetUiStateReq(1);
-    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy).size() >= 8, 20000);
-    // Second 20 and 30 of the cycle, the screen saver (30 s of the demo file) at 30, the call at
-    // 45 lighting the screen first (its picture plays a demo second later), the end of the call
-    // at 55, the screen saver again 30 s after the call.
-    QCOMPARE(pushes(spy).mid(0, 8),
-             QStringList({"sd0", "sd1", "screen0", "screen1", "call0", "call1", "idle", "screen0"}));
+    QTRY_VERIFY_WITH_TIMEOUT(pushes(spy).size() >= 10, 20000);
+    // Second 20 and 30 of the cycle, the screen saver (30 s of the demo file) at 30, the two
+    // motions at 36 lighting the screen first (one push each, then both playing a demo second
+    // later), the call at 45 ringing and then playing, ended by the controller's hang-up (no
+    // push), the screen saver again 30 s after the motions.
+    QCOMPARE(pushes(spy).mid(0, 10), QStringList({"sd0", "sd1", "screen0", "screen1", "motion0", "motion0",
+                                                  "motion1", "call0", "call1", "screen0"}));
 
     // A request of the user while the screen is reported off reports it on, at once.
     const int mark = spy.count();

@@ -102,7 +102,8 @@ void TstSimDemoMode::wifiDropsEveryCycleUpdateOnlyFirst()
     // The rest of the cycle is as before.
     QCOMPARE(ofCycle(lines, 0),
              QStringList({"0/3 update state 2", "0/9 update state 4", "0/12 wifi drop", "0/20 sd out",
-                          "0/30 sd in", "0/45 call 0", "0/55 idle", "0/58 hgic next"}));
+                          "0/30 sd in", "0/36 pir 1", "0/36 motion 0", "0/36 motion 1", "0/41 hangup 0",
+                          "0/41 hangup 1", "0/45 call 0", "0/55 hangup 0", "0/58 hgic next"}));
 }
 
 void TstSimDemoMode::demoCommandsMoveTheModels()
