@@ -27,6 +27,13 @@ QString procPath(const char *name)
     return QLatin1String(SimHugeicChip::kProcFolder) + QLatin1Char('/') + QLatin1String(name);
 }
 
+bool writeDriverFile(const char *name, const QByteArray &data, QString *error)
+{
+    if (!SimHugeicChip::writesDriverFiles(SysRoot::root()))
+        return true;
+    return writeFile(procPath(name), data, error);
+}
+
 QString describe(const SimHugeicChip::Scene &scene)
 {
     QStringList rssi;
@@ -87,21 +94,26 @@ QList<SimHugeicChip::Scene> SimHugeicChip::demoScenes()
     return {good, poor, none};
 }
 
+bool SimHugeicChip::writesDriverFiles(const QString &root)
+{
+    return !root.isEmpty();
+}
+
 bool SimHugeicChip::seed(QString *error)
 {
     if (!SimScriptStubs::write(QLatin1String(kStationCommand), error)
         || !SimScriptStubs::write(QLatin1String(kPing), error))
         return false;
-    return writeFile(procPath("fw_ver"), "v2.1.7.3\n", error)
+    return writeDriverFile("fw_ver", "v2.1.7.3\n", error)
            && apply(demoScenes().first(), error);
 }
 
 bool SimHugeicChip::apply(const Scene &scene, QString *error)
 {
     const bool files =
-        writeFile(procPath("conn_state"), scene.connected ? "Connected\n" : "Disconnect\n", error)
-        && writeFile(procPath("sta_count"), QByteArray::number(scene.stationRssi.size()) + '\n', error)
-        && writeFile(procPath("tx_bitrate"), scene.stationRssi.isEmpty() ? "0\n" : "72\n", error);
+        writeDriverFile("conn_state", scene.connected ? "Connected\n" : "Disconnect\n", error)
+        && writeDriverFile("sta_count", QByteArray::number(scene.stationRssi.size()) + '\n', error)
+        && writeDriverFile("tx_bitrate", scene.stationRssi.isEmpty() ? "0\n" : "72\n", error);
     if (!files)
         return false;
     const bool ok =

@@ -31,6 +31,10 @@ public:
     static constexpr const char *kStationCommand = "/etc/init/hugeic/iwpriv";
     static constexpr const char *kPing = "/bin/ping";
 
+    // Whether the driver's files are written under `root`: only under a path root. On a
+    // system's own paths (no root, as on the emulated board) they belong to the real driver
+    // (or to nothing, where there is no chip) and stay as they are; the stubs' answers are set.
+    static bool writesDriverFiles(const QString &root);
     // Writes the stubs and the first demo scene under the current path root.
     static bool seed(QString *error = nullptr);
     // Writes a scene: driver files, station list, ping answer.

@@ -42,6 +42,7 @@ private slots:
     void pingAnswers();
     void demoScenesInTurn();
     void parser();
+    void driverFilesOnlyUnderARoot();
 
 private:
     QScopedPointer<TestRoot> m_root;
@@ -135,6 +136,14 @@ void TstSimHugeicChip::parser()
     QCOMPARE(c.kind, SimCommand::Hgic);
     QCOMPARE(c.words, (QStringList{QStringLiteral("Ping"), QStringLiteral("Hang")}));
     QVERIFY(SimCommandParser::helpText().contains(QLatin1String("hgic ping ok|fail|hang")));
+}
+
+// On a system's own paths (no root: the emulated board) "/proc/hgic" is the kernel's: the
+// stand-in must not try to write it (its demo seed failed there).
+void TstSimHugeicChip::driverFilesOnlyUnderARoot()
+{
+    QVERIFY(!SimHugeicChip::writesDriverFiles(QString()));
+    QVERIFY(SimHugeicChip::writesDriverFiles(m_root->path(QString())));
 }
 
 QTEST_GUILESS_MAIN(TstSimHugeicChip)
