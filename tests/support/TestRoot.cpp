@@ -39,8 +39,15 @@ bool keyInUse(key_t key)
 
 TestRoot::TestRoot()
 {
-    m_hadRoot = qEnvironmentVariableIsSet("UI_SYSROOT");
-    m_savedRoot = qgetenv("UI_SYSROOT");
+    // The value to give back when the last live root goes: the one from before the first of
+    // them. A fixture replaced by reset(new TestRoot) makes the new root while the old lives.
+    if (liveRoots().isEmpty()) {
+        m_hadRoot = qEnvironmentVariableIsSet("UI_SYSROOT");
+        m_savedRoot = qgetenv("UI_SYSROOT");
+    } else {
+        m_hadRoot = liveRoots().first()->m_hadRoot;
+        m_savedRoot = liveRoots().first()->m_savedRoot;
+    }
     if (!m_dir.isValid())
         return;
     for (const char *f : kTopFolders)
@@ -64,7 +71,12 @@ TestRoot::~TestRoot()
     liveRoots().removeAll(this);
     collectKnownKeys();
     removeIpc();
-    if (m_hadRoot)
+    // Only the root in use hands the variable on; a root made after this one keeps it.
+    if (qgetenv("UI_SYSROOT") != QFile::encodeName(m_dir.path()))
+        return;
+    if (!liveRoots().isEmpty())
+        qputenv("UI_SYSROOT", QFile::encodeName(liveRoots().last()->m_dir.path()));
+    else if (m_hadRoot)
         qputenv("UI_SYSROOT", m_savedRoot);
     else
         qunsetenv("UI_SYSROOT");
