@@ -89,7 +89,9 @@ void TstE2eCall::callSequence()
     QProcess sim;
     sim.setProcessChannelMode(QProcess::MergedChannels);
     TestProgram::start(sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--clock"), QLatin1String(kClock)});
+                       {QStringLiteral("--clock"), QLatin1String(kClock),
+                        // the call stays "loading", as on the emulated board, whatever the speed
+                        QStringLiteral("--playing-ms"), QStringLiteral("60000")});
     QVERIFY(sim.waitForStarted(10000));
 
     const QString dir = QDir(root.root()).absoluteFilePath(QStringLiteral("pictures"));
