@@ -20,6 +20,10 @@ DataThreadHandle::~DataThreadHandle()
     if (!m_thread->wait(m_stopWaitMs)) {
         UI_LOG("DataThread") << m_description << "did not end within" << m_stopWaitMs
                              << "ms, left running";
+        // It goes when it ends (also when it ended just now, after the wait).
+        connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        if (m_thread->isFinished())
+            m_thread->deleteLater();
         return;
     }
     delete m_thread;

@@ -11,6 +11,7 @@
 #include "sys/SysDataHandle.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -172,6 +173,8 @@ void TstSysDataWorker::busyThreadIsLeftRunning()
 
     lock.unlock();
     QVERIFY(thread->wait(10000)); // before the facade goes away
+    QPointer<QThread> ended(thread);
+    QTRY_VERIFY(ended.isNull()); // the thread left running deletes itself once it has ended
 }
 
 QTEST_MAIN(TstSysDataWorker)
