@@ -76,6 +76,8 @@ void TstPlaybackViewFormSim::cleanupTestCase()
         m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
     m_zone.reset();
+    delete m_fx; // its root and queues go; the pages stay with the process-wide stack
+    m_fx = nullptr;
 }
 
 QString TstPlaybackViewFormSim::toast() const

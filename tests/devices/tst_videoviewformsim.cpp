@@ -106,7 +106,7 @@ private:
 
 void TstVideoViewFormSim::initTestCase()
 {
-    m_fx = new LiveViewFixture(ProfileRunner::profile()); // kept for the process, as the facade
+    m_fx = new LiveViewFixture(ProfileRunner::profile());
     QVERIFY(m_fx->isValid());
     // The stand-in writes the settings file under the settings lock.
     QVERIFY(m_fx->root().claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
@@ -121,6 +121,8 @@ void TstVideoViewFormSim::cleanupTestCase()
     if (m_sim)
         m_sim->stop();
     CommMsgHander::getInstance()->stopThreads();
+    delete m_fx; // its root and queues go; the pages stay with the process-wide stack
+    m_fx = nullptr;
 }
 
 void TstVideoViewFormSim::init()

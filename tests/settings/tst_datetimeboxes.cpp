@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 enum { Year, Month, Day };
 
@@ -50,11 +52,12 @@ private slots:
 
 private:
     QWidget *m_owner = nullptr;
+    std::unique_ptr<TestRoot> m_root; // the facade keeps using its paths until the end
 };
 
 void TstDateTimeBoxes::initTestCase()
 {
-    new TestRoot; // kept for the process, as the facade
+    m_root.reset(new TestRoot);
     CommHander::getInstance(ProfileRunner::profile());
     GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
     FullScreenWidget::addPageWidget(stack);
