@@ -5,6 +5,7 @@
 #include "SimDemoSeeder.h"
 #include "SimDemoRecords.h"
 #include "SimFrameLog.h"
+#include "SimHugeicChip.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
 #include "ctrl/RecvMsgThread.h"
@@ -76,6 +77,8 @@ void SimController::slotReceived(uint)
         return;
     const QByteArray payload(reinterpret_cast<const char *>(rec.data), static_cast<int>(rec.len));
     SimFrameLog::print(SimFrameLog::describe(true, rec.cmd, payload));
+    if (rec.cmd == CHANGE_HG_PUBLIC_CODE_REQ)
+        SimFrameLog::print(codeNote(payload));
     if (m_demo)
         m_demo->noteRequest(rec.cmd, payload);
     SimMessageList replies = rec.cmd == UPDATE_SYS_REQ ? m_update.answer(payload)
@@ -125,6 +128,18 @@ void SimController::slotReceived(uint)
         m_live.hangup(payload);
     else if (rec.cmd == DEV_PICKUP_REQ)
         m_live.pickup(payload);
+}
+
+QString SimController::codeNote(const QByteArray &payload)
+{
+    // Style byte, then the code in a 64-byte field, zero-terminated.
+    QByteArray code = payload.mid(1, 64);
+    const int zero = code.indexOf('\0');
+    if (zero >= 0)
+        code.truncate(zero);
+    const QString key = SimHugeicChip::deploymentCodeKey(code);
+    return key.isEmpty() ? QStringLiteral("chip code: none of the deployment's codes")
+                         : QStringLiteral("chip code: the deployment's %1").arg(key);
 }
 
 void SimController::takeCodeStyle(SimMessageList *replies)

@@ -67,6 +67,8 @@ private:
     void reply(const SimMessageList &messages, int extraDelayMs = 0);
     bool policyCommand(const SimCommand &c);
     void recordDemoEvent(int dev, int eventType);
+    // Which of the deployment's public codes a chip-code request carries, by its key.
+    static QString codeNote(const QByteArray &payload);
     // Puts the style byte set by `code style` into a chip-code reply (once).
     void takeCodeStyle(SimMessageList *replies);
     // Pairs a device after the pairing time, then answers.

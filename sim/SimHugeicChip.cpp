@@ -2,6 +2,7 @@
 
 #include "ctrl/SysRoot.h"
 #include "sim/stubs/SimScriptStubs.h"
+#include "sys/DeploymentSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,18 @@ QString describe(const SimHugeicChip::Scene &scene)
              QLatin1String(ping));
 }
 } // namespace
+
+QString SimHugeicChip::deploymentCodeKey(const QByteArray &code)
+{
+    if (code.isEmpty())
+        return QString();
+    const CommSettingsHelper::Group group = DeploymentSettings::group(QStringLiteral("SysTest"));
+    for (const char *key : {"hg_test_code", "hg_k218_code", "hg_doorbell_code"}) {
+        if (group.value(QLatin1String(key)).toUtf8() == code)
+            return QLatin1String(key);
+    }
+    return QString();
+}
 
 QByteArray SimHugeicChip::stationList(const QList<int> &rssi)
 {

@@ -49,6 +49,12 @@ public:
 
     SimHugeicChip();
 
+    // The key of the deployment file's "SysTest" group ("hg_test_code", "hg_k218_code" or
+    // "hg_doorbell_code") whose public code `code` is, or an empty text when it is none of them.
+    // The log names the code a chip-code request carries by this key: the codes themselves are
+    // credentials and never printed.
+    static QString deploymentCodeKey(const QByteArray &code);
+
     // A console command (words after "hgic"); the line to print.
     QString command(const QStringList &words);
 

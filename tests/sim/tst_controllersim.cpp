@@ -284,6 +284,9 @@ void TestControllerSim::factoryTestRepliesAndLog()
     const QString out = QString::fromLocal8Bit(output());
     QVERIFY2(out.contains(QLatin1String("CHANGE_HG_PUBLIC_CODE_REQ (0x")), qPrintable(out));
     QVERIFY(out.contains(QLatin1String("style 0 code <17 bytes>")));
+    // No deployment file on this root: the code is none of its codes (the factory test's end-to-end
+    // test sees the deployment's test code named).
+    QVERIFY(out.contains(QLatin1String("chip code: none of the deployment's codes")));
     QVERIFY(out.contains(QLatin1String("style 7 result 0")));
     QVERIFY(out.contains(QLatin1String("play \"/mnt/extsd/systest/notify.mp3\"")));
     QVERIFY(out.contains(QLatin1String("len 129 stop")));
