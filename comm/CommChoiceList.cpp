@@ -27,17 +27,20 @@ CommChoiceList::CommChoiceList(int columns, int nameColumn, int iconColumn, QWid
     connect(this, &QTableWidget::currentCellChanged, this, &CommChoiceList::currentCellChanged);
 }
 
-void CommChoiceList::setList(const QVector<QString> &names)
+void CommChoiceList::setList(const QVector<QString> &names, const QVector<QFont> &fonts)
 {
     if (names.isEmpty())
         return;
     m_nameList = names;
+    m_fontList = fonts;
     setRowCount(names.size());
     for (int i = 0; i < names.size(); ++i) {
         auto *label = new QLabel(this);
         // Catalogue names are shown as they stand, never as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(names.at(i));
+        if (i < fonts.size())
+            label->setFont(fonts.at(i));
         setCellWidget(i, m_nameColumn, label);
         setRowHeight(i, label->minimumSizeHint().height() + 5);
     }
