@@ -162,6 +162,9 @@ private slots:
 private:
     SwWifi *openWifi(const QByteArray &settings);
     WifiScanWidget *openScan();
+    void fillScan(WifiScanWidget *scan);
+    WifiScanWidget *scanAndPick(int row);
+    WifiScanWidget *scanUnsaved(int row);
 
     RequestPageHarness *m_h = nullptr;
     SwWifi *m_page = nullptr;
@@ -199,6 +202,35 @@ WifiScanWidget *TstSwWifi::openScan()
     GlobalStackedWidget::getInstance()->resetSwitchEnable();
     m_page->row(SwWifi::AddChange)->nextOption();
     return scan->isVisible() ? scan : nullptr;
+}
+
+// The scan reply of the stand-in's twelve networks, shown at the scan animation's next tick.
+void TstSwWifi::fillScan(WifiScanWidget *scan)
+{
+    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
+    scan->scanAnimationSlot();
+}
+
+// Opens the scan page of the Wi-Fi page shown and fills it with the stand-in's twelve networks;
+// `row` (when 0 or more) becomes current, which puts its name into the SSID field.
+WifiScanWidget *TstSwWifi::scanAndPick(int row)
+{
+    WifiScanWidget *scan = openScan();
+    if (!scan)
+        return nullptr;
+    fillScan(scan);
+    if (row >= 0)
+        scan->scanList()->setCurrentCell(row, 1);
+    return scan;
+}
+
+// The same on a fresh Wi-Fi page that is on, joined to no network, with nothing saved.
+WifiScanWidget *TstSwWifi::scanUnsaved(int row)
+{
+    WlanInfoSave::clearAll();
+    if (!openWifi(wifiGroup(1, 0, 0, "", "")))
+        return nullptr;
+    return scanAndPick(row);
 }
 
 void TstSwWifi::startupRequest_data()
@@ -377,8 +409,7 @@ void TstSwWifi::scanFillsTwelveRowsInOrder()
     scan->checkTimeout(); // while no reply came, nothing more leaves
     QString why;
     QVERIFY(m_h->takeRequest(WIFI_SCAN_REQ, &why).isEmpty());
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
+    fillScan(scan);
     WifiScanList *list = scan->scanList();
     QCOMPARE(list->rowCount(), 12);
     QCOMPARE(qobject_cast<QLabel *>(list->cellWidget(0, 1))->text(), QStringLiteral("HomeNet"));
@@ -413,8 +444,7 @@ void TstSwWifi::scanWithoutReplyIsGivenUp()
     QVERIFY(openScan());
     QVERIFY(!m_h->takeRequest(WIFI_SCAN_REQ).isNull());
     QCOMPARE(scan->scanList()->rowCount(), 0);
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
+    fillScan(scan);
     QCOMPARE(scan->scanList()->rowCount(), 12);
     scan->giveUpTimer()->setInterval(WifiScanWidget::kScanGiveUpMs);
 }
@@ -443,13 +473,8 @@ void TstSwWifi::connectSavesOnlyAccepted()
     QFETCH(QString, savedBssid);
     QFETCH(QString, toast);
 
-    WlanInfoSave::clearAll();
-    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
-    WifiScanWidget *scan = openScan();
+    WifiScanWidget *scan = scanUnsaved(0);
     QVERIFY(scan);
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
-    scan->scanList()->setCurrentCell(0, 1);
     QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("HomeNet"));
     const QString ssid = typedSsid.isEmpty() ? QStringLiteral("HomeNet") : typedSsid;
     scan->ssidEdit()->setText(ssid);
@@ -497,13 +522,8 @@ void TstSwWifi::keyboards()
     QFETCH(QString, field);
     QFETCH(bool, sends);
 
-    WlanInfoSave::clearAll();
-    QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
-    WifiScanWidget *scan = openScan();
+    WifiScanWidget *scan = scanUnsaved(0); // HomeNet, never saved: no password
     QVERIFY(scan);
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
-    scan->scanList()->setCurrentCell(0, 1); // HomeNet, never saved: no password
     m_h->takeSent();
     QLineEdit *edit = password ? scan->passwordEdit() : scan->ssidEdit();
     const QString seeded = edit->text();
@@ -528,12 +548,9 @@ void TstSwWifi::keyboards()
 void TstSwWifi::scanListLook()
 {
     QVERIFY(openWifi(wifiGroup(1, 0, 0, "", "")));
-    WifiScanWidget *scan = openScan();
+    WifiScanWidget *scan = scanAndPick(1);
     QVERIFY(scan);
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
     WifiScanList *list = scan->scanList();
-    list->setCurrentCell(1, 1);
     const QImage shot = list->grab().toImage();
     for (int r = 0; r < list->rowCount(); ++r) {
         // Whole rows: every cell's picture or text with its padding fits the row's height.
@@ -573,11 +590,7 @@ void TstSwWifi::screenshots()
     m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
     RequestPageHarness::dropToast(m_page);
     QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("wifi-network-profile%1.png").arg(profile)));
-    WifiScanWidget *scan = openScan();
-    QVERIFY(scan);
-    m_h->deliver(WIFI_SCAN_RESP, SimWifiModel::scanReply());
-    scan->scanAnimationSlot();
-    scan->scanList()->setCurrentCell(0, 1);
+    QVERIFY(scanAndPick(0));
     QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("wifi-scan-profile%1.png").arg(profile)));
 }
 
