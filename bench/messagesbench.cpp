@@ -9,9 +9,9 @@
 // The goal is one frame at 60 Hz, 16 ms.
 //
 // Usage: messagesbench [--profile 0|1] [--runs 20] [--frames 60]
+#include "BenchSupport.h"
 #include "devices/MessageCenterFormN730.h"
 #include "devices/MessageDataHandle.h"
-#include "sim/recorddb/SimRecordDb.h"
 #include "sys/CommHander.h"
 #include "sys/CommSqliteHelper.h"
 #include "sys/GlobalClock.h"
@@ -22,10 +22,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextStream>
 
-#include <algorithm>
 #include <functional>
+
+using BenchSupport::Figures;
+using BenchSupport::out;
+using BenchSupport::report;
+using BenchSupport::summarise;
 
 namespace {
 const QDate kDay(2024, 3, 10);
@@ -33,42 +36,6 @@ constexpr int kEvents = 10000;
 constexpr int kPictures = 12;
 constexpr int kZoneHours = 8;
 constexpr int kWaitMs = 30000;
-
-struct Figures
-{
-    double median = 0;
-    double worst = 0;
-};
-
-Figures summarise(QVector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Figures f;
-    if (ms.isEmpty())
-        return f;
-    f.median = ms.size() % 2 ? ms.at(ms.size() / 2) : (ms.at(ms.size() / 2 - 1) + ms.at(ms.size() / 2)) / 2;
-    f.worst = ms.last();
-    return f;
-}
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-void report(const QString &what, const Figures &f, double goal)
-{
-    out() << QStringLiteral("%1  median %2 ms  worst %3 ms%4\n")
-                 .arg(what, -58)
-                 .arg(f.median, 8, 'f', 2)
-                 .arg(f.worst, 8, 'f', 2)
-                 .arg(goal > 0 ? QStringLiteral("  (goal %1 ms: %2)")
-                                     .arg(goal)
-                                     .arg(f.worst <= goal ? QStringLiteral("met") : QStringLiteral("MISSED"))
-                               : QString());
-    out().flush();
-}
 
 QString picturePath(int i)
 {
@@ -89,27 +56,6 @@ bool writePictures(const QString &root)
         p.end();
         if (!img.save(root + picturePath(i), "JPG", 85))
             return false;
-    }
-    return true;
-}
-
-bool seed(const QString &path)
-{
-    SimRecordDb db(path);
-    QList<SimRecordRow> rows;
-    const int kinds[] = {0, 1, 2, 6};
-    for (int i = 0; i < kEvents; ++i) {
-        const QTime at = QTime(0, 0).addMSecs(int(qint64(i) * 86400000 / kEvents));
-        SimRecordRow r = SimRecordRow::event(0, kinds[i % 4], QDateTime(kDay, at), kZoneHours * 3600);
-        r.duration = 6;
-        r.fileSize = 500000;
-        r.fileName = QStringLiteral("/mnt/extsd/rec/%1.mp4").arg(i).toLatin1();
-        r.picPath = picturePath(i).toLatin1();
-        rows << r;
-    }
-    if (!db.insert(rows)) {
-        out() << "cannot write the database: " << db.error() << "\n";
-        return false;
     }
     return true;
 }
@@ -161,32 +107,22 @@ double reload(MessageCenterFormN730 &page, const QDate &day, const QElapsedTimer
 int main(int argc, char **argv)
 {
     QTemporaryDir root;
-    qputenv("UI_SYSROOT", root.path().toLocal8Bit());
-    QDir().mkpath(root.path() + QStringLiteral("/mnt/extsd/rec"));
+    BenchSupport::useRoot(root);
 
     QApplication app(argc, argv);
-    int profile = 0, runs = 20, frames = 60;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--profile"))
-            profile = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--runs"))
-            runs = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--frames"))
-            frames = args.at(i + 1).toInt();
-    }
+    const BenchSupport::Options options = BenchSupport::parseOptions(app.arguments());
+    const int profile = options.profile, runs = options.runs, frames = options.frames;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     CommHander *hander = CommHander::getInstance(profile);
     hander->stopTimer();
-    if (!writePictures(root.path()) || !seed(CommSqliteHelper::getInstance()->path()))
+    if (!writePictures(root.path())
+        || !BenchSupport::seedDay(CommSqliteHelper::getInstance()->path(), kDay, kEvents, kZoneHours, picturePath))
         return 1;
     GlobalClock *clock = GlobalClock::getInstance();
     clock->setZone(kZoneHours);
     clock->setDst(false);
 
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    if (loadavg.open(QIODevice::ReadOnly))
-        out() << "load average: " << loadavg.readLine();
+    BenchSupport::printLoadAverage();
     out() << QStringLiteral("profile %1, %2 events with recordings and pictures on %3, %4 runs, %5 frames\n")
                  .arg(profile)
                  .arg(kEvents)

@@ -6,6 +6,7 @@
 // when the next push comes more than 500 ms later. Goal 8 ms.
 //
 // Usage: pageswitch [--profile 0|1] [--runs 20]
+#include "BenchSupport.h"
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/CommRequestPage.h"
@@ -23,21 +24,15 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
+
+using BenchSupport::out;
 
 namespace {
 constexpr double kGoalMs = 8;
 constexpr int kPaintWaitMs = 5000;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
 
 QByteArray settings()
 {
@@ -90,22 +85,17 @@ private:
     bool m_done = false;
 };
 
-struct Figures
+// The pushes' times, and how many pushes were never painted.
+struct Figures : BenchSupport::Figures
 {
-    double median = 0;
-    double worst = 0;
     int missed = 0;
 };
 
-Figures summarise(QVector<double> ms, int missed)
+Figures summarise(const QVector<double> &ms, int missed)
 {
     Figures f;
+    static_cast<BenchSupport::Figures &>(f) = BenchSupport::summarise(ms);
     f.missed = missed;
-    std::sort(ms.begin(), ms.end());
-    if (ms.isEmpty())
-        return f;
-    f.median = ms.size() % 2 ? ms.at(ms.size() / 2) : (ms.at(ms.size() / 2 - 1) + ms.at(ms.size() / 2)) / 2;
-    f.worst = ms.last();
     return f;
 }
 
@@ -169,14 +159,8 @@ int main(int argc, char **argv)
 {
     MApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    int profile = 0, runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--profile"))
-            profile = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--runs"))
-            runs = args.at(i + 1).toInt();
-    }
+    const BenchSupport::Options parsed = BenchSupport::parseOptions(app.arguments());
+    const int profile = parsed.profile, runs = parsed.runs;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     HomeShell::Options options;
@@ -187,9 +171,7 @@ int main(int argc, char **argv)
         out() << "no interface: " << shell.error() << "\n";
         return 1;
     }
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    if (loadavg.open(QIODevice::ReadOnly))
-        out() << "load average: " << loadavg.readLine();
+    BenchSupport::printLoadAverage();
     out() << QStringLiteral("profile %1 (%2x%3), %4 pushes per page\n")
                  .arg(profile)
                  .arg(CommHander::getInstance()->m_screenWidth)
