@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 
+#include <cerrno>
+
 #include <sys/ipc.h>
 #include <sys/msg.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 
 namespace {
@@ -34,6 +37,18 @@ const char *const kTopFolders[] = {"tmp", "ztdisk", "mnt/extsd", "usr/ztinfo", "
 bool keyInUse(key_t key)
 {
     return msgget(key, 0) >= 0 || shmget(key, 0, 0) >= 0;
+}
+
+// Holds `key` for this process: -1 when another root holds it already (or the set cannot be
+// made).
+int reserveKey(key_t key)
+{
+    return semget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+}
+
+void releaseKey(int semId)
+{
+    semctl(semId, 0, IPC_RMID);
 }
 } // namespace
 
@@ -63,6 +78,7 @@ void TestRoot::releaseAtExit()
 {
     collectKnownKeys();
     removeIpc();
+    releaseReservations();
     QDir(m_dir.path()).removeRecursively();
 }
 
@@ -71,6 +87,7 @@ TestRoot::~TestRoot()
     liveRoots().removeAll(this);
     collectKnownKeys();
     removeIpc();
+    releaseReservations();
     // Only the root in use hands the variable on; a root made after this one keeps it.
     if (qgetenv("UI_SYSROOT") != QFile::encodeName(m_dir.path()))
         return;
@@ -139,23 +156,43 @@ bool TestRoot::claimIpcKeys(const QString &keyFileDevicePath, const QList<int> &
         }
         const QByteArray native = QFile::encodeName(keyFile);
         QList<key_t> keys;
+        QList<int> reserved;
         bool free = true;
+        bool failed = false;
         for (int id : projIds) {
             const key_t k = ftok(native.constData(), id);
-            if (k == -1)
-                return false;
+            if (k == -1) {
+                failed = true;
+                break;
+            }
             keys << k;
-            if (keyInUse(k))
+            if (m_keys.contains(k))
+                continue; // ours already (the same key file claimed again)
+            // Reserved first, then checked: a root that tests the key after this one sees it
+            // taken, whatever the code under either test has created yet.
+            const int r = reserveKey(k);
+            if (r >= 0)
+                reserved << r;
+            else if (errno != EEXIST)
+                failed = true;
+            if (r < 0 || keyInUse(k)) {
                 free = false;
+                break;
+            }
         }
-        if (free) {
+        if (free && !failed) {
             for (key_t k : keys)
                 if (!m_keys.contains(k))
                     m_keys << k;
+            m_reservations << reserved;
             for (const QString &s : spares)
                 QFile::remove(s);
             return true;
         }
+        for (int r : reserved)
+            releaseKey(r);
+        if (failed)
+            return false;
         const QString spare = keyFile + QStringLiteral(".used%1").arg(attempt);
         QFile::rename(keyFile, spare);
         spares << spare;
@@ -180,6 +217,13 @@ void TestRoot::collectKnownKeys()
         if (key != -1 && !m_keys.contains(key))
             m_keys << key;
     }
+}
+
+void TestRoot::releaseReservations()
+{
+    for (int r : m_reservations)
+        releaseKey(r);
+    m_reservations.clear();
 }
 
 void TestRoot::removeIpc()
