@@ -10,8 +10,9 @@
 #include "support/TimeScale.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 void stop(QProcess &p)

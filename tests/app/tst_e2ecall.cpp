@@ -12,9 +12,10 @@
 #include "ScreenDiff.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The wall-clock time the stand-in reports; the emulated board's run uses the same.

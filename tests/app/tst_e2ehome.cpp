@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 void stop(QProcess &p)

@@ -13,7 +13,8 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 void stop(QProcess &p)

@@ -1,7 +1,7 @@
 #include "MApplication.h"
 #include "support/HomeScreenCheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The home screen on one screen profile: built twice (tests/CMakeLists.txt), as
 // tst_homescreen0 with UI_TEST_PROFILE 0 (1280 by 800) and tst_homescreen1 with 1 (1024 by 600).

@@ -12,8 +12,8 @@
 #include "sys/MainStatusBar.h"
 
 #include <QImage>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 

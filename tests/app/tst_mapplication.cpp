@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QTouchDevice>
-#include <QtTest>
+#include <QTouchEvent>
 
 namespace {
 

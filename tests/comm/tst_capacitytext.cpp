@@ -1,6 +1,7 @@
 #include "comm/CapacityText.h"
 
-#include <QtTest>
+#include <QObject>
+#include <QTest>
 
 // The SD-card capacity text shared by the SD-card settings page and the factory SD-card test.
 class TstCapacityText : public QObject

@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QTouchDevice>
 
 enum class Input { Mouse, Touch };
 Q_DECLARE_METATYPE(Input)

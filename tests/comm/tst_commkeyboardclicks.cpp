@@ -8,8 +8,8 @@
 
 #include "support/SimProcess.h"
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 class TstCommKeyBoardClicks : public QObject
 {

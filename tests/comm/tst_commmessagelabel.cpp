@@ -1,8 +1,10 @@
 #include "comm/CommMessageLabel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QtTest>
+#include <QTest>
 
 // The toast is driven by moving its animations' clocks by hand, so no test sleeps for the real
 // durations; one test runs shortened durations through the event loop end to end.

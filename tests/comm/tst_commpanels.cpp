@@ -11,9 +11,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 const QString kWait = QStringLiteral("Setting,please wait");

@@ -10,8 +10,8 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 const QString kOk = QStringLiteral("Set successfully!");

@@ -2,13 +2,14 @@
 #include "comm/CommScrollHandler.h"
 #include "comm/CommTableWidget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<int>)
 

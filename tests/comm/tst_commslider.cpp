@@ -7,8 +7,9 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QTouchDevice>
 
 namespace {
 // A row with a horizontal slider 400 wide at (50, 80), shown.

@@ -5,10 +5,13 @@
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QTouchDevice>
+#include <QTouchEvent>
 
 namespace {
 QTimer *timerOf(QObject *o, const char *name)

@@ -13,9 +13,10 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <QTouchDevice>
 #include <QVBoxLayout>
-#include <QtTest>
 
 enum class Input { Mouse, Touch };
 Q_DECLARE_METATYPE(Input)

@@ -7,16 +7,19 @@
 #include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 // A page that counts the calls of its translation and font hooks and sets a title that shows

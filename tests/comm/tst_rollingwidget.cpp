@@ -1,12 +1,13 @@
 #include "support/ProfileRunner.h"
 #include "comm/RollingWidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
-#include <QtTest>
 
 namespace {
 

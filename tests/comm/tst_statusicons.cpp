@@ -8,8 +8,9 @@
 #include "support/StatusPictures.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 QPixmap shownPixmap(const QLabel &label)

@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <cerrno>
 #include <climits>

@@ -7,7 +7,7 @@
 #include "support/TestRoot.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 

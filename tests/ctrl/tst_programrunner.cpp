@@ -2,7 +2,10 @@
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 // Gone, or a zombie waiting for a reaper that is not this test.

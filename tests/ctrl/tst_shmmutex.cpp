@@ -6,10 +6,10 @@
 #include "support/TimeScale.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <memory>

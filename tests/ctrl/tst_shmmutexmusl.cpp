@@ -9,9 +9,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <QtEndian>
-#include <QtTest>
 
 #include <cerrno>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ctrl/SysRoot.h"
 #include "support/TestRoot.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstSysRoot : public QObject
 {

@@ -6,13 +6,15 @@
 
 #include "support/TestProgram.h"
 
-#include <QtTest>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTest>
 
 #include <ctime>
 #include <linux/input.h>

@@ -3,7 +3,7 @@
 #include "support/TestRoot.h"
 
 #include <QScopedPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/ipc.h>
 #include <sys/msg.h>

@@ -12,7 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char kWifiMarker[] = "/tmp/wifi/wpa_supplicant";

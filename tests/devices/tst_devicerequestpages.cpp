@@ -22,7 +22,7 @@
 #include "sys/FullScreenWidget.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

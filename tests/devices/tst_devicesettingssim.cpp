@@ -22,7 +22,7 @@
 #include "sys/GlobalStackedWidget.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

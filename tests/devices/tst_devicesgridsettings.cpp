@@ -21,7 +21,7 @@
 #include "sys/GlobalStackedWidget.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -23,7 +23,7 @@
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalStackedWidget.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 #include <memory>
 
 class TstMultiplePreviewButton : public QObject

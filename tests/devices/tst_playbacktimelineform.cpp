@@ -22,8 +22,8 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <cstring>
 #include <memory>

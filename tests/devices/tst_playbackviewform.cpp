@@ -33,9 +33,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
-#include <QtTest>
 
 #include <memory>
 

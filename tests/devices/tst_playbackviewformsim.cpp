@@ -17,7 +17,7 @@
 #include "sys/GlobalClock.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include "sys/CommHander.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char kCloudMarker[] = "/ztdisk/appType/tuyaFlag";

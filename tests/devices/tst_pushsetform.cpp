@@ -12,7 +12,7 @@
 #include "sys/CommHander.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

@@ -11,9 +11,9 @@
 #include "sys/GlobalClock.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QTouchDevice>
-#include <QtTest>
 
 #include <memory>
 

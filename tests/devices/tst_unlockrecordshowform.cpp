@@ -16,9 +16,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 
 #include <cstring>
 #include <memory>

@@ -14,8 +14,9 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QTouchDevice>
 #include <memory>
 
 namespace {

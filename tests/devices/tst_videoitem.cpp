@@ -12,9 +12,9 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QTouchEvent>
-#include <QtTest>
 
 #include <cstring>
 #include <functional>

@@ -15,8 +15,8 @@
 #include "sys/PayloadView.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using Entry = LiveViewFixture::Entry;
 using Entries = QList<Entry>;

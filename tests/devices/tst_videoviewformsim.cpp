@@ -25,11 +25,13 @@
 #include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <algorithm>
 

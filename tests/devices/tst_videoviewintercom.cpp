@@ -21,9 +21,12 @@
 #include "sys/FullScreenWidget.h"
 #include "sys/PayloadView.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using Entry = LiveViewFixture::Entry;
 

@@ -8,7 +8,7 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

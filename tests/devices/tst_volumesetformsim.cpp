@@ -12,7 +12,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr int kWaitMs = 15000;

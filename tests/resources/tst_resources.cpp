@@ -14,8 +14,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 

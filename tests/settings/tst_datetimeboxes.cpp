@@ -11,7 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

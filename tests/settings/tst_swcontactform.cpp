@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kContactFile = QStringLiteral("/tmp/ztsn/email.txt");

@@ -15,7 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char kCloudMarker[] = "/ztdisk/appType/tuyaFlag";

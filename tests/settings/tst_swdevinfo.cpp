@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kWifiFolder = QStringLiteral("/ztdisk/wifi");

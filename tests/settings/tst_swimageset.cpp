@@ -14,9 +14,10 @@
 #include "sys/CommHander.h"
 #include "sys/CommSettingsHelper.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

@@ -16,11 +16,12 @@
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kFlag = QStringLiteral("/ztdisk/appType/tuyaFlag");

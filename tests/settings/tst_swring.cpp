@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

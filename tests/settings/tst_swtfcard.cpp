@@ -17,8 +17,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 using Answer = RequestPageHarness::Answer;
 using Case = RequestPageHarness::Case;

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr int kWaitMs = 15000;

@@ -25,11 +25,12 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/PayloadView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

@@ -13,8 +13,10 @@
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
+#include <QTouchDevice>
 
 #include <memory>
 

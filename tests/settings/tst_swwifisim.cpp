@@ -18,7 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr int kWaitMs = 15000;

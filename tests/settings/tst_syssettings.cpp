@@ -11,10 +11,14 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/SysDataHandle.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 const QString kWifiMarker = QStringLiteral("/tmp/wifi/wpa_supplicant");

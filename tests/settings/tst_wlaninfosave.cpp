@@ -4,10 +4,11 @@
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -9,10 +9,14 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTime>
 
 #include <cstring>
 

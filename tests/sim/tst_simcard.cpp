@@ -8,7 +8,7 @@
 
 #include <QProcess>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString simPath()

@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr int kTickMs = 40;

@@ -12,7 +12,7 @@
 #include "sys/PayloadView.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray kInitialised("\x01\x00\x00\x00", 4);

@@ -11,9 +11,11 @@
 #include "sys/PayloadView.h"
 
 #include <QImage>
+#include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kDb = QStringLiteral("/mnt/extsd/rec/record.db");

@@ -13,7 +13,7 @@
 #include "sys/PayloadView.h"
 
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kPath = QStringLiteral("/ztdisk/sysconfig.ini");

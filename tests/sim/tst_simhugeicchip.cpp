@@ -7,7 +7,7 @@
 #include "support/TestRoot.h"
 #include "systest/HugeicDriver.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QVector<int> stationRssi()

@@ -8,8 +8,8 @@
 #include "sim/SimLiveChannels.h"
 #include "sys/CommCmdIds.h"
 
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 // DEV_MONITOR_REQ as the facade builds it: device, the two flags, monitor seconds at 88.

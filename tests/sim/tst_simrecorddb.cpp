@@ -7,7 +7,7 @@
 #include "sys/FieldText.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -10,8 +10,8 @@
 #include "sys/CommCmdIds.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <memory>
 

@@ -5,7 +5,8 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommReplyTable.h"
 
-#include <QtTest>
+#include <QObject>
+#include <QTest>
 
 class TstSimReplyPolicy : public QObject
 {

@@ -17,7 +17,7 @@
 #include "sys/PayloadView.h"
 
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 

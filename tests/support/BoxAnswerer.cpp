@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 BoxAnswerer::BoxAnswerer(bool ok)
     : m_ok(ok)

@@ -11,12 +11,13 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 
 HomeScreenCheck::HomeScreenCheck(int profile)
     : m_profile(profile)

@@ -17,9 +17,9 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QMetaObject>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 const char kAdcDevice[] = "/dev/input/event2";

@@ -14,8 +14,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPropertyAnimation>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <cstring>
 

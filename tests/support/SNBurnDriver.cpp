@@ -7,8 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 SNBurnForm *SNBurnDriver::newPage(int type)
 {

@@ -3,7 +3,7 @@
 #include "support/TestProgram.h"
 #include "support/TimeScale.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString simPath()

@@ -10,7 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QSemaphore>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <cstring>

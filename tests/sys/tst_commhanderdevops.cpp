@@ -7,7 +7,7 @@
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cstring>

@@ -8,8 +8,8 @@
 #include "sys/CommMsgHander.h"
 #include "sys/MainStatusBar.h"
 
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <cstring>
 

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Stands in for a page: re-translates on the language change and applies the facade's font

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestCommLanguageTwo : public QObject
 {

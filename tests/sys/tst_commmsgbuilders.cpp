@@ -6,7 +6,7 @@
 #include "sys/CommMsgHander.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <functional>

@@ -4,12 +4,13 @@
 #include "sys/CommSettingsHelper.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <cstring>
 #include <memory>

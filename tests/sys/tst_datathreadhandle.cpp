@@ -12,8 +12,8 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 namespace {
 // A worker of the shape the data threads have: one command slot, one result signal. Command 1

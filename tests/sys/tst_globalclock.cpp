@@ -2,8 +2,8 @@
 #include "sys/GlobalClock.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <ctime>
 

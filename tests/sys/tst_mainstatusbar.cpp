@@ -10,7 +10,9 @@
 #include "sys/MainStatusBar.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QMap>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 QPixmap shownPixmap(const QLabel &label)

@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>

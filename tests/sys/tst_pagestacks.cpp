@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QShowEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <functional>
 

@@ -2,7 +2,8 @@
 // the defined results at and past its end; the writing side used by the stand-in and tests.
 #include "sys/PayloadView.h"
 
-#include <QtTest>
+#include <QObject>
+#include <QTest>
 
 class TstPayloadView : public QObject
 {

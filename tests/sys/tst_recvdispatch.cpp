@@ -16,8 +16,9 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
+#include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <cstring>
 #include <functional>

@@ -14,8 +14,8 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <algorithm>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <functional>

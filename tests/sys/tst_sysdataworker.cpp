@@ -13,8 +13,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 namespace {
 QByteArray settings(const QByteArray &tag)

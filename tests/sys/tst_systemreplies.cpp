@@ -15,7 +15,7 @@
 #include "sys/MainStatusBar.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

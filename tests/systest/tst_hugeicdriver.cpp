@@ -3,7 +3,7 @@
 #include "support/TestRoot.h"
 #include "systest/HugeicDriver.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace HugeicDriver;
 

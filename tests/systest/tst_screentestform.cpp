@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 using Form = ScreenFullFillColorTestForm;

@@ -6,7 +6,7 @@
 #include "update/IdentityRecords.h"
 
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -30,8 +30,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 

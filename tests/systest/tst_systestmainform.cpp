@@ -34,7 +34,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -5,10 +5,14 @@
 #include "sys/CommHander.h"
 #include "systest/TdTouch.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTouchDevice>
-#include <QtTest>
+#include <QTouchEvent>
 
 namespace {
 const QColor kRed(255, 100, 100);

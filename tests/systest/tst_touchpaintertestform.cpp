@@ -10,11 +10,13 @@
 #include "systest/TouchTestForm.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTouchDevice>
-#include <QtTest>
+#include <QTouchEvent>
 
 namespace {
 using Form = TouchPainterTestForm;

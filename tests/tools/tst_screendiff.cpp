@@ -4,7 +4,7 @@
 #include "ScreenDiff.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A small "page": a coloured background with a white bar, as text and pictures would make.

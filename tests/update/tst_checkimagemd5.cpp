@@ -7,7 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

@@ -12,11 +12,12 @@
 #include "update/SNBurnFormUi.h"
 #include "update/checkSnBurn.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

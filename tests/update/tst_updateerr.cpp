@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QPushButton *okButton(QWidget *dialog)

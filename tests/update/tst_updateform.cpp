@@ -11,13 +11,15 @@
 #include "update/UpdateFiles.h"
 #include "update/UpdateForm.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -8,7 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QMutex>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <sys/stat.h>
