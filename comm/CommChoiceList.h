@@ -11,10 +11,11 @@
 class QLabel;
 
 // The list inside a chooser box of the settings pages (screen-saver times, ring tones,
-// languages): one text per row, optionally each in a font of its own, a check mark beside the entry that was stored when the box opened, and the
-// current row (the one Ok takes) drawn bold and blue with a bar at its left. A tap moves the
-// current row; the check mark stays where it was put. Styles and the check mark's size follow
-// the screen profile. Subclasses choose the columns and may put more into the current row.
+// languages): one text per row, optionally each in a font of its own, a check mark beside the
+// entry that was stored when the box opened, and the current row (the one Ok takes) drawn bold
+// and blue with a bar at its left. A tap moves the current row; the check mark stays where it
+// was put. Styles and the check mark's size follow the screen profile. Subclasses choose the
+// columns and may put more into the current row.
 class CommChoiceList : public CommTableWidget
 {
     Q_OBJECT
