@@ -10,12 +10,12 @@
 // codes it is, never the code, and the test checks it never appears there.
 #include "MApplication.h"
 #include "SdCardChecks.h"
-#include "comm/CommMessageLabel.h"
 #include "sim/SimDemoSeeder.h"
 #include "support/BoxAnswerer.h"
 #include "support/HomeShell.h"
 #include "support/SimProcess.h"
 #include "support/TimeScale.h"
+#include "support/VisibleToast.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
 #include "sys/DeploymentSettings.h"
@@ -45,14 +45,6 @@ int uiWaitMs()
 const QString kPrompt = QStringLiteral("检测到sd卡里有系统测试配置文件，是否跳转到系统测试界面？\n");
 const QString kCodeRequest = QStringLiteral("<- CHANGE_HG_PUBLIC_CODE_REQ");
 
-QString toastText(QWidget *page)
-{
-    for (CommMessageLabel *l : page->findChildren<CommMessageLabel *>()) {
-        if (l->isVisible())
-            return l->text();
-    }
-    return QString();
-}
 } // namespace
 
 class TstSysTestEntrySim : public QObject
@@ -130,7 +122,7 @@ void TstSysTestEntrySim::checkChipSwitched(SysTestMainForm *menu)
              qPrintable(m_sim->output()));
     QVERIFY(m_sim->output().contains(QLatin1String("chip code: the deployment's hg_test_code")));
     // The stand-in's answer comes back to the menu.
-    QTRY_COMPARE_WITH_TIMEOUT(toastText(menu), QStringLiteral("切换泰芯公码成功"), uiWaitMs());
+    QTRY_COMPARE_WITH_TIMEOUT(visibleToastText(menu), QStringLiteral("切换泰芯公码成功"), uiWaitMs());
     QVERIFY(m_sim->output().contains(QLatin1String("-> CHANGE_HG_PUBLIC_CODE_RESP")));
     QVERIFY(!m_sim->output().contains(m_testCode));
 }

@@ -1,13 +1,13 @@
 #include "MApplication.h"
 #include "MainForm.h"
 #include "SdCardChecks.h"
-#include "comm/CommMessageLabel.h"
 #include "ctrl/GpioInterrupt.h"
 #include "ctrl/GpioWatchers.h"
 #include "support/BoxAnswerer.h"
 #include "support/HomeShell.h"
 #include "support/LogCapture.h"
 #include "support/ProfileRunner.h"
+#include "support/VisibleToast.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
@@ -106,14 +106,6 @@ QList<STR_MSG_DATA> sentWith(quint32 cmd)
     return out;
 }
 
-QString toastText(QWidget *page)
-{
-    for (CommMessageLabel *l : page->findChildren<CommMessageLabel *>()) {
-        if (l->isVisible())
-            return l->text();
-    }
-    return QString();
-}
 } // namespace
 
 class TstSysTestMainForm : public QObject
@@ -355,7 +347,7 @@ void TstSysTestMainForm::replies()
     QVERIFY(m_shell->root().writeFile(kCard, "[HUGEIC_TEST]\nhg_test_style=1\n"));
 
     deliver(cmd, payload);
-    QCOMPARE(toastText(menu), toast);
+    QCOMPARE(visibleToastText(menu), toast);
     QCOMPARE(menu->hugeicPage()->hgTestStyle(), storedStyle);
     SysTestConfig config;
     QCOMPARE(int(loadSysTestConfig(&config, SysTestHugeic)->hg_test_style), storedStyle);
@@ -504,12 +496,12 @@ void TstSysTestMainForm::speakerPage()
     QCOMPARE(value->styleSheet(), QStringLiteral("color:red"));
     HomeShell::takeSent();
     QTest::mouseClick(page->playButton(), Qt::LeftButton);
-    QCOMPARE(toastText(page), QStringLiteral("播放失败,铃声不存在,请修改SD卡上配置文件中的铃声路径"));
+    QCOMPARE(visibleToastText(page), QStringLiteral("播放失败,铃声不存在,请修改SD卡上配置文件中的铃声路径"));
     QCOMPARE(sentWith(PLAY_AUDIO_REQ).size(), 0);
 
     // Leaving stops the sound (whether one plays or not) and drops the toast at once.
     menu->itemButton(6)->setChecked(true);
-    QCOMPARE(toastText(page), QString());
+    QCOMPARE(visibleToastText(page), QString());
     QList<STR_MSG_DATA> sent = sentWith(PLAY_AUDIO_REQ);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(int(sent.first().data[0]), 0);

@@ -2,15 +2,15 @@
 // a failed save, the ping through the stand-in's stub (answering, failing, hanging) without
 // blocking the GUI thread, and no ping while not connected or while a keyboard is open.
 #include "comm/CommKeyBoard.h"
-#include "comm/CommMessageLabel.h"
 #include "ctrl/ProgramRunner.h"
 #include "sim/SimHugeicChip.h"
 #include "sim/stubs/SimScriptStubs.h"
-#include "support/RequestPageHarness.h"
-#include "support/SentFrames.h"
 #include "support/FileWriteFailure.h"
 #include "support/LogCapture.h"
+#include "support/RequestPageHarness.h"
+#include "support/SentFrames.h"
 #include "support/TimeScale.h"
+#include "support/VisibleToast.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgRecords.h"
@@ -44,15 +44,6 @@ QStringList pingCalls()
             out << c.arguments.join(QLatin1Char(' '));
     }
     return out;
-}
-
-QString toastText(QWidget *page)
-{
-    for (CommMessageLabel *l : page->findChildren<CommMessageLabel *>()) {
-        if (l->isVisible())
-            return l->text();
-    }
-    return QString();
 }
 
 void setPing(SimHugeicChip::Ping ping)
@@ -179,10 +170,10 @@ void TstWifiTestForm::saveAndConnectRules()
     QSettings card(m_h->root().path(kCard), QSettings::IniFormat);
     card.setIniCodec("UTF-8");
     if (!refusal.isEmpty()) {
-        QCOMPARE(toastText(m_page.get()), refusal);
+        QCOMPARE(visibleToastText(m_page.get()), refusal);
         QCOMPARE(m_h->root().readFile(kCard), kCardFile);
     } else {
-        QCOMPARE(toastText(m_page.get()), QStringLiteral("保存成功"));
+        QCOMPARE(visibleToastText(m_page.get()), QStringLiteral("保存成功"));
         QCOMPARE(card.value(QStringLiteral("WIFI_TEST/ssid")).toString(), ssid);
         QCOMPARE(card.value(QStringLiteral("WIFI_TEST/pwd")).toString(), password);
     }
@@ -191,7 +182,7 @@ void TstWifiTestForm::saveAndConnectRules()
     const QList<STR_MSG_DATA> sent = m_h->takeSent();
     if (!refusal.isEmpty()) {
         QCOMPARE(countCmd(sent, SET_WIFI_INFO_REQ), 0);
-        QCOMPARE(toastText(m_page.get()), refusal);
+        QCOMPARE(visibleToastText(m_page.get()), refusal);
     } else {
         QCOMPARE(countCmd(sent, SET_WIFI_INFO_REQ), 1);
         const STR_MSG_DATA &req = sent.last();
@@ -201,7 +192,7 @@ void TstWifiTestForm::saveAndConnectRules()
         QCOMPARE(int(p.u8(1)), 1);
         QCOMPARE(int(p.u8(2)), pskFlag);
         QCOMPARE(p.text(3, 32), ssid);
-        QCOMPARE(toastText(m_page.get()), QStringLiteral("设置中..."));
+        QCOMPARE(visibleToastText(m_page.get()), QStringLiteral("设置中..."));
     }
     if (!password.isEmpty())
         QCOMPARE(log.count(password), 0);
@@ -216,13 +207,13 @@ void TstWifiTestForm::failedSaveShowsTheFailure()
         QVERIFY(failure.isActive());
         m_page->slotSaveWifiInfo();
     }
-    QCOMPARE(toastText(m_page.get()), QStringLiteral("保存失败,请检查SD卡!"));
+    QCOMPARE(visibleToastText(m_page.get()), QStringLiteral("保存失败,请检查SD卡!"));
     QCOMPARE(m_h->root().readFile(kCard), kCardFile);
 
     // No card file at all: nothing is made in the empty mount point.
     QVERIFY(QFile::remove(m_h->root().path(kCard)));
     m_page->slotSaveWifiInfo();
-    QCOMPARE(toastText(m_page.get()), QStringLiteral("保存失败,请检查SD卡!"));
+    QCOMPARE(visibleToastText(m_page.get()), QStringLiteral("保存失败,请检查SD卡!"));
     QVERIFY(!QFile::exists(m_h->root().path(kCard)));
 }
 
