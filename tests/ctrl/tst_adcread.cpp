@@ -191,8 +191,10 @@ void TstAdcRead::stopsPromptly()
         QVERIFY(QDir().mkpath(root.path(QStringLiteral("/dev/input")))
                 && ::mkfifo(path.constData(), 0600) == 0);
 
-    AdcRead reader(kDevice);
+    // Started once the recorder listens: the file's sample is read at once.
+    AdcRead reader(kDevice, false);
     SampleRecorder rec(&reader);
+    reader.start();
     int writer = -1;
     if (source.startsWith(QLatin1String("fifo+"))) {
         writer = ::open(path.constData(), O_RDWR | O_CLOEXEC); // never blocks on a FIFO
