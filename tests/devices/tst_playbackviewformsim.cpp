@@ -13,6 +13,7 @@
 #include "support/ProcessZone.h"
 #include "support/RecordPagesFixture.h"
 #include "support/SimProcess.h"
+#include "support/TimeScale.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalClock.h"
 
@@ -88,14 +89,18 @@ QString TstPlaybackViewFormSim::toast() const
 
 void TstPlaybackViewFormSim::recordStartsItsRecordingAndTheNextFollows()
 {
-    QVERIFY(m_fx->writeRecords({recording(kDay, QTime(8, 0), 10, 2), recording(kDay, QTime(12, 0), 11, 2),
-                                recording(kDay, QTime(18, 0), 12, 2)}));
+    // The stand-in plays a recorded second in 20 ms: the played recording lasts long enough
+    // (1 s here, longer under the sanitizers) to be seen playing on a loaded machine too; the
+    // next one only has to start.
+    const int seconds = int(TimeScale::ms(50000) / 1000);
+    QVERIFY(m_fx->writeRecords({recording(kDay, QTime(8, 0), 10, 2), recording(kDay, QTime(12, 0), 11, seconds),
+                                recording(kDay, QTime(18, 0), 12, 300)}));
     PlaybackViewForm *page = m_fx->playback();
     page->setDevNo(0);
     page->setSelectTime(true, 0, QStringLiteral("2024-02-29 12:00:00"));
     m_sim->clearOutput();
     RecordPagesFixture::push(page);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("device 0 plays record 11 from 2024-02-29 12:00:00 for 2 s")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QStringLiteral("device 0 plays record 11 from 2024-02-29 12:00:00 for %1 s").arg(seconds)), kWaitMs);
     // Playing: tile, buttons and the time line's advance.
     QTRY_COMPARE_WITH_TIMEOUT(page->videoItem()->getState(), int(VIDEO_STATE_PLAYING), kWaitMs);
     QVERIFY(page->controlBar()->playButton()->isEnabled());
