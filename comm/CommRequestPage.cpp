@@ -1,15 +1,17 @@
 #include "comm/CommRequestPage.h"
 
 #include "comm/CommWTransition.h"
+#include "ctrl/LogTag.h"
 #include "ctrl/MsgTypes.h"
 #include "sys/CommHander.h"
 #include "sys/CommReplyTable.h"
 
-#include <QDebug>
 #include <QHideEvent>
 #include <QShowEvent>
 
 #include <algorithm>
+
+#define RP_LOG UI_LOG("CReqPage")
 
 namespace {
 // The panel counts down and reports its end.
@@ -103,7 +105,7 @@ void CommRequestPage::addPending(quint32 requestId)
                                    }),
                     m_pending.end());
     if (m_pending.size() >= kMaxPending) {
-        qDebug() << metaObject()->className() << "no reply to request"
+        RP_LOG << metaObject()->className() << "no reply to request"
                  << QString::number(m_pending.first().requestId, 16) << "- forgotten";
         m_pending.removeFirst();
     }
@@ -139,7 +141,7 @@ int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply) const
         if (p.replyId == replyId && (!byDevice || p.devNo == dev))
             return i;
     }
-    qDebug() << "req channel:" << dev << ",dev_no:" << m_devNo;
+    RP_LOG << "req channel:" << dev << ",dev_no:" << m_devNo;
     return -1;
 }
 

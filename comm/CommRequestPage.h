@@ -14,8 +14,9 @@ class CommWTransition;
 // The base of every page that sends a request to the controller and shows how it went: it
 // sends, shows the busy panel, waits for the reply for this page's device and command, toasts
 // success, failure or time-out, and puts the stored value back on the page when the change did
-// not take. Pages of the device settings, the system settings, the live view and the playback
-// page (its delete by day) derive from it.
+// not take. Pages of the device settings, the system settings and the playback page (its
+// delete by day) derive from it; the live view does not (its replies change the view itself
+// rather than a stored value, and it reads them through the reply table on its own).
 //
 // What the base owns, so that no page writes it again:
 // - the replies it waits for, one entry per request sent, oldest first; the reply table
@@ -35,9 +36,9 @@ class CommWTransition;
 // - for the system pages whose answers come as CommHander::setRespSignal: the route through
 //   CommHander::setRespArrived, connected only while the page is shown, taking only the reply
 //   ids this page waits for.
-// Where a page's specification gives it its own recvMsgEvent or slotTimeout for these replies,
-// the reply check, the closing of the panel and the toast come from here instead; what a page
-// does besides (its own hideEvent that sends, its own notices on the panel) stays in the page.
+// A page writes no recvMsgEvent or slotTimeout of its own for these replies: the reply check,
+// the closing of the panel and the toast come from here; what a page does besides (its own
+// hideEvent that sends, its own notices on the panel) stays in the page.
 //
 // How to write a request page:
 // 1. Derive from CommRequestPage; build the widgets in the constructor as usual. Choose the
