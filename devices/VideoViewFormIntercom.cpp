@@ -449,28 +449,30 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
     if (!row || !data)
         return;
     const PayloadView p(data, row->minLength);
-    const bool forSelected = selectionValid() && p.u8(0) == m_channelList.at(m_select_no).dev_no;
+    const int result = CommReplyTable::resultOf(cmd, p);
+    const int dev = CommReplyTable::deviceOf(cmd, p);
+    const bool forSelected = selectionValid() && dev == m_channelList.at(m_select_no).dev_no;
     VideoItem *tile = selectedItem();
 
     switch (cmd) {
     case SET_TALK_VOLUME_RESP:
-        toast(p.u8(1) != 0 ? tr("Set failed!") : tr("Set successfully!"));
+        toast(result != 0 ? tr("Set failed!") : tr("Set successfully!"));
         break;
     case SET_DEV_TALK_VOLUME_RESP:
         if (forSelected)
-            toast(p.u8(20) != 0 ? tr("Set failed!") : tr("Set successfully!"));
+            toast(result != 0 ? tr("Set failed!") : tr("Set successfully!"));
         break;
     case PUSH_DEV_EVENT_REQ:
         changeVideoShow(reinterpret_cast<const quint8 *>(data));
         break;
     case DEV_HANGUP_REQ:
-        dealDevHangup(p.u8(0));
+        dealDevHangup(dev);
         break;
     case DEV_UNLOCK_RESP: {
         if (!forSelected || !tile)
             break;
         const bool unlock = p.u8(19) != 0;
-        const bool failed = p.u8(20) != 0;
+        const bool failed = result != 0;
         const QString text = failed ? (unlock ? tr("Unlock failed!") : tr("Lock failed!"))
                                     : (unlock ? tr("Unlock successfully!") : tr("Lock successfully!"));
         if (tile->isVisible())
@@ -479,12 +481,12 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
     }
     case DEV_TALK_RESP:
         if (forSelected)
-            dealTalkResp(p.u8(24), p.u16(20));
+            dealTalkResp(result, p.u16(20));
         break;
     case DEV_PIXCH_RESP:
         if (!forSelected)
             break;
-        if (p.u8(20) != 0) {
+        if (result != 0) {
             toast(tr("Failed!"));
             break;
         }
@@ -502,7 +504,7 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
         if (tile)
             tile->setMute(onoff != 1);
         m_topBar->setSoundIcon(onoff != 1);
-        toast(p.u8(21) != 0 ? tr("Failed!") : tr("Successfully!"));
+        toast(result != 0 ? tr("Failed!") : tr("Successfully!"));
         break;
     }
     default:

@@ -76,6 +76,21 @@ public:
         return nullptr;
     }
 
+    // The result byte (0 = done) of a message that arrives, read where its row says; kNone when
+    // the message has no row, its row no result byte, or the payload stops before that byte.
+    static int resultOf(quint32 messageId, const PayloadView &payload)
+    {
+        const CommReplyRow *row = find(messageId);
+        return row && row->hasResult() ? byteAt(payload, row->resultOffset) : kNone;
+    }
+    // The device byte of a message that arrives, as sent (not checked against the device
+    // count); kNone like resultOf.
+    static int deviceOf(quint32 messageId, const PayloadView &payload)
+    {
+        const CommReplyRow *row = find(messageId);
+        return row && row->hasDevice() ? byteAt(payload, row->devOffset) : kNone;
+    }
+
     // The reply a controller sends to a request: the request's payload (so the device head
     // comes back as it went), made at least the row's minimum length with zero bytes, with
     // `result` in the result byte. Empty for a request without a row.
@@ -92,6 +107,11 @@ public:
     }
 
 private:
+    static int byteAt(const PayloadView &payload, int offset)
+    {
+        return payload.has(offset) ? int(payload.u8(offset)) : kNone;
+    }
+
     static constexpr int N = kNone;
     static constexpr unsigned Main = CommReplyRoute::MainPage;
     static constexpr unsigned Full = CommReplyRoute::FullScreenPage;

@@ -3,6 +3,7 @@
 #include "ctrl/LogTag.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
+#include "sys/CommReplyTable.h"
 #include "sys/FieldText.h"
 #include "sys/GlobalStackedWidget.h"
 #include "sys/PayloadView.h"
@@ -35,11 +36,8 @@ const char *const kItemTexts[SysTestMainForm::kPageCount] = {
     "WIFI模块测试", "喇叭功放测试", "咪头测试", "泰芯模块测试",
 };
 
-// Where the replies the menu reads keep their fields.
-constexpr int kPirDevOffset = 0;
-constexpr int kPirResultOffset = 20;
+// The code-switch reply's own field; its result byte is the reply table's.
 constexpr int kCodeStyleOffset = 0;
-constexpr int kCodeResultOffset = 65;
 
 enum InfoValue { ValueApp = 0, ValueUi = 1, ValueId = 2, ValueSecond = 3 };
 
@@ -264,21 +262,23 @@ void SysTestMainForm::recvMsgEvent(unsigned int cmd, const char *data, int len)
 void SysTestMainForm::pirSensitivityReply(const char *data, int len)
 {
     const PayloadView reply(data, len);
-    if (!reply.has(kPirResultOffset))
+    const int result = CommReplyTable::resultOf(SET_DEV_PIR_SENSITIVITY_RESP, reply);
+    if (result == CommReplyTable::kNone)
         return; // the dispatcher drops such replies before they get here
-    if (reply.u8(kPirDevOffset) != 0)
+    if (CommReplyTable::deviceOf(SET_DEV_PIR_SENSITIVITY_RESP, reply) != 0)
         return;
-    toast(this, reply.u8(kPirResultOffset) == 0 ? "设置PIR灵敏度成功" : "设置PIR灵敏度失败");
+    toast(this, result == 0 ? "设置PIR灵敏度成功" : "设置PIR灵敏度失败");
 }
 
 void SysTestMainForm::codeSwitchReply(const char *data, int len)
 {
     const PayloadView reply(data, len);
-    if (!reply.has(kCodeResultOffset))
+    const int result = CommReplyTable::resultOf(CHANGE_HG_PUBLIC_CODE_RESP, reply);
+    if (result == CommReplyTable::kNone)
         return; // the dispatcher drops such replies before they get here
     const int style = reply.u8(kCodeStyleOffset);
     // Only the two styles exist; any other byte is not a switch the card could keep.
-    if (reply.u8(kCodeResultOffset) != 0 || (style != 0 && style != 1)) {
+    if (result != 0 || (style != 0 && style != 1)) {
         if (style != 0 && style != 1)
             ST_LOG << "code switch reply with style" << style << "taken as a failure";
         toast(this, "切换泰芯公码失败,请恢复出厂设置后再试!");

@@ -35,6 +35,8 @@ private slots:
 
     void rowsAreConsistent();
     void repliesBuiltFromTheTable();
+    void fieldsReadThroughTheRow_data();
+    void fieldsReadThroughTheRow();
     void standInRepliesSatisfyTheirRows_data();
     void standInRepliesSatisfyTheirRows();
     void standInPushesSatisfyTheirRows_data();
@@ -158,6 +160,35 @@ void TstCommReplyTable::repliesBuiltFromTheTable()
     QCOMPARE(sysTime.size(), 25);
     QCOMPARE(int(sysTime.at(24)), 0);
     QVERIFY(CommReplyTable::buildReply(KEY_CLICK_REQ, QByteArray(2, '\0'), 0).isEmpty());
+}
+
+void TstCommReplyTable::fieldsReadThroughTheRow_data()
+{
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("result"); // what resultOf reads from a payload of 1, 2, 3, ...
+    QTest::addColumn<int>("device");
+    const int none = CommReplyTable::kNone;
+    QTest::newRow("device reply: device first, result at 20") << SET_DEV_PIR_SENSITIVITY_RESP << 21 << 21 << 1;
+    QTest::newRow("system reply: result only, at 65") << CHANGE_HG_PUBLIC_CODE_RESP << 66 << 66 << none;
+    QTest::newRow("talk reply: result at 24") << DEV_TALK_RESP << 25 << 25 << 1;
+    QTest::newRow("reply cut before its result") << DEV_TALK_RESP << 24 << none << 1;
+    QTest::newRow("push without result") << DEV_HANGUP_REQ << 19 << none << 1;
+    QTest::newRow("message without row") << KEY_CLICK_RESP << 30 << none << none;
+}
+
+void TstCommReplyTable::fieldsReadThroughTheRow()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(int, length);
+    QFETCH(int, result);
+    QFETCH(int, device);
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bytes[i] = char(i + 1); // each byte tells where it stands
+    const PayloadView payload(bytes);
+    QCOMPARE(CommReplyTable::resultOf(cmd, payload), result);
+    QCOMPARE(CommReplyTable::deviceOf(cmd, payload), device);
 }
 
 void TstCommReplyTable::standInRepliesSatisfyTheirRows_data()
