@@ -26,6 +26,9 @@ class SysSettings;
 // (short press toggles the screen, a long press shows a countdown), the external-power line on
 // GPIO 115 and the battery level from the ADC reader, with the power-off request on a battery
 // that stays low. It creates the pages reached from it.
+//
+// MainForm.cpp holds the home screen and the screen on/off logic, MainFormPower.cpp the power
+// key, the external power and the battery.
 class MainForm : public CommWidget
 {
     Q_OBJECT
