@@ -1,11 +1,13 @@
 #include "systest/SysTestConfigFile.h"
 
+#include "ctrl/AtomicFileWriter.h"
 #include "ctrl/LogTag.h"
-#include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "sys/DeploymentSettings.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QStringList>
 #include <QVariant>
 
@@ -16,19 +18,54 @@ namespace {
 const char kBuiltInSsid[] = "10086_5G";
 const char kBuiltInTestFile[] = "/ztui/ringtone/pir/notify.mp3";
 
-QString filePath()
+// The card's file is read through the card's checks (a regular file reached without a link,
+// bounded) into a private copy that QSettings works on; a save writes the copy's bytes back
+// whole on the checked path. QSettings itself never opens a path on the card.
+class ConfigCopy
 {
-    return SysRoot::path(kSysTestConfigPath);
-}
+public:
+    // Reads the card's file; a missing or refused one gives an empty copy.
+    ConfigCopy()
+    {
+        QByteArray bytes;
+        m_status = CardFile::read(QLatin1String(kSysTestConfigPath), CardFile::kTestConfig, &bytes);
+        m_temp.setAutoRemove(true);
+        if (m_temp.open()) {
+            m_temp.write(bytes);
+            m_temp.close();
+        }
+        m_settings = std::make_unique<QSettings>(m_temp.fileName(), QSettings::IniFormat);
+        m_settings->setIniCodec("UTF-8");
+    }
 
-std::unique_ptr<QSettings> openFile()
-{
-    auto settings = std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    // Every load sees what the card holds now.
-    settings->sync();
-    return settings;
-}
+    CardFile::Status status() const { return m_status; }
+    QSettings &settings() { return *m_settings; }
+
+    // Writes the changed copy back over the card's file; false when any step fails.
+    bool writeBack()
+    {
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError)
+            return false;
+        QFile copy(m_temp.fileName());
+        if (!copy.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = copy.readAll();
+        const QString target = CardFile::writablePath(QLatin1String(kSysTestConfigPath), CardFile::kTestConfig);
+        QString error;
+        if (target.isEmpty() || !AtomicFileWriter::write(target, bytes, &error)) {
+            if (!error.isEmpty())
+                UI_LOG("SysTest") << error;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    CardFile::Status m_status = CardFile::Missing;
+    QTemporaryFile m_temp;
+    std::unique_ptr<QSettings> m_settings;
+};
 
 // A stored value as text. QSettings reads an unquoted value holding commas as a list; the
 // text on the card is put back together.
@@ -94,14 +131,17 @@ private:
 template <typename Set>
 bool saveToFile(const char *what, Set set)
 {
-    if (!QFileInfo(filePath()).isFile()) {
+    ConfigCopy copy;
+    if (copy.status() == CardFile::Missing) {
         UI_LOG("SysTest") << kSysTestConfigPath << "is missing," << what << "not saved";
         return false;
     }
-    std::unique_ptr<QSettings> settings = openFile();
-    set(*settings);
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
+    if (copy.status() == CardFile::Refused) {
+        UI_LOG("SysTest") << kSysTestConfigPath << "is not used," << what << "not saved";
+        return false;
+    }
+    set(copy.settings());
+    if (!copy.writeBack()) {
         UI_LOG("SysTest") << "cannot write" << kSysTestConfigPath << "," << what << "not saved";
         return false;
     }
@@ -129,9 +169,9 @@ QByteArray sysTestFieldBytes(const QString &text, int width)
 SysTestConfig *loadSysTestConfig(SysTestConfig *config, int item)
 {
     std::memset(config, 0, sizeof(*config));
-    // A missing file is not created: QSettings only reads here.
-    const std::unique_ptr<QSettings> settings = openFile();
-    Loader loader(*settings, config);
+    // A missing file is not created: only the private copy is read here.
+    ConfigCopy copy;
+    Loader loader(copy.settings(), config);
     switch (item) {
     case SysTestSpeaker:
         loader.speaker();

@@ -7,7 +7,9 @@
 #include <QString>
 
 // The loader and the savers of the factory test's configuration "/mnt/extsd/sysTest.ini" (an
-// ini file in UTF-8, read and written through QSettings, which replaces the file whole).
+// ini file in UTF-8). The file is read through sys/CardFile (a regular file reached without a
+// link, within CardFile::kTestConfig; anything else counts as missing) into a private copy that
+// QSettings reads and changes; a save replaces the card's file whole with the copy's bytes.
 //
 // A key missing from the card takes its default. The test network's name and the sound file
 // have built-in defaults; the network's password and the three public codes are deployment

@@ -1,19 +1,19 @@
 #include "systest/checkSysTestConfig.h"
 
 #include "comm/CommCenterMessageBox.h"
-#include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 #include "systest/SysTestConfigFile.h"
 #include "systest/SysTestMainForm.h"
 
-#include <QFileInfo>
-
 QPointer<SysTestMainForm> gSysTestMainForm;
 
 void checkSysTestConfig()
 {
-    if (!QFileInfo::exists(SysRoot::path(kSysTestConfigPath)))
+    // A link, a FIFO or an oversized file is no test configuration.
+    QByteArray bytes;
+    if (CardFile::read(QLatin1String(kSysTestConfigPath), CardFile::kTestConfig, &bytes) != CardFile::Read)
         return;
     if (!gSysTestMainForm || !gSysTestMainForm->isShownFlag())
         showSysTestPrompt();

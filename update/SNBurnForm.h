@@ -125,6 +125,8 @@ private:
     void removePendingRecord();
     void endMachine();
 
+    // A list read whole through the card's checks; false (reported) when refused or missing.
+    bool readList(const char *path, QByteArray *bytes);
     QString joinedLine(int type) const;
     bool writeRecordFile(const char *devicePath, const QByteArray &bytes);
     // Runs the installer on one file; `then` gets whether it ended with 0 (a failure is

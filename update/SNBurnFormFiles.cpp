@@ -6,23 +6,21 @@
 #include "ctrl/AtomicFileWriter.h"
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "sys/FieldText.h"
 #include "update/IdentityCard.h"
 #include "update/IdentityRecords.h"
 #include "update/SNBurnFormUi.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 
 #include <cstring>
 #include <limits>
 
 namespace {
-// An index file is one short line per identity handed out; anything far larger is not one.
-constexpr qint64 kMaxIndexBytes = 16 * 1024 * 1024;
 // The head is one line of digits.
-constexpr qint64 kMaxHeadBytes = 64;
+constexpr int kMaxHeadBytes = 64;
 // A cloud line must be longer than this (in characters).
 constexpr int kTuyaMinLength = 18;
 
@@ -48,28 +46,54 @@ void wipe(QByteArray &bytes)
         wipe(bytes.data(), size_t(bytes.size()));
 }
 
-bool entryExists(const QString &localPath)
+// The lines of a card file read whole (each with its line end).
+class Lines
 {
-    const QFileInfo info(localPath);
-    return info.exists() || info.isSymLink();
-}
+public:
+    explicit Lines(const QByteArray &bytes) : m_bytes(bytes) {}
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    QByteArray next()
+    {
+        const int end = m_bytes.indexOf('\n', m_pos);
+        const int stop = end < 0 ? m_bytes.size() : end + 1;
+        const QByteArray line = m_bytes.mid(m_pos, stop - m_pos);
+        m_pos = stop;
+        return line;
+    }
+    // Passes over `count` lines; false when the file ends first.
+    bool skip(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (atEnd())
+                return false;
+            const int end = m_bytes.indexOf('\n', m_pos);
+            m_pos = end < 0 ? m_bytes.size() : end + 1;
+        }
+        return true;
+    }
+
+private:
+    const QByteArray &m_bytes;
+    int m_pos = 0;
+};
 } // namespace
 
 void SNBurnForm::readIndex(int &count)
 {
     const char *path = m_type == TypeP2p ? IdentityCard::kP2pIndex : IdentityCard::kTuyaIndex;
-    const QString local = SysRoot::path(path);
     count = 0;
-    if (!entryExists(local)) {
+    QByteArray bytes;
+    const CardFile::Status status = CardFile::read(QLatin1String(path), CardFile::kIdentityList, &bytes);
+    if (status == CardFile::Missing) {
         logBox(QStringLiteral("文件[%1] 不存在").arg(QLatin1String(path)));
         return;
     }
-    QFile file(local);
-    if (!QFileInfo(local).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (status == CardFile::Refused) {
         openFailed(QLatin1String(path));
         return;
     }
-    const QString head = lineText(file.readLine(kMaxHeadBytes));
+    const QByteArray first = Lines(bytes).next();
+    const QString head = first.size() < kMaxHeadBytes ? lineText(first) : QString();
     bool ok = false;
     const int value = head.toInt(&ok, 10);
     if (!ok || value < 0) {
@@ -79,37 +103,25 @@ void SNBurnForm::readIndex(int &count)
     count = value;
 }
 
-namespace {
-// Opens a list and skips `index` lines; false when it cannot be opened (reported by the
-// caller) or ends first.
-enum class Open { Failed, Ended, Ready };
-
-Open openList(QFile &file, int index)
+bool SNBurnForm::readList(const char *path, QByteArray *bytes)
 {
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return Open::Failed;
-    for (int i = 0; i < index; ++i) {
-        if (file.atEnd())
-            return Open::Ended;
-        file.readLine();
-    }
-    return Open::Ready;
+    if (CardFile::read(QLatin1String(path), CardFile::kIdentityList, bytes) == CardFile::Read)
+        return true;
+    openFailed(QLatin1String(path));
+    return false;
 }
-} // namespace
 
 int SNBurnForm::readP2pLine(int index, const char *path, QChar separator, QString &line, int *taken)
 {
-    QFile file(SysRoot::path(path));
+    QByteArray bytes;
+    if (!readList(path, &bytes))
+        return -1;
     index = qMax(index, 0);
-    const Open open = openList(file, index);
-    if (open == Open::Failed) {
-        openFailed(QLatin1String(path));
+    Lines lines(bytes);
+    if (!lines.skip(index))
         return -1;
-    }
-    if (open == Open::Ended)
-        return -1;
-    for (int number = index; !file.atEnd(); ++number) {
-        const QString text = lineText(file.readLine());
+    for (int number = index; !lines.atEnd(); ++number) {
+        const QString text = lineText(lines.next());
         if (text.contains(separator)) {
             line = text;
             if (taken)
@@ -124,26 +136,26 @@ int SNBurnForm::readP2pLine(int index, const char *path, QChar separator, QStrin
 
 int SNBurnForm::readTuyaLine(int index, const char *path, QString &line, int *taken)
 {
-    QFile file(SysRoot::path(path));
+    QByteArray bytes;
+    if (!readList(path, &bytes))
+        return -1;
     index = qMax(index, 0);
-    const Open open = openList(file, index);
-    if (open == Open::Failed) {
-        openFailed(QLatin1String(path));
+    Lines lines(bytes);
+    if (!lines.skip(index))
         return -1;
-    }
-    if (open == Open::Ended)
-        return -1;
-    for (int number = index; !file.atEnd(); ++number) {
-        const QString text = lineText(file.readLine());
+    for (int number = index; !lines.atEnd(); ++number) {
+        const QString text = lineText(lines.next());
         if (text.size() > kTuyaMinLength) {
             line = text;
             if (taken)
                 *taken = number;
+            wipe(bytes);
             return 0;
         }
         logBox(QStringLiteral("号太短！只有%1个字节,找下一个").arg(text.size()));
         UI_LOG("SNBurn") << "line" << number << "of" << path << "is too short and is skipped";
     }
+    wipe(bytes);
     return -1;
 }
 
@@ -166,20 +178,12 @@ bool SNBurnForm::writeIndexFile(const QString &path, int type)
 {
     // The file is read whole and written back whole: every line after the head is kept as
     // it is, whatever the head looked like, and a card pulled half way keeps the old file.
-    const QString local = SysRoot::path(path);
+    // Written only on a path reached without a link, replacing a regular file or nothing.
+    const QString local = CardFile::writablePath(path, CardFile::kIdentityList);
     QByteArray old;
-    if (entryExists(local)) {
-        QFile file(local);
-        const QFileInfo info(local);
-        if (!info.isFile() || info.size() > kMaxIndexBytes || !file.open(QIODevice::ReadOnly)) {
-            openFailed(path);
-            return false;
-        }
-        old = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            openFailed(path);
-            return false;
-        }
+    if (local.isEmpty() || CardFile::read(path, CardFile::kIdentityList, &old) == CardFile::Refused) {
+        openFailed(path);
+        return false;
     }
     if (m_counter >= std::numeric_limits<int>::max() - 1) {
         UI_LOG("SNBurn") << "index of" << path << "cannot count further";
@@ -297,7 +301,9 @@ void SNBurnForm::writeTuyaRecord()
         removePendingRecord();
         if (!ok)
             return;
-        if (!QFileInfo(SysRoot::path(IdentityCard::kTuyaPid)).isFile()) {
+        // Handed to the installer only as a regular file of the card reached without a link.
+        if (CardFile::check(QLatin1String(IdentityCard::kTuyaPid), CardFile::kIdentityList.maxBytes)
+            != CardFile::Read) {
             m_installOk = true;
             logBox(QStringLiteral("烧号完成"));
             return;

@@ -5,6 +5,7 @@
 #include "ctrl/LogTag.h"
 #include "ctrl/ProgramRunner.h"
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "update/UpdateImageName.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <sys/stat.h>
 
 namespace {
 const char kCard[] = "/mnt/extsd";
@@ -41,11 +40,11 @@ const PromptKind kUiPrompt{"检测到sd卡里有UI程序，是否升级？\n\n�
 const PromptKind kAppPrompt{"检测到sd卡里有应用程序，是否升级？", "app_update! ->", "/usr/ztsh/app_update1.sh",
                             "/usr/ztsh/app_update.sh"};
 
-// A regular file itself: links, folders, devices and pipes are never offered.
+// A regular file of the card reached without a link: links, folders, devices and pipes are
+// never offered (each refused one is logged).
 bool isPlainFile(const QString &devicePath)
 {
-    struct stat st;
-    return ::lstat(SysRoot::nativePath(devicePath).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return CardFile::check(devicePath) == CardFile::Read;
 }
 
 // The extension test of the walk: a "." in the name, and the text from the last one begins

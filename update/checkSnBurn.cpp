@@ -2,6 +2,7 @@
 
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "update/IdentityCard.h"
 #include "update/IdentityRecords.h"
 #include "update/SNBurnForm.h"
@@ -26,8 +27,10 @@ void openPage(int type)
 
 int checkSnBurn()
 {
-    const bool p2pLists = entryExists(IdentityCard::kP2pFolder);
-    const bool tuyaLists = entryExists(IdentityCard::kTuyaFolder);
+    // A family's folder counts as any entry but a link: a link would lead the burn's index
+    // into a device folder.
+    const bool p2pLists = CardFile::checkEntry(QLatin1String(IdentityCard::kP2pFolder)) == CardFile::Read;
+    const bool tuyaLists = CardFile::checkEntry(QLatin1String(IdentityCard::kTuyaFolder)) == CardFile::Read;
     if (!p2pLists && !tuyaLists)
         return SnBurnNothing;
 

@@ -18,7 +18,18 @@ SNBurnForm *SNBurnDriver::newPage(int type)
     return page;
 }
 
-bool SNBurnDriver::runUntilStep(SNBurnForm *page, int step, int boundMs)
+qint64 SNBurnDriver::tick(SNBurnForm *page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (page->type() == SNBurnForm::TypeP2p)
+        page->p2p_timeout();
+    else
+        page->tuya_timeout();
+    return clock.elapsed();
+}
+
+bool SNBurnDriver::runUntilStep(SNBurnForm *page, int step, int boundMs, qint64 *longestTickMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -29,23 +40,19 @@ bool SNBurnDriver::runUntilStep(SNBurnForm *page, int step, int boundMs)
             QTest::qWait(5);
             continue;
         }
-        if (page->type() == SNBurnForm::TypeP2p)
-            page->p2p_timeout();
-        else
-            page->tuya_timeout();
+        const qint64 took = tick(page);
+        if (longestTickMs)
+            *longestTickMs = qMax(*longestTickMs, took);
     }
     return true;
 }
 
-bool SNBurnDriver::runToEnd(SNBurnForm *page, int boundMs)
+bool SNBurnDriver::runToEnd(SNBurnForm *page, int boundMs, qint64 *longestTickMs)
 {
-    if (!runUntilStep(page, SNBurnForm::kEndStep, boundMs))
+    if (!runUntilStep(page, SNBurnForm::kEndStep, boundMs, longestTickMs))
         return false;
     // The tick at the end step stops the timer and ends the machine.
-    if (page->type() == SNBurnForm::TypeP2p)
-        page->p2p_timeout();
-    else
-        page->tuya_timeout();
+    tick(page);
     return page->isMachineEnded();
 }
 
