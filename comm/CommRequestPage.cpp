@@ -40,8 +40,27 @@ CommRequestPage::~CommRequestPage() = default;
 
 void CommRequestPage::setDevNo(int dev_no)
 {
-    m_devNo = dev_no;
+    storeDevNo(dev_no);
     refreshViewData();
+}
+
+void CommRequestPage::storeDevNo(int dev_no)
+{
+    if (dev_no == m_devNo)
+        return;
+    m_devNo = dev_no;
+    // The replies still out are for the device shown before: a visit of its own.
+    endWait(false);
+    ++m_visit;
+    m_visitOpen = isVisible();
+}
+
+void CommRequestPage::startVisit()
+{
+    if (m_visitOpen)
+        return;
+    ++m_visit;
+    m_visitOpen = true;
 }
 
 void CommRequestPage::refreshViewData()
@@ -71,19 +90,21 @@ quint32 CommRequestPage::awaitedReply() const
 void CommRequestPage::setRespRoute(bool on)
 {
     m_respRoute = on;
-    connectRespRoute(on && isVisible());
+    updateRespRoute();
 }
 
-void CommRequestPage::sendRequest(quint32 requestId, const std::function<void()> &send)
+void CommRequestPage::sendRequest(quint32 requestId, const std::function<void()> &send,
+                                  const QVariant &context, int devNo)
 {
-    expectReply(requestId);
+    expectReply(requestId, context, devNo);
     if (send)
         send();
 }
 
-void CommRequestPage::expectReply(quint32 requestId)
+void CommRequestPage::expectReply(quint32 requestId, const QVariant &context, int devNo)
 {
-    addPending(requestId);
+    addPending(requestId, context, devNo);
+    updateRespRoute();
     const Texts texts = requestTexts(requestId);
     if (texts.busy.isEmpty())
         return;
@@ -92,24 +113,37 @@ void CommRequestPage::expectReply(quint32 requestId)
     busyPanel()->showMessage(texts.busy, texts.busyMs, kCountDownStyle, true);
 }
 
-void CommRequestPage::addPending(quint32 requestId)
+bool CommRequestPage::sameChange(const Pending &a, const Pending &b) const
+{
+    return a.replyId == b.replyId && a.devNo == b.devNo && a.visit == b.visit;
+}
+
+void CommRequestPage::addPending(quint32 requestId, const QVariant &context, int devNo)
 {
     const CommReplyRow *row = CommReplyTable::forRequest(requestId);
     const quint32 replyId = row ? row->messageId : requestId + 1;
-    const int dev = row && row->hasDevice() ? m_devNo : kNoDevice;
-    // A reply to an earlier request whose wait is over could not be told from the new one's:
-    // the new request owns the next reply of its id.
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                   [&](const Pending &p) {
-                                       return p.late && p.replyId == replyId && p.devNo == dev;
-                                   }),
-                    m_pending.end());
+    const int dev = !row || !row->hasDevice() ? kNoDevice : devNo != kNoDevice ? devNo : m_devNo;
     if (m_pending.size() >= kMaxPending) {
         RP_LOG << metaObject()->className() << "no reply to request"
                  << QString::number(m_pending.first().requestId, 16) << "- forgotten";
         m_pending.removeFirst();
     }
-    m_pending.append({++m_serial, requestId, replyId, dev, false, false});
+    Pending p;
+    p.serial = ++m_serial;
+    p.requestId = requestId;
+    p.replyId = replyId;
+    p.devNo = dev;
+    p.visit = m_visit;
+    p.context = context;
+    // The next reply of this id may answer any request of it still out: they become one change.
+    for (Pending &q : m_pending) {
+        if (q.replyId == replyId && q.devNo == dev) {
+            q.visit = m_visit;
+            q.settled = false;
+            p.refused = p.refused || q.refused;
+        }
+    }
+    m_pending.append(p);
 }
 
 void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
@@ -128,21 +162,29 @@ void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
         return;
     const CommReplyRow *row = CommReplyTable::find(cmd);
     const bool ok = !row || !row->hasResult() || reply.u8(row->resultOffset) == 0;
-    finish(index, ok ? Outcome::Success : Outcome::Failure, reply);
+    take(index, ok ? Outcome::Success : Outcome::Failure, reply);
 }
 
-int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply) const
+int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply)
 {
     const CommReplyRow *row = CommReplyTable::find(replyId);
     const bool byDevice = row && row->hasDevice();
     const int dev = byDevice ? int(reply.u8(row->devOffset)) : kNoDevice;
-    for (int i = 0; i < m_pending.size(); ++i) {
+    int index = -1;
+    for (int i = 0; i < m_pending.size() && index < 0; ++i) {
         const Pending &p = m_pending.at(i);
         if (p.replyId == replyId && (!byDevice || p.devNo == dev))
-            return i;
+            index = i;
     }
-    RP_LOG << "req channel:" << dev << ",dev_no:" << m_devNo;
-    return -1;
+    // A page that shows one device takes replies for that device only.
+    if (byDevice && (m_devNo != kNoDevice ? dev != m_devNo : index < 0)) {
+        RP_LOG << "req channel:" << dev << ",dev_no:" << m_devNo;
+        if (index >= 0)
+            m_pending.removeAt(index); // the answer to a request for that device
+        updateRespRoute();
+        return -1;
+    }
+    return index;
 }
 
 void CommRequestPage::slotRespArrived(uint replyId, bool ok)
@@ -154,15 +196,52 @@ void CommRequestPage::takeReply(quint32 replyId, bool ok)
 {
     for (int i = 0; i < m_pending.size(); ++i) {
         if (m_pending.at(i).replyId == replyId) {
-            finish(i, ok ? Outcome::Success : Outcome::Failure, PayloadView());
+            take(i, ok ? Outcome::Success : Outcome::Failure, PayloadView());
             return;
         }
     }
 }
 
-void CommRequestPage::finish(int index, Outcome outcome, const PayloadView &reply)
+void CommRequestPage::take(int index, Outcome outcome, const PayloadView &reply)
 {
-    const Pending p = m_pending.takeAt(index);
+    Pending p = m_pending.takeAt(index);
+    updateRespRoute();
+    if (p.visit != m_visit || !m_visitOpen) {
+        RP_LOG << metaObject()->className() << "reply" << QString::number(p.replyId, 16)
+                 << "of an ended visit - dropped";
+        replyOfEndedVisit(p.replyId, outcome == Outcome::Success, p.context);
+        return;
+    }
+    if (p.settled) {
+        // Its change was settled by an earlier reply: what it did is in the stored values.
+        showStoredValues();
+        return;
+    }
+    const bool othersOut = std::any_of(m_pending.cbegin(), m_pending.cend(),
+                                       [&](const Pending &q) { return sameChange(p, q); });
+    if (outcome == Outcome::Failure && othersOut) {
+        // Another request of the change may still be carried out: the refusal waits for it.
+        for (Pending &q : m_pending) {
+            if (sameChange(p, q))
+                q.refused = true;
+        }
+        return;
+    }
+    for (Pending &q : m_pending) {
+        if (!sameChange(p, q))
+            continue;
+        // The change is answered for all its requests: in time if any of them still was.
+        p.late = p.late && q.late;
+        p.reread = p.reread || q.reread;
+        q.settled = true;
+        if (q.serial == m_awaited)
+            closePanel();
+    }
+    finish(p, outcome, reply);
+}
+
+void CommRequestPage::finish(const Pending &p, Outcome outcome, const PayloadView &reply)
+{
     if (p.late && !m_lateShown)
         return;
     if (p.serial == m_awaited)
@@ -171,39 +250,52 @@ void CommRequestPage::finish(int index, Outcome outcome, const PayloadView &repl
     const QString text = texts.outcome(outcome);
     if (!text.isEmpty())
         showMessage(text, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
+    m_context = p.context;
     if (outcome == Outcome::Failure) {
         showStoredValues();
         replyFailed(p.replyId, reply);
-        return;
+    } else {
+        // The page shows the user's value; after a re-read or a time-out it may show an older one.
+        if (p.late || p.reread)
+            showStoredValues();
+        replySucceeded(p.replyId, reply);
     }
-    // The page shows the user's value; after a re-read or a time-out it may show an older one.
-    if (p.late || p.reread)
-        showStoredValues();
-    replySucceeded(p.replyId, reply);
+    m_context = QVariant();
 }
 
 void CommRequestPage::slotTimeout()
 {
-    quint32 requestId = 0;
-    for (const Pending &p : m_pending) {
-        if (p.serial == m_awaited)
-            requestId = p.requestId;
-    }
+    const auto awaited = std::find_if(m_pending.cbegin(), m_pending.cend(),
+                                      [this](const Pending &p) { return p.serial == m_awaited; });
+    const Pending p = awaited != m_pending.cend() ? *awaited : Pending{};
     endWait(true);
-    if (requestId == 0) {
+    // A page that kept its wait when left ends its visit with the wait.
+    if (!isVisible())
+        m_visitOpen = false;
+    if (p.serial == 0) {
         requestTimedOut(0);
         return;
     }
-    const Texts texts = requestTexts(requestId);
-    if (!texts.timeout.isEmpty())
-        showMessage(texts.timeout, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
+    const Texts texts = requestTexts(p.requestId);
+    // A refusal heard for the change is what the controller said; silence after it says less.
+    const QString text = p.refused ? texts.failure : texts.timeout;
+    if (!text.isEmpty())
+        showMessage(text, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
     showStoredValues();
-    requestTimedOut(requestId);
+    m_context = p.context;
+    if (p.refused)
+        replyFailed(p.replyId, PayloadView());
+    else
+        requestTimedOut(p.requestId);
+    m_context = QVariant();
 }
 
 void CommRequestPage::closePanel()
 {
     m_awaited = 0;
+    // A page that kept its wait when left ends its visit with the wait.
+    if (!isVisible())
+        m_visitOpen = false;
     if (m_panel)
         m_panel->showMessage(QString(), 0, 0, false);
 }
@@ -256,19 +348,34 @@ void CommRequestPage::otherMessage(unsigned int, const char *, int)
 {
 }
 
+void CommRequestPage::replyOfEndedVisit(quint32, bool, const QVariant &)
+{
+}
+
 void CommRequestPage::showEvent(QShowEvent *event)
 {
-    connectRespRoute(m_respRoute);
+    startVisit();
+    updateRespRoute();
     CommWidget::showEvent(event);
 }
 
 void CommRequestPage::hideEvent(QHideEvent *event)
 {
-    connectRespRoute(false);
-    // Leaving the page ends its wait without a time-out toast, unless the page keeps waiting.
+    // Leaving the page ends its visit and its wait without a time-out toast, unless the page
+    // keeps waiting: then the visit ends with the wait.
     if (!m_busyKeptOnHide)
         endWait(false);
+    if (!isWaiting())
+        m_visitOpen = false;
+    updateRespRoute();
     CommWidget::hideEvent(event);
+}
+
+void CommRequestPage::updateRespRoute()
+{
+    // A left page still hears the answers to its requests, to drop them (or finish what the
+    // request itself needs) rather than leave them to be taken for a later request's.
+    connectRespRoute(m_respRoute && (isVisible() || !m_pending.isEmpty()));
 }
 
 void CommRequestPage::connectRespRoute(bool on)

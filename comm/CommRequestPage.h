@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -19,14 +20,32 @@ class CommWTransition;
 // rather than a stored value, and it reads them through the reply table on its own).
 //
 // What the base owns, so that no page writes it again:
+// - the visit: a page's visit runs from its show to its hide (for a page that keeps its wait
+//   when left, until that wait ends too); setting another device starts a new one. Every
+//   request remembers the visit it was sent in, the device it was sent for and what the page
+//   handed in with it (requestContext(): the network of a connect, the device of a delete),
+//   so nothing a later request overwrites in the page decides how its reply is taken;
 // - the replies it waits for, one entry per request sent, oldest first; the reply table
 //   (sys/CommReplyTable.h) says where each reply holds its device number and result. A reply
-//   is matched to the oldest entry of its id and device; a reply for another device, or one
-//   nobody here is waiting for, neither closes the panel nor stops its time-out (it is logged
-//   as "req channel: <n> ,dev_no: <page's>" when only the device differs);
+//   is matched to the oldest entry of its id and device. A reply naming another device than
+//   the page shows is logged as "req channel: <n> ,dev_no: <page's>" and changes nothing; a
+//   reply whose entry belongs to an ended visit is logged and changes nothing on the screen or
+//   the link (replyOfEndedVisit may finish what the request itself must, such as saving an
+//   accepted network); a reply nobody here waits for goes to otherMessage;
+// - several requests of one id: the controller answers in order but its replies carry no
+//   serial, so a reply cannot be told from the answer to any other request of its id still
+//   out, and replies get lost. The rule: the requests of one id for one device that are out
+//   at the same time are one change; a new request takes in every entry of its id and device
+//   still out (of an earlier visit too). The first accepted reply settles the change: the
+//   panel closes, its success toast is shown and the page shows the stored value; the
+//   change's remaining replies then only show the stored value again, without a toast. A
+//   refusal settles the change only when none of its other requests is out; otherwise it is
+//   held without a toast and the wait goes on, and should the wait then run out, the refusal
+//   is what the page says instead of the time-out. So one lost or refused reply among several
+//   neither turns a stored change into a time-out nor hides a refusal of the whole change;
 // - the busy panel, optional per request: it counts down for the latest request only, so a
-//   reply to an earlier request still gives its toast but leaves the panel and the time-out to
-//   the latest one;
+//   reply to an earlier request of another id still gives its toast but leaves the panel and
+//   the time-out to the latest one;
 // - the outcomes: the toast of each (common texts here, a page replaces what differs), then
 //   the page's stored values shown again after a failure, a time-out, and a success that comes
 //   after the time-out (refreshViewData), so the page always shows what the controller stored;
@@ -34,8 +53,8 @@ class CommWTransition;
 //   otherMessage. The length the dispatcher passes is not relied on (it passes 4 for some
 //   messages); the dispatcher has already dropped messages shorter than their table row;
 // - for the system pages whose answers come as CommHander::setRespSignal: the route through
-//   CommHander::setRespArrived, connected only while the page is shown, taking only the reply
-//   ids this page waits for.
+//   CommHander::setRespArrived, connected while the page is shown and while requests of it
+//   are still out, taking only the reply ids this page waits for.
 // A page writes no recvMsgEvent or slotTimeout of its own for these replies: the reply check,
 // the closing of the panel and the toast come from here; what a page does besides (its own
 // hideEvent that sends, its own notices on the panel) stays in the page.
@@ -98,6 +117,9 @@ public:
     quint32 awaitedReply() const;
     // Requests sent whose reply has not come.
     int pendingCount() const { return m_pending.size(); }
+    // The page's current visit; it changes on every show (see above) and on another device.
+    int visit() const { return m_visit; }
+    bool inVisit() const { return m_visitOpen; }
 
 protected:
     // Page settings, chosen in the constructor.
@@ -106,12 +128,20 @@ protected:
     void setLateRepliesShown(bool on) { m_lateShown = on; }
     void setRespRoute(bool on);
     // For a page that shows its values only when shown: keeps the number without refreshing.
-    void storeDevNo(int dev_no) { m_devNo = dev_no; }
+    // Another number than before starts a new visit: the replies still out are then another
+    // visit's, and a wait that still counts ends without a toast.
+    void storeDevNo(int dev_no);
 
     // Runs `send` (which queues the request through the facade) and waits for its reply.
-    void sendRequest(quint32 requestId, const std::function<void()> &send);
+    // `context` travels with the request (requestContext()); `devNo` names the device the
+    // request is for when it is not the page's (a page of all devices), kNoDevice: the page's.
+    void sendRequest(quint32 requestId, const std::function<void()> &send,
+                     const QVariant &context = QVariant(), int devNo = kNoDevice);
     // Waits for the reply of a request that left another way (or announces a further reply).
-    void expectReply(quint32 requestId);
+    void expectReply(quint32 requestId, const QVariant &context = QVariant(), int devNo = kNoDevice);
+    // What the request being answered was sent with: valid in replySucceeded, replyFailed and
+    // requestTimedOut.
+    QVariant requestContext() const { return m_context; }
     // A reply this page waits for that reached it by a signal of the facade rather than as a
     // message (such as the update states): handled as if it had arrived here; nothing when no
     // request waits for it.
@@ -130,6 +160,9 @@ protected:
     virtual void requestTimedOut(quint32 requestId);
     // Every message that is not a reply this page waits for.
     virtual void otherMessage(unsigned int cmd, const char *data, int len);
+    // The reply to a request of an ended visit (already logged; nothing is shown): only what
+    // the request itself must finish whatever the screen shows now. The base does nothing.
+    virtual void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -141,22 +174,31 @@ private slots:
 private:
     struct Pending
     {
-        int serial;
-        quint32 requestId;
-        quint32 replyId;
-        int devNo;
-        bool late;   // its wait ended (time-out, page left) before the reply came
-        bool reread; // the page re-read its values while this one was out
+        int serial = 0;
+        quint32 requestId = 0;
+        quint32 replyId = 0;
+        int devNo = kNoDevice;
+        int visit = 0;
+        QVariant context;
+        bool late = false;     // its wait ended (time-out, page left) before the reply came
+        bool reread = false;   // the page re-read its values while this one was out
+        bool settled = false;  // its change was settled by another reply
+        bool refused = false;  // a refusal of its change is held
     };
 
-    void addPending(quint32 requestId);
+    void addPending(quint32 requestId, const QVariant &context, int devNo);
     // Index of the oldest entry that `reply` answers, -1 for none; logs another device.
-    int matchReply(quint32 replyId, const PayloadView &reply) const;
-    void finish(int index, Outcome outcome, const PayloadView &reply);
+    int matchReply(quint32 replyId, const PayloadView &reply);
+    void take(int index, Outcome outcome, const PayloadView &reply);
+    void finish(const Pending &p, Outcome outcome, const PayloadView &reply);
+    // Whether two entries are requests of one change (see above).
+    bool sameChange(const Pending &a, const Pending &b) const;
     void closePanel();
     void endWait(bool timedOut);
     void showStoredValues();
+    void updateRespRoute();
     void connectRespRoute(bool on);
+    void startVisit();
 
     int m_devNo = kNoDevice;
     bool m_busyUsed = false;
@@ -168,6 +210,9 @@ private:
     QList<Pending> m_pending;
     int m_serial = 0;
     int m_awaited = 0; // serial of the entry the panel counts for
+    int m_visit = 0;
+    bool m_visitOpen = false;
+    QVariant m_context; // of the request whose outcome is being handled
 };
 
 #endif // COMMREQUESTPAGE_H

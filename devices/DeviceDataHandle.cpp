@@ -9,12 +9,22 @@ DeviceDataHandle::DeviceDataHandle(QObject *parent)
 {
     registerDeviceMetaTypes();
     auto *worker = new DeviceDataWorker;
+    // Noted first (a direct call), whoever sends the command.
+    connect(this, &DeviceDataHandle::operate, this, [this] { noteQuery(-1, QDate()); });
     connect(this, &DeviceDataHandle::operate, worker, &DeviceDataWorker::dealMsgCmdData);
     connect(worker, &DeviceDataWorker::finishDealCmd, this, &DeviceDataHandle::handleResults);
     startWorker(worker);
 }
 
+void DeviceDataHandle::ask(int visit, int cmd, const QList<int> &dev_list)
+{
+    stampVisit(visit);
+    emit operate(cmd, dev_list);
+}
+
 void DeviceDataHandle::handleResults(int cmd, QStringList strList)
 {
+    beginAnswer();
     emit finishGetResult(cmd, strList);
+    endAnswer();
 }

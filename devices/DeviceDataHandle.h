@@ -8,13 +8,16 @@
 
 // The GUI-thread end of the device grid's data thread (DeviceDataWorker). Commands go out with
 // operate(cmd, devices); each result comes back, in the order the commands were sent, as
-// finishGetResult in the GUI thread. Destroying the handle waits for the thread a bounded time
+// finishGetResult in the GUI thread, with answering() the query it answers. Destroying the handle waits for the thread a bounded time
 // (a worker stuck on a dead card cannot hang the exit).
 class DeviceDataHandle : public DataThreadHandle
 {
     Q_OBJECT
 public:
     explicit DeviceDataHandle(QObject *parent = nullptr);
+
+    // Sends operate for the page's `visit`.
+    void ask(int visit, int cmd, const QList<int> &dev_list);
 
 signals:
     void operate(int cmd, QList<int> dev_list);

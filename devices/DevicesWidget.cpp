@@ -131,7 +131,7 @@ void DevicesWidget::operate(int cmd, const QList<int> &devs)
 {
     if (cmd == DeviceDataWorker::LastPictures)
         m_pendingPicLists.append(devs);
-    emit m_dataHandle->operate(cmd, devs);
+    m_dataHandle->ask(m_visit, cmd, devs);
 }
 
 // Lets the cards repaint one by one while touches wait.
@@ -216,6 +216,7 @@ void DevicesWidget::layoutCards()
 void DevicesWidget::showEvent(QShowEvent *event)
 {
     CommWidget::showEvent(event);
+    ++m_visit;
     qDebug() << "DevicesWidget::showEvent :" << (m_refreshFlag ? "true" : "false");
     if (m_refreshFlag) {
         m_loading->startLoading(kReloadWaitMs, 0);
@@ -232,6 +233,19 @@ void DevicesWidget::showEvent(QShowEvent *event)
 
 void DevicesWidget::slotRecvCmdResult(int cmd, QStringList strList)
 {
+    const QList<int> picDevs = cmd == DeviceDataWorker::LastPictures && !m_pendingPicLists.isEmpty()
+        ? m_pendingPicLists.takeFirst()
+        : QList<int>();
+    const DataQuery query = m_dataHandle->answering();
+    if (query.visit != m_visit || !isVisible()) {
+        // The grid was left (and maybe shown again) since: no timer, pictures or requests for it.
+        qDebug() << "DevicesWidget: result" << cmd << "of visit" << query.visit << "dropped, visit"
+                 << m_visit << (isVisible() ? "shown" : "hidden");
+        // A reload whose cards were never laid out is done again on the next show.
+        if (cmd == DeviceDataWorker::ReloadDevices)
+            m_refreshFlag = true;
+        return;
+    }
     switch (cmd) {
     case DeviceDataWorker::ReloadDevices: {
         refreshCards();
@@ -252,7 +266,7 @@ void DevicesWidget::slotRecvCmdResult(int cmd, QStringList strList)
     case DeviceDataWorker::LastPictures:
         m_contentWidget->show();
         m_picList = strList;
-        m_picDevList = m_pendingPicLists.isEmpty() ? QList<int>() : m_pendingPicLists.takeFirst();
+        m_picDevList = picDevs;
         layoutCards();
         break;
     case DeviceDataWorker::Echo:

@@ -121,6 +121,8 @@ private:
     QList<QList<int>> m_pendingPicLists;
     // Refresh ticks since the last signal poll; kept across shows.
     int m_signalTicks = 0;
+    // The grid's visit, one per show: results of another visit change nothing.
+    int m_visit = 0;
 };
 
 #endif // DEVICESWIDGET_H

@@ -145,6 +145,7 @@ void MessageCenterFormN730::showEvent(QShowEvent *event)
 {
     CommWidget::showEvent(event);
     qDebug() << "MessageCenterForm::showEvent";
+    ++m_visit;
     if (m_keepView) {
         m_init = true;
         showPage(m_bottomBar->currentPage(), true);
@@ -170,16 +171,14 @@ void MessageCenterFormN730::fullReload()
     m_topBar->resetType();
     m_select_type = 0;
     m_contentWidget->hide();
-    ++m_dayRequests;
-    emit m_dataHandle->operate(0, m_devNo, m_select_type, m_select_date);
+    m_recordWait.giveUp();
+    m_dayWait.sent(m_dataHandle->ask(m_visit, 0, m_devNo, m_select_type, m_select_date));
 }
 
 void MessageCenterFormN730::slotRecvDateList(QList<QDate> date_list)
 {
-    if (++m_dayAnswers != m_dayRequests) {
-        qDebug().noquote() << QStringLiteral("day list %1 of %2 dropped").arg(m_dayAnswers).arg(m_dayRequests);
+    if (!m_dayWait.take(m_dataHandle->answering()))
         return;
-    }
     m_topBar->setDateList(date_list);
     m_refreshTimer->start(kRefreshDelayMs);
 }
@@ -187,21 +186,15 @@ void MessageCenterFormN730::slotRecvDateList(QList<QDate> date_list)
 void MessageCenterFormN730::slotRefreshView()
 {
     m_loading->startLoading(kRecordLoadingMs, 0);
-    ++m_recordRequests;
-    emit m_dataHandle->operate(1, m_devNo, m_select_type, m_select_date);
+    m_recordWait.sent(m_dataHandle->ask(m_visit, 1, m_devNo, m_select_type, m_select_date));
     m_refreshTimer->stop();
     m_topBar->refreshButton()->setEnabled(true);
 }
 
 void MessageCenterFormN730::slotRecvDateRecordList(QList<RECORD_EVENT> record_list)
 {
-    const bool latest = ++m_recordAnswers == m_recordRequests;
-    if (m_init || !latest) {
-        qDebug().noquote() << QStringLiteral("record list %1 of %2 dropped")
-                                  .arg(m_recordAnswers)
-                                  .arg(m_recordRequests);
+    if (!m_recordWait.take(m_dataHandle->answering()) || m_init)
         return;
-    }
     // Taken before the fill lets the event loop run: a time-out or another answer delivered
     // inside it finds the page loaded and does not fill again.
     m_loading->startLoading(0, 0);
@@ -211,6 +204,10 @@ void MessageCenterFormN730::slotRecvDateRecordList(QList<RECORD_EVENT> record_li
 
 void MessageCenterFormN730::slotGetDataTimeout()
 {
+    // Given up: a late answer neither restarts the loading nor asks again.
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
+    m_refreshTimer->stop();
     m_topBar->setDateList(QList<QDate>());
     m_init = true;
     showList(QList<RECORD_EVENT>());
@@ -415,6 +412,8 @@ void MessageCenterFormN730::hideEvent(QHideEvent *event)
     qDebug() << "MessageCenterForm::hideEvent";
     if (m_refreshTimer->isActive())
         m_refreshTimer->stop();
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
     m_init = false;
     m_topBar->closeCalendarWidget();
     QPixmapCache::clear();

@@ -2,6 +2,7 @@
 #define MESSAGECENTERFORMN730_H
 
 #include "comm/CommWidget.h"
+#include "sys/DataQueryWait.h"
 #include "sys/RecordEvent.h"
 
 #include <QDate>
@@ -119,10 +120,10 @@ private:
     bool m_pressed = false;
     QPoint m_pressPos;
     QPoint m_movePos;
-    int m_dayRequests = 0;
-    int m_dayAnswers = 0;
-    int m_recordRequests = 0;
-    int m_recordAnswers = 0;
+    // The page's visit (one per show) and the one query of each kind whose answer it takes.
+    int m_visit = 0;
+    DataQueryWait m_dayWait{QStringLiteral("day list")};
+    DataQueryWait m_recordWait{QStringLiteral("record list")};
 };
 
 #endif // MESSAGECENTERFORMN730_H

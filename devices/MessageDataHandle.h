@@ -17,6 +17,9 @@ class MessageDataHandle : public DataThreadHandle
 public:
     explicit MessageDataHandle(QObject *parent = nullptr);
 
+    // Sends operate for the page's `visit`; returns the query, to be awaited.
+    DataQuery ask(int visit, int cmd, int dev_no, int select_type, const QDate &date);
+
 signals:
     void operate(int cmd, int dev_no, int select_type, const QDate &date);
     void finishGetDateList(QList<QDate> datelist);
@@ -24,6 +27,7 @@ signals:
 
 public slots:
     void handleDateListResults(QList<QDate> datelist);
+    void handleRecordResults(QList<RECORD_EVENT> info_list);
 };
 
 #endif // MESSAGEDATAHANDLE_H

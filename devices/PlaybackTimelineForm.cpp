@@ -185,18 +185,18 @@ void PlaybackTimelineForm::retranslateCalendar()
 
 void PlaybackTimelineForm::requestDays()
 {
-    ++m_dayRequests;
-    emit m_dataHandle->operate(0, m_devNo, m_selectDate);
+    m_recordWait.giveUp();
+    m_dayWait.sent(m_dataHandle->ask(m_visit, 0, m_devNo, m_selectDate));
 }
 
 void PlaybackTimelineForm::requestRecords(const QDate &day)
 {
-    ++m_recordRequests;
-    emit m_dataHandle->operate(1, m_devNo, day);
+    m_recordWait.sent(m_dataHandle->ask(m_visit, 1, m_devNo, day));
 }
 
 void PlaybackTimelineForm::initForTime(qint64 t)
 {
+    ++m_visit;
     emit sigActionShowLoading(kOpenDayLoadingMs);
     CommHander::getInstance()->clearMissFlags();
     m_isMute = m_isFullScreen = m_isFastSpeed = m_isPlaying = false;
@@ -219,12 +219,8 @@ void PlaybackTimelineForm::initForTime(qint64 t)
 
 void PlaybackTimelineForm::slotRecvDateList(QList<QDate> date_list)
 {
-    if (++m_dayAnswers != m_dayRequests) {
-        UI_LOG("Playback") << QStringLiteral("day list %1 of %2 dropped: a newer one was asked for")
-                                  .arg(m_dayAnswers)
-                                  .arg(m_dayRequests);
+    if (!m_dayWait.take(m_dataHandle->answering()))
         return;
-    }
     m_dateField->clearDateList();
     m_dateField->setDateList(date_list);
     requestRecords(m_selectDate);
@@ -233,12 +229,8 @@ void PlaybackTimelineForm::slotRecvDateList(QList<QDate> date_list)
 void PlaybackTimelineForm::slotRecvDateRecordList(QList<RECORD_EVENT> record_list,
                                                   QList<QPair<QTime, QTime>> videoListSegment)
 {
-    if (++m_recordAnswers != m_recordRequests) {
-        UI_LOG("Playback") << QStringLiteral("record list %1 of %2 dropped: a newer one was asked for")
-                                  .arg(m_recordAnswers)
-                                  .arg(m_recordRequests);
+    if (!m_recordWait.take(m_dataHandle->answering()))
         return;
-    }
     showRecords(record_list, videoListSegment);
 }
 
@@ -268,6 +260,9 @@ void PlaybackTimelineForm::slotActionChangeDate(QDate date)
 
 void PlaybackTimelineForm::dataTimeout()
 {
+    // Given up: a list that comes later is not shown (and starts nothing).
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
     m_dateField->closeCalendarWidget();
     m_timeLine->stopTimeLine();
     m_recordList.clear();
@@ -486,6 +481,10 @@ void PlaybackTimelineForm::slotActionVideoChange(STR_VIDEO_HANDLE handle)
 
 void PlaybackTimelineForm::stopPlayback()
 {
+    // The page is left (or its loading gave up): lists still coming are of a visit that ended,
+    // and must not start a recording after the stop.
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
     m_dateField->closeCalendarWidget();
     m_timeLine->stopTimeLine();
     m_recordList.clear();

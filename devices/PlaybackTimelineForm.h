@@ -4,6 +4,7 @@
 #include "comm/CommWidget.h"
 #include "devices/VideoHandle.h"
 #include "sys/CommMsgRecords.h"
+#include "sys/DataQueryWait.h"
 #include "sys/RecordEvent.h"
 
 #include <QDate>
@@ -149,10 +150,10 @@ private:
     // Replaced lists are noticed by a search that lets the event loop run.
     int m_recordGeneration = 0;
     std::unique_ptr<PlaybackDataHandle> m_dataHandle;
-    int m_dayRequests = 0;
-    int m_dayAnswers = 0;
-    int m_recordRequests = 0;
-    int m_recordAnswers = 0;
+    // The page's visit (one per show) and the one query of each kind whose answer it takes.
+    int m_visit = 0;
+    DataQueryWait m_dayWait{QStringLiteral("day list")};
+    DataQueryWait m_recordWait{QStringLiteral("record list")};
     STR_RECORD_PLAY_REQ m_playReq;
     VideoItem *m_tile = nullptr;
     int m_videoTop = 0;

@@ -137,13 +137,14 @@ void UnlockRecordShowForm::retranslate()
 
 void UnlockRecordShowForm::requestDays()
 {
-    ++m_dayRequests;
-    emit m_dataHandle->operate(2, m_devNo, kSelectType, m_select_date);
+    m_recordWait.giveUp();
+    m_dayWait.sent(m_dataHandle->ask(m_visit, 2, m_devNo, kSelectType, m_select_date));
 }
 
 void UnlockRecordShowForm::showEvent(QShowEvent *event)
 {
     CommWidget::showEvent(event);
+    ++m_visit;
     m_dataShown = false;
     m_loading->startLoading(kShowLoadingMs, 0);
     if (m_keepDate) {
@@ -159,7 +160,7 @@ void UnlockRecordShowForm::showEvent(QShowEvent *event)
 
 void UnlockRecordShowForm::slotRecvDateList(QList<QDate> date_list)
 {
-    if (++m_dayAnswers != m_dayRequests)
+    if (!m_dayWait.take(m_dataHandle->answering()))
         return;
     m_dateWidget->clearDateList();
     m_dateWidget->setDateList(date_list);
@@ -169,20 +170,14 @@ void UnlockRecordShowForm::slotRecvDateList(QList<QDate> date_list)
 void UnlockRecordShowForm::slotRefreshView()
 {
     m_loading->startLoading(kRecordLoadingMs, 0);
-    ++m_recordRequests;
-    emit m_dataHandle->operate(3, m_devNo, kSelectType, m_select_date);
+    m_recordWait.sent(m_dataHandle->ask(m_visit, 3, m_devNo, kSelectType, m_select_date));
     m_refreshTimer->stop();
 }
 
 void UnlockRecordShowForm::slotRecvDateRecordList(QList<RECORD_EVENT> record_list)
 {
-    const bool latest = ++m_recordAnswers == m_recordRequests;
-    if (m_dataShown || !latest) {
-        qDebug().noquote() << QStringLiteral("unlock records %1 of %2 dropped")
-                                  .arg(m_recordAnswers)
-                                  .arg(m_recordRequests);
+    if (!m_recordWait.take(m_dataHandle->answering()) || m_dataShown)
         return;
-    }
     // Taken before the fill lets the event loop run, so nothing delivered inside refills.
     m_loading->startLoading(0, 0);
     m_dataShown = true;
@@ -191,6 +186,10 @@ void UnlockRecordShowForm::slotRecvDateRecordList(QList<RECORD_EVENT> record_lis
 
 void UnlockRecordShowForm::slotGetDataTimeout()
 {
+    // Given up: a late answer neither restarts the loading nor asks again.
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
+    m_refreshTimer->stop();
     m_dateWidget->clearDateList();
     m_dateWidget->setDateList(QList<QDate>());
     m_dataShown = true;
@@ -258,6 +257,8 @@ void UnlockRecordShowForm::hideEvent(QHideEvent *)
 {
     if (m_refreshTimer->isActive())
         m_refreshTimer->stop();
+    m_dayWait.giveUp();
+    m_recordWait.giveUp();
     m_dataShown = false;
     m_table->clear();
     m_dateWidget->closeCalendarWidget();

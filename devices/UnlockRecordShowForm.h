@@ -2,6 +2,7 @@
 #define UNLOCKRECORDSHOWFORM_H
 
 #include "comm/CommWidget.h"
+#include "sys/DataQueryWait.h"
 #include "sys/RecordEvent.h"
 
 #include <QDate>
@@ -79,10 +80,10 @@ private:
     QLabel *m_timeLabel = nullptr;
     QLabel *m_stateLabel = nullptr;
     QTableWidget *m_table = nullptr;
-    int m_dayRequests = 0;
-    int m_dayAnswers = 0;
-    int m_recordRequests = 0;
-    int m_recordAnswers = 0;
+    // The page's visit (one per show) and the one query of each kind whose answer it takes.
+    int m_visit = 0;
+    DataQueryWait m_dayWait{QStringLiteral("day list")};
+    DataQueryWait m_recordWait{QStringLiteral("record list")};
 };
 
 #endif // UNLOCKRECORDSHOWFORM_H

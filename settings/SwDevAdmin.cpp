@@ -133,10 +133,9 @@ void SwDevAdmin::slotShowDeleteDev(int dev_no)
 
 void SwDevAdmin::slotDeleteDev()
 {
-    // The reply is matched to the device asked about.
-    storeDevNo(m_delDevNo);
+    // The reply is matched to the device asked about, which travels with the request.
     const int dev = m_delDevNo;
-    sendRequest(DELETE_DEV_REQ, [dev] { CommHander::getInstance()->actionDeleteDev(dev); });
+    sendRequest(DELETE_DEV_REQ, [dev] { CommHander::getInstance()->actionDeleteDev(dev); }, QVariant(), dev);
 }
 
 // --- replies ---------------------------------------------------------------------------------
@@ -186,11 +185,23 @@ void SwDevAdmin::otherMessage(unsigned int cmd, const char *data, int)
     // A pairing reply nobody waits for any more (the page was left and opened again, or the
     // controller paired on its own): its outcome is shown all the same.
     const PayloadView reply(data, MSG_DATA_MAX);
-    const bool ok = reply.u8(kPairResultAt) == 0;
+    pairOutcome(reply.u8(kPairResultAt) == 0);
+}
+
+void SwDevAdmin::replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &)
+{
+    // A device paired (or not) is the list's news whenever it comes; a deletion's answer of
+    // an ended visit is not this visit's to show.
+    if (replyId == ADD_DEV_RESP)
+        pairOutcome(ok);
+}
+
+void SwDevAdmin::pairOutcome(bool ok)
+{
     const Texts t = requestTexts(ADD_DEV_REQ);
     showMessage(ok ? t.success : t.failure, t.fadeInMs, t.showMs, t.fadeOutMs);
     if (ok)
-        replySucceeded(cmd, reply);
+        replySucceeded(ADD_DEV_RESP, PayloadView());
     else
-        replyFailed(cmd, reply);
+        replyFailed(ADD_DEV_RESP, PayloadView());
 }

@@ -56,8 +56,11 @@ protected:
     void replyFailed(quint32 replyId, const PayloadView &reply) override;
     void requestTimedOut(quint32 requestId) override;
     void otherMessage(unsigned int cmd, const char *data, int len) override;
+    void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context) override;
 
 private:
+    // A pairing outcome that came when no wait of this visit was running.
+    void pairOutcome(bool ok);
     static void playSound(const char *path);
 
     int m_delDevNo = 0;

@@ -26,7 +26,7 @@ SwTFCard::SwTFCard(QWidget *parent)
 {
     setObjectName(QStringLiteral("SwTFCard"));
     setBusyPanelUsed(true);
-    // The format wait goes on when the page is left; a late reply still gives its toast.
+    // The format wait goes on when the page is left, and so does the visit that asked.
     setBusyKeptOnHide(true);
     CommHander *hander = CommHander::getInstance();
 

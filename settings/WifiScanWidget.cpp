@@ -267,11 +267,11 @@ void WifiScanWidget::connectWifi()
         syncWifiInfoResp(true);
         return;
     }
-    m_sentSsid = ssid;
-    m_sentPwd = pwd;
-    // The row's BSSID belongs to the network only while its name is the row's.
-    m_sentBssid = ssid == m_selectedSsid ? m_selectedBssid : QString();
-    sendRequest(SET_WIFI_INFO_REQ, [=] { h->setWifiInfo(1, 1, pwd.isEmpty() ? 0 : 1, ssid, pwd); });
+    // The row's BSSID belongs to the network only while its name is the row's. The network
+    // travels with its request: an answer saves the network that was asked for.
+    const QString bssid = ssid == m_selectedSsid ? m_selectedBssid : QString();
+    sendRequest(SET_WIFI_INFO_REQ, [=] { h->setWifiInfo(1, 1, pwd.isEmpty() ? 0 : 1, ssid, pwd); },
+                QStringList{ssid, pwd, bssid});
     toast(tr("Setting..."));
 }
 
@@ -280,10 +280,24 @@ CommRequestPage::Texts WifiScanWidget::requestTexts(quint32) const
     return Texts();
 }
 
+void WifiScanWidget::saveNetwork(const QVariant &context)
+{
+    const QStringList network = context.toStringList();
+    if (network.size() == 3)
+        WlanInfoSave::addWlanInfo(network.at(0), network.at(1), network.at(2));
+}
+
 void WifiScanWidget::replySucceeded(quint32, const PayloadView &)
 {
-    WlanInfoSave::addWlanInfo(m_sentSsid, m_sentPwd, m_sentBssid);
+    saveNetwork(requestContext());
     syncWifiInfoResp(true);
+}
+
+void WifiScanWidget::replyOfEndedVisit(quint32, bool ok, const QVariant &context)
+{
+    // The network took the password although the user has left: it is saved all the same.
+    if (ok)
+        saveNetwork(context);
 }
 
 void WifiScanWidget::replyFailed(quint32, const PayloadView &)

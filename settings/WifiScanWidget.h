@@ -62,6 +62,7 @@ protected:
     Texts requestTexts(quint32 requestId) const override;
     void replySucceeded(quint32 replyId, const PayloadView &reply) override;
     void replyFailed(quint32 replyId, const PayloadView &reply) override;
+    void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context) override;
 
 private:
     void buildForm(QWidget *content);
@@ -70,6 +71,8 @@ private:
     void scanGivenUp();
     void toast(const QString &text);
     bool keyboard(QLineEdit *edit, bool password);
+    // Saves the network a connect request was sent for (its context) once it was accepted.
+    static void saveNetwork(const QVariant &context);
 
     WifiScanList *m_list = nullptr;
     QLineEdit *m_ssidEdit = nullptr;
@@ -94,10 +97,6 @@ private:
     QString m_pwd;
     QString m_selectedSsid;
     QString m_selectedBssid;
-    // The network of the connect request that waits for its answer.
-    QString m_sentSsid;
-    QString m_sentPwd;
-    QString m_sentBssid;
 
     static int s_frame;
 };

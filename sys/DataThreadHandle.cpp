@@ -37,3 +37,19 @@ void DataThreadHandle::startWorker(QObject *worker)
     connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
     m_thread->start(QThread::InheritPriority);
 }
+
+void DataThreadHandle::noteQuery(int devNo, const QDate &day)
+{
+    DataQuery q;
+    q.serial = ++m_serial;
+    q.visit = m_visit;
+    q.devNo = devNo;
+    q.day = day;
+    m_visit = 0;
+    m_queries.enqueue(q);
+}
+
+void DataThreadHandle::beginAnswer()
+{
+    m_answering = m_queries.isEmpty() ? DataQuery() : m_queries.dequeue();
+}

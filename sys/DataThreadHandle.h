@@ -1,8 +1,10 @@
 #ifndef DATATHREADHANDLE_H
 #define DATATHREADHANDLE_H
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 #include <QString>
 
 class QThread;
@@ -37,6 +39,20 @@ class QThread;
 // The connections between handle and worker are automatic ones: the worker lives in the other
 // thread, so requests and results cross queued. Types carried by those signals that Qt does not
 // know yet are registered (qRegisterMetaType) before the first emission.
+//
+// An answer carries what it answers. The worker answers every command once, in the order the
+// commands came, so the handle keeps a queue of the queries it was sent (ask(), noteQuery())
+// and, while it hands an answer on, answering() is the query it answers: the asking page's
+// visit, the device and the day. A page keeps the query it waits for (DataQueryWait) and
+// drops, with a log line, an answer to any other: one of an earlier visit, device or day.
+struct DataQuery
+{
+    int serial = 0; // 0: no query (an answer nobody asked this handle for)
+    int visit = 0;
+    int devNo = -1;
+    QDate day;
+};
+
 class DataThreadHandle : public QObject
 {
     Q_OBJECT
@@ -55,7 +71,23 @@ public:
     // for tests that answer in the worker's place.
     QObject *worker() const { return m_worker; }
 
+    // The query whose answer is being handed on now; serial 0 outside of an answer.
+    const DataQuery &answering() const { return m_answering; }
+    // Queries sent whose answer has not come.
+    int queriesOut() const { return m_queries.size(); }
+
 protected:
+    // Notes a query that goes to the worker now, for the visit given to stampVisit() (0 when
+    // none was). Derived handles call it from a direct connection to their own command signal,
+    // so every command is noted, whoever sends it.
+    void noteQuery(int devNo, const QDate &day);
+    void stampVisit(int visit) { m_visit = visit; }
+    // The query noted last.
+    DataQuery lastQuery() const { return m_queries.isEmpty() ? DataQuery() : m_queries.last(); }
+    // Around handing an answer on: takes the oldest query out as answering(), and clears it.
+    void beginAnswer();
+    void endAnswer() { m_answering = DataQuery(); }
+
     // Moves `worker` (which must have no parent) into the thread, has it deleted when the
     // thread finishes, and starts the thread. Called once, at the end of the derived
     // constructor, after the handle's connections to the worker are made.
@@ -66,6 +98,10 @@ private:
     QPointer<QObject> m_worker;
     QString m_description;
     unsigned long m_stopWaitMs = kStopWaitMs;
+    QQueue<DataQuery> m_queries;
+    DataQuery m_answering;
+    int m_serial = 0;
+    int m_visit = 0;
 };
 
 #endif // DATATHREADHANDLE_H

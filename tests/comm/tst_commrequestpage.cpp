@@ -1,7 +1,8 @@
 // The request-page base on a probe page, through the real dispatcher: which reply closes the
-// panel when several requests are out, replies after the time-out, leaving the page while it
-// waits, replies for another device or command, the settings-signal route, and the bound on
-// requests that never get an answer.
+// panel when several requests are out, lost and refused replies among several requests of one
+// id, replies after the time-out, leaving the page while it waits (replies of an ended visit),
+// replies for another device or command, what travels with a request, the settings-signal
+// route, and the bound on requests that never get an answer.
 #include "comm/CommRequestPage.h"
 #include "comm/CommWTransition.h"
 #include "support/LogCapture.h"
@@ -33,12 +34,17 @@ public:
     void talk(int v)
     {
         const int dev = devNo();
-        sendRequest(SET_DEV_TALK_VOLUME_REQ, [dev, v] { CommHander::getInstance()->setDevTalkVolume(dev, v); });
+        sendRequest(SET_DEV_TALK_VOLUME_REQ, [dev, v] { CommHander::getInstance()->setDevTalkVolume(dev, v); }, v);
     }
     void ring(int v)
     {
         const int dev = devNo();
         sendRequest(SET_DEV_RINGTONE_VOLUME_REQ, [dev, v] { CommHander::getInstance()->setDevRingtoneVolume(dev, v); });
+    }
+    void pir(int v)
+    {
+        const int dev = devNo();
+        sendRequest(SET_DEV_PIR_SENSITIVITY_REQ, [dev, v] { CommHander::getInstance()->setDevPirSensitivity(dev, v); });
     }
     void backlight(int v)
     {
@@ -52,10 +58,18 @@ public:
     int refreshes = 0;
     QList<uint> others;
     QList<uint> succeeded;
+    QVariantList contexts;    // of the requests whose outcome the page handled
+    QVariantList endedVisits; // contexts of replies of an ended visit
 
 protected:
     void otherMessage(unsigned int cmd, const char *, int) override { others << cmd; }
-    void replySucceeded(quint32 replyId, const PayloadView &) override { succeeded << replyId; }
+    void replySucceeded(quint32 replyId, const PayloadView &) override
+    {
+        succeeded << replyId;
+        contexts << requestContext();
+    }
+    void replyFailed(quint32, const PayloadView &) override { contexts << requestContext(); }
+    void replyOfEndedVisit(quint32, bool, const QVariant &context) override { endedVisits << context; }
 };
 } // namespace
 
@@ -67,11 +81,14 @@ private slots:
     void cleanupTestCase();
 
     void earlierRepliesLeaveThePanelToTheLatest();
+    void severalRequestsOfOneId_data();
+    void severalRequestsOfOneId();
     void lateReplies_data();
     void lateReplies();
     void replyForAnotherDeviceOrCommand();
     void leavingThePage_data();
     void leavingThePage();
+    void anotherDeviceIsAnotherVisit();
     void respRouteOnlyOwnIdsWhileShown();
     void unansweredRequestsAreBounded();
 
@@ -112,29 +129,84 @@ void TstCommRequestPage::earlierRepliesLeaveThePanelToTheLatest()
 {
     ProbePage *page = openProbe();
     page->talk(10);
-    const QByteArray talk1 = replyTo(SET_DEV_TALK_VOLUME_REQ);
-    page->ring(20);
-    const QByteArray ring = replyTo(SET_DEV_RINGTONE_VOLUME_REQ, 1);
-    page->talk(30);
-    const QByteArray talk2 = replyTo(SET_DEV_TALK_VOLUME_REQ);
-    QCOMPARE(page->awaitedReply(), SET_DEV_TALK_VOLUME_RESP);
+    const QByteArray talk = replyTo(SET_DEV_TALK_VOLUME_REQ);
+    page->pir(2);
+    const QByteArray pir = replyTo(SET_DEV_PIR_SENSITIVITY_REQ, 1);
+    page->ring(30);
+    const QByteArray ring = replyTo(SET_DEV_RINGTONE_VOLUME_REQ);
+    QCOMPARE(page->awaitedReply(), SET_DEV_RINGTONE_VOLUME_RESP);
 
     // Replies come in the order of the requests; only the last one closes the panel.
-    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, talk1);
+    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, talk);
     QCOMPARE(RequestPageHarness::toast(page), kOk);
+    QVERIFY(RequestPageHarness::panelUp(page));
+    m_h->deliver(SET_DEV_PIR_SENSITIVITY_RESP, pir);
+    QCOMPARE(RequestPageHarness::toast(page), kFailed);
+    QCOMPARE(page->refreshes, 1); // the refused sensitivity: the stored value again
     QVERIFY(RequestPageHarness::panelUp(page));
     m_h->deliver(SET_DEV_RINGTONE_VOLUME_RESP, ring);
-    QCOMPARE(RequestPageHarness::toast(page), kFailed);
-    QCOMPARE(page->refreshes, 1); // the refused ring volume: the stored value again
-    QVERIFY(RequestPageHarness::panelUp(page));
-    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, talk2);
     QCOMPARE(RequestPageHarness::toast(page), kOk);
     QVERIFY(!RequestPageHarness::panelUp(page));
-    // The last talk request was out while the page re-read: its success re-reads too, so the
-    // talk value shown is the stored one, not the older value the re-read put back.
+    // The ring request was out while the page re-read: its success re-reads too, so the value
+    // shown is the stored one, not the older value the re-read put back.
     QCOMPARE(page->refreshes, 2);
     QCOMPARE(page->pendingCount(), 0);
-    QCOMPARE(page->succeeded, (QList<uint>{SET_DEV_TALK_VOLUME_RESP, SET_DEV_TALK_VOLUME_RESP}));
+    QCOMPARE(page->succeeded, (QList<uint>{SET_DEV_TALK_VOLUME_RESP, SET_DEV_RINGTONE_VOLUME_RESP}));
+}
+
+void TstCommRequestPage::severalRequestsOfOneId_data()
+{
+    // One slider release sends its value three times; the controller answers each in order
+    // ('o' accepted, 'x' refused, '-' lost). What the person is told must match what the
+    // controller stored: its value, unless every request was refused or lost.
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<bool>("waitRunsOut");
+    QTest::newRow("all answered") << "ooo" << QStringList{kOk} << false;
+    QTest::newRow("the first reply lost") << "-oo" << QStringList{kOk} << false;
+    QTest::newRow("the last reply lost") << "oo-" << QStringList{kOk} << false;
+    QTest::newRow("the first refused") << "xoo" << QStringList{kOk} << false;
+    QTest::newRow("the last refused") << "oox" << QStringList{kOk} << false;
+    QTest::newRow("all refused") << "xxx" << QStringList{kFailed} << false;
+    QTest::newRow("one refused, the others lost: the refusal, not a time-out")
+        << "x--" << QStringList{kFailed} << true;
+    QTest::newRow("all lost") << "---" << QStringList{kTimeout} << true;
+}
+
+void TstCommRequestPage::severalRequestsOfOneId()
+{
+    QFETCH(QString, answers);
+    QFETCH(QStringList, toasts);
+    QFETCH(bool, waitRunsOut);
+    ProbePage *page = openProbe();
+    QList<QByteArray> replies;
+    for (int i = 0; i < answers.size(); ++i) {
+        page->ring(70);
+        replies << replyTo(SET_DEV_RINGTONE_VOLUME_REQ, answers.at(i) == QLatin1Char('x') ? 1 : 0);
+    }
+    RequestPageHarness::dropToast(page);
+    QStringList shown;
+    auto collect = [&] {
+        const QString t = RequestPageHarness::toast(page);
+        if (!t.isEmpty())
+            shown << t;
+        RequestPageHarness::dropToast(page);
+    };
+    for (int i = 0; i < answers.size(); ++i) {
+        if (answers.at(i) == QLatin1Char('-'))
+            continue;
+        m_h->deliver(SET_DEV_RINGTONE_VOLUME_RESP, replies.at(i));
+        collect();
+    }
+    QCOMPARE(RequestPageHarness::panelUp(page), waitRunsOut);
+    if (waitRunsOut) {
+        QVERIFY(RequestPageHarness::fireTimeout(page));
+        collect();
+    }
+    QCOMPARE(shown, toasts);
+    // Whatever was said, the page shows the stored value at the end.
+    QVERIFY(page->refreshes >= 1);
+    QCOMPARE(page->pendingCount(), answers.count(QLatin1Char('-')));
 }
 
 void TstCommRequestPage::lateReplies_data()
@@ -189,15 +261,20 @@ void TstCommRequestPage::leavingThePage_data()
 {
     QTest::addColumn<bool>("kept");
     QTest::addColumn<bool>("cancelled"); // the page ends the wait itself, still shown
-    QTest::newRow("leaving ends the wait without a time-out") << false << false;
-    QTest::newRow("a page whose wait goes on when left") << true << false;
-    QTest::newRow("a page that ends its wait itself") << true << true;
+    QTest::addColumn<bool>("runsOut");   // the kept wait runs out while the page is away
+    QTest::addColumn<bool>("taken");     // the reply is taken when the page is back
+    QTest::newRow("leaving ends the wait and the visit") << false << false << false << false;
+    QTest::newRow("a page whose wait goes on when left: back while it waits") << true << false << false << true;
+    QTest::newRow("a page whose wait goes on when left: the wait ran out") << true << false << true << false;
+    QTest::newRow("a page that ends its wait itself") << true << true << false << false;
 }
 
 void TstCommRequestPage::leavingThePage()
 {
     QFETCH(bool, kept);
     QFETCH(bool, cancelled);
+    QFETCH(bool, runsOut);
+    QFETCH(bool, taken);
     ProbePage *page = openProbe();
     page->setBusyKeptOnHide(kept);
     page->talk(70);
@@ -211,18 +288,54 @@ void TstCommRequestPage::leavingThePage()
     m_h->leave();
     QVERIFY(!page->isVisible());
     QCOMPARE(page->busyPanel()->closeTimer()->isActive(), kept);
-    if (kept) {
+    if (runsOut) {
         QVERIFY(RequestPageHarness::fireTimeout(page));
         QCOMPARE(RequestPageHarness::toast(page), kTimeout);
+    } else {
+        QCOMPARE(RequestPageHarness::toast(page), QString());
     }
-    QCOMPARE(RequestPageHarness::toast(page), kept ? kTimeout : QString());
 
-    // Back on the page, the reply still comes to it.
+    // Back on the page: the reply of the visit that asked is taken only while that visit runs.
     m_h->open(page);
     RequestPageHarness::dropToast(page);
+    page->refreshes = 0;
+    LogCapture log;
     m_h->deliver(SET_DEV_TALK_VOLUME_RESP, reply);
-    QCOMPARE(RequestPageHarness::toast(page), kOk);
+    QCOMPARE(RequestPageHarness::toast(page), taken ? kOk : QString());
+    QCOMPARE(page->refreshes, 0);
+    QCOMPARE(page->succeeded.size(), taken ? 1 : 0);
+    QCOMPARE(log.count(QStringLiteral("of an ended visit - dropped")), taken ? 0 : 1);
+    QCOMPARE(page->endedVisits, taken ? QVariantList() : QVariantList{70});
     QCOMPARE(page->pendingCount(), 0);
+    QVERIFY(!RequestPageHarness::panelUp(page));
+
+    // The new visit's own request is answered as usual.
+    page->talk(80);
+    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, replyTo(SET_DEV_TALK_VOLUME_REQ));
+    QCOMPARE(RequestPageHarness::toast(page), kOk);
+    QCOMPARE(page->contexts.last(), QVariant(80));
+}
+
+void TstCommRequestPage::anotherDeviceIsAnotherVisit()
+{
+    // Left while a request for device 1 waits, opened again for device 2 (a page that keeps
+    // its wait when left too): device 1's late refusal is only logged.
+    ProbePage *page = openProbe();
+    page->setBusyKeptOnHide(true);
+    page->talk(70);
+    const QByteArray refused = replyTo(SET_DEV_TALK_VOLUME_REQ, 1);
+    m_h->leave();
+    m_h->open(page, 2);
+    QVERIFY(!RequestPageHarness::panelUp(page));
+    RequestPageHarness::dropToast(page);
+    page->refreshes = 0;
+    LogCapture log;
+    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, refused);
+    QCOMPARE(log.count(QStringLiteral("req channel: 1 ,dev_no: 2")), 1);
+    QCOMPARE(RequestPageHarness::toast(page), QString());
+    QCOMPARE(page->refreshes, 0);
+    QCOMPARE(page->pendingCount(), 0);
+    QVERIFY(page->contexts.isEmpty());
 }
 
 void TstCommRequestPage::respRouteOnlyOwnIdsWhileShown()
@@ -236,17 +349,25 @@ void TstCommRequestPage::respRouteOnlyOwnIdsWhileShown()
     // Another setting's answer is not this page's.
     m_h->deliver(SET_LANGUAGE_RESP, QByteArray(2, '\0'));
     QCOMPARE(RequestPageHarness::toast(page), QString());
-    // While the page is left it hears nothing; its request is still out.
+    // A left page still hears the answer to its request, only to drop it.
     m_h->leave();
     m_h->deliver(SET_BACKLIGHT_RESP, failed);
     QCOMPARE(RequestPageHarness::toast(page), QString());
-    QCOMPARE(page->pendingCount(), 1);
+    QCOMPARE(page->pendingCount(), 0);
+    QCOMPARE(page->endedVisits.size(), 1);
 
     m_h->open(page);
     m_h->deliver(SET_BACKLIGHT_RESP, failed);
+    QCOMPARE(RequestPageHarness::toast(page), QString());
+    page->backlight(40);
+    m_h->deliver(SET_BACKLIGHT_RESP, replyTo(SET_BACKLIGHT_REQ, 1));
     QCOMPARE(RequestPageHarness::toast(page), kFailed);
     QCOMPARE(page->refreshes, 1);
     QCOMPARE(page->pendingCount(), 0);
+    // Left with nothing out, the page hears nothing.
+    m_h->leave();
+    m_h->deliver(SET_BACKLIGHT_RESP, failed);
+    QCOMPARE(page->endedVisits.size(), 1);
 }
 
 void TstCommRequestPage::unansweredRequestsAreBounded()

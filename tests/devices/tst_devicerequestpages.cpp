@@ -135,6 +135,8 @@ private slots:
 
     void requests_data();
     void requests();
+    void answerOfAnEarlierVisit_data();
+    void answerOfAnEarlierVisit();
 
 private:
     RequestPageHarness *m_h = nullptr;
@@ -185,6 +187,36 @@ void TstDeviceRequestPages::requests()
     QFETCH(Case, c);
     QFETCH(Answer, answer);
     QCOMPARE(m_h->check(c, answer), QString());
+}
+
+void TstDeviceRequestPages::answerOfAnEarlierVisit_data()
+{
+    QTest::addColumn<Case>("c");
+    QTest::addColumn<RequestPageHarness::Revisit>("how");
+    QTest::addColumn<int>("result");
+    for (const Case &c : cases()) {
+        // A pairing reply is the device list's news whenever it comes (tst_swdevadmin).
+        if (c.requestId == ADD_DEV_REQ)
+            continue;
+        for (int result : {0, 1}) {
+            const QString outcome = result == 0 ? QStringLiteral("accepted") : QStringLiteral("refused");
+            QTest::newRow(qPrintable(QStringLiteral("%1: reopened, the earlier %2 answer").arg(c.page, outcome)))
+                << c << RequestPageHarness::ReopenSameDevice << result;
+            if (c.devNo >= 0) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1: reopened for another device, the earlier %2 answer").arg(c.page, outcome)))
+                    << c << RequestPageHarness::ReopenOtherDevice << result;
+            }
+        }
+    }
+}
+
+void TstDeviceRequestPages::answerOfAnEarlierVisit()
+{
+    QFETCH(Case, c);
+    QFETCH(RequestPageHarness::Revisit, how);
+    QFETCH(int, result);
+    QCOMPARE(m_h->checkRevisit(c, how, quint8(result)), QString());
 }
 
 QTEST_MAIN(TstDeviceRequestPages)

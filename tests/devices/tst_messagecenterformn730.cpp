@@ -117,22 +117,25 @@ struct ScriptedWorker
     ScriptedWorker()
         : handle(page()->dataHandle())
     {
-        QObject::disconnect(handle, &MessageDataHandle::operate, nullptr, nullptr);
-        QObject::connect(handle, &MessageDataHandle::operate, handle,
-                         [this](int cmd, int, int type, const QDate &) { asked << QStringLiteral("%1/%2").arg(cmd).arg(type); });
+        // The handle still notes every query; only the worker is replaced.
+        QObject::disconnect(handle, &MessageDataHandle::operate, handle->worker(), nullptr);
+        asking = QObject::connect(handle, &MessageDataHandle::operate, handle,
+                                  [this](int cmd, int, int type, const QDate &) { asked << QStringLiteral("%1/%2").arg(cmd).arg(type); });
     }
     // The real worker answers again.
     ~ScriptedWorker()
     {
-        QObject::disconnect(handle, &MessageDataHandle::operate, nullptr, nullptr);
+        QObject::disconnect(asking);
         QObject::connect(handle, &MessageDataHandle::operate,
                          qobject_cast<MessageDataWorker *>(handle->worker()),
                          &MessageDataWorker::dealMsgCmdData);
     }
-    void days(const QList<QDate> &list) { emit handle->finishGetDateList(list); }
-    void records(const QList<RECORD_EVENT> &list) { emit handle->finishGetCurrDateRecord(list); }
+    // Answers the oldest query out, as the worker does.
+    void days(const QList<QDate> &list) { handle->handleDateListResults(list); }
+    void records(const QList<RECORD_EVENT> &list) { handle->handleRecordResults(list); }
 
     MessageDataHandle *handle;
+    QMetaObject::Connection asking;
     QStringList asked;
 };
 

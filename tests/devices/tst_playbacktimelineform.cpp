@@ -181,16 +181,18 @@ struct ScriptedWorker
     explicit ScriptedWorker(PlaybackTimelineForm *bar)
         : handle(bar->dataHandle())
     {
-        QObject::disconnect(handle, &PlaybackDataHandle::operate, nullptr, nullptr);
+        // The handle still notes every query; only the worker is replaced.
+        QObject::disconnect(handle, &PlaybackDataHandle::operate, handle->worker(), nullptr);
         QObject::connect(handle, &PlaybackDataHandle::operate, handle,
                          [this](int cmd, int, const QDate &day) {
                              asked << QStringLiteral("%1 %2").arg(cmd).arg(day.toString(Qt::ISODate));
                          });
     }
-    void days(const QList<QDate> &list) { emit handle->finishGetDateList(list); }
+    // Answers the oldest query out, as the worker does.
+    void days(const QList<QDate> &list) { handle->handleDateListResults(list); }
     void records(const QList<RECORD_EVENT> &list)
     {
-        emit handle->finishGetCurrDateRecord(list, RecordDays::segmentsOf(list));
+        handle->handleCurrDateRecord(list, RecordDays::segmentsOf(list));
     }
 
     PlaybackDataHandle *handle;

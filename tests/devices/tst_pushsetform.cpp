@@ -65,7 +65,7 @@ QByteArray settings()
 }
 
 // Device 1's motion push switched off; the page is covered and shown again (as by a
-// full-screen page), so the reply finds it on top.
+// full-screen page), so the reply finds it on top in a visit of its own.
 Case motionOff()
 {
     return Case{QStringLiteral("PushSetForm"),
@@ -80,8 +80,9 @@ Case motionOff()
                 head(1) + char(0) + char(1),
                 SET_DEV_EN_PUSH_RESP,
                 21,
-                QStringLiteral("Set successfully!"),
-                QStringLiteral("Set failed!"),
+                // Sent as the visit ended: its answer finds the next visit, which shows nothing.
+                QString(),
+                QString(),
                 QString()};
 }
 } // namespace
@@ -146,8 +147,8 @@ void TstPushSetForm::requests_data()
 {
     QTest::addColumn<Case>("c");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("success") << motionOff() << RequestPageHarness::Success;
-    QTest::newRow("failure") << motionOff() << RequestPageHarness::Failure;
+    QTest::newRow("success, answered in the next visit") << motionOff() << RequestPageHarness::Success;
+    QTest::newRow("failure, answered in the next visit") << motionOff() << RequestPageHarness::Failure;
     QTest::newRow("reply for another device only logged") << motionOff() << RequestPageHarness::OtherDevice;
     QTest::newRow("short reply dropped") << motionOff() << RequestPageHarness::Short;
     QTest::newRow("no reply: no time-out") << motionOff() << RequestPageHarness::Timeout;

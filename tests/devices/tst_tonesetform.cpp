@@ -59,7 +59,8 @@ QByteArray settings()
     return ini;
 }
 
-// Device 0's mute switched on; the page is covered and shown again, so the reply finds it on top.
+// Device 0's mute switched on; the page is covered and shown again, so the reply finds it on top
+// in a visit of its own.
 Case muteOn()
 {
     return Case{QStringLiteral("ToneSetForm"),
@@ -74,8 +75,9 @@ Case muteOn()
                 head(0) + char(1) + char(1) + char(1),
                 SET_DEV_TONE_EN_RESP,
                 22,
-                QStringLiteral("Set successfully!"),
-                QStringLiteral("Set failed!"),
+                // Sent as the visit ended: its answer finds the next visit, which shows nothing.
+                QString(),
+                QString(),
                 QString()};
 }
 } // namespace
@@ -132,8 +134,8 @@ void TstToneSetForm::requests_data()
 {
     QTest::addColumn<Case>("c");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("success") << muteOn() << RequestPageHarness::Success;
-    QTest::newRow("failure") << muteOn() << RequestPageHarness::Failure;
+    QTest::newRow("success, answered in the next visit") << muteOn() << RequestPageHarness::Success;
+    QTest::newRow("failure, answered in the next visit") << muteOn() << RequestPageHarness::Failure;
     QTest::newRow("reply for another device only logged") << muteOn() << RequestPageHarness::OtherDevice;
     QTest::newRow("short reply dropped") << muteOn() << RequestPageHarness::Short;
     QTest::newRow("no reply: no time-out") << muteOn() << RequestPageHarness::Timeout;

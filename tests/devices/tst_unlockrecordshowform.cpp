@@ -240,13 +240,13 @@ void TstUnlockRecordShowForm::lateAnswerDropped()
 {
     MessageDataHandle *handle = page()->dataHandle();
     QStringList asked;
-    QObject::disconnect(handle, &MessageDataHandle::operate, nullptr, nullptr);
-    QObject::connect(handle, &MessageDataHandle::operate, handle,
+    QObject::disconnect(handle, &MessageDataHandle::operate, handle->worker(), nullptr);
+    const QMetaObject::Connection asking = QObject::connect(handle, &MessageDataHandle::operate, handle,
                      [&asked](int cmd, int, int type, const QDate &day) {
                          asked << QStringLiteral("%1/%2 %3").arg(cmd).arg(type).arg(day.toString(Qt::ISODate));
                      });
     open(0);
-    emit handle->finishGetDateList({kToday, kCentreDay});
+    handle->handleDateListResults({kToday, kCentreDay});
     page()->refreshTimer()->stop();
     page()->slotRefreshView();
     // The records do not come in time; the page shows an empty day and takes a new day.
@@ -257,15 +257,15 @@ void TstUnlockRecordShowForm::lateAnswerDropped()
     page()->refreshTimer()->stop();
     page()->slotRefreshView();
     QCOMPARE(asked, (QStringList{"2/99 2024-05-10", "3/99 2024-05-10", "3/99 2024-05-03"}));
-    emit handle->finishGetCurrDateRecord({answer(7), answer(8)}); // today's, late
+    handle->handleRecordResults({answer(7), answer(8)}); // today's, late
     QVERIFY(!page()->isDataShown());
     QCOMPARE(page()->table()->rowCount(), 1);
-    emit handle->finishGetCurrDateRecord({answer(9)});
+    handle->handleRecordResults({answer(9)});
     QVERIFY(page()->isDataShown());
     QCOMPARE(page()->table()->rowCount(), 2);
     QCOMPARE(cell(0, 0), QStringLiteral("09:00:00"));
 
-    QObject::disconnect(handle, &MessageDataHandle::operate, nullptr, nullptr);
+    QObject::disconnect(asking);
     QObject::connect(handle, &MessageDataHandle::operate,
                      qobject_cast<MessageDataWorker *>(handle->worker()), &MessageDataWorker::dealMsgCmdData);
 }

@@ -262,11 +262,14 @@ void TstSwTFCard::lateReplyAfterTimeout()
     QVERIFY(RequestPageHarness::panelUp(page) || page->isWaiting());
     QVERIFY(RequestPageHarness::fireTimeout(page));
     QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Format sd card timeout"));
+    // The visit ended with its wait: opened again, the late reply gives no toast; the card's
+    // new capacity, which the facade reports to every page, still shows.
     m_h->open(page);
     RequestPageHarness::dropToast(page);
     m_h->deliver(FORMAT_TF_CARD_RESP, formatReply(kTotal, kTotal, 0));
-    QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Set successfully!"));
+    QCOMPARE(RequestPageHarness::toast(page), QString());
     QCOMPARE(page->capacityLabel()->text(), QStringLiteral("Available: 29.72G/29.72G"));
+    QCOMPARE(page->pendingCount(), 0);
 }
 
 void TstSwTFCard::languageChangeRebuildsText()

@@ -153,6 +153,9 @@ private slots:
     void scanWithoutReplyIsGivenUp();
     void connectSavesOnlyAccepted_data();
     void connectSavesOnlyAccepted();
+    void overlappingConnectsSaveTheAcceptedPassword_data();
+    void overlappingConnectsSaveTheAcceptedPassword();
+    void connectAcceptedAfterLeavingIsSaved();
     void keyboards_data();
     void keyboards();
     void scanListLook();
@@ -500,6 +503,69 @@ void TstSwWifi::connectSavesOnlyAccepted()
     WlanInfoSave::getWlanPassword(savedBssid, &pwd);
     QCOMPARE(pwd, password);
     QTRY_VERIFY(!scan->isVisible()); // back on the Wi-Fi page after 1.5 s
+}
+
+void TstSwWifi::overlappingConnectsSaveTheAcceptedPassword_data()
+{
+    // Two connects to the row's network out at once: the right password, then a wrong one
+    // (or the other way round). The controller answers in order.
+    QTest::addColumn<bool>("rightFirst");
+    QTest::newRow("right then wrong: accepted, then refused") << true;
+    QTest::newRow("wrong then right: refused, then accepted") << false;
+}
+
+void TstSwWifi::overlappingConnectsSaveTheAcceptedPassword()
+{
+    QFETCH(bool, rightFirst);
+    const QString right = QStringLiteral("secret123");
+    const QString wrong = QStringLiteral("wrong-pass");
+    WifiScanWidget *scan = scanUnsaved(0);
+    QVERIFY(scan);
+    QList<QByteArray> sent;
+    for (const QString &pwd : rightFirst ? QStringList{right, wrong} : QStringList{wrong, right}) {
+        scan->passwordEdit()->setText(pwd);
+        m_h->takeSent();
+        scan->connectWifi();
+        sent << m_h->takeRequest(SET_WIFI_INFO_REQ);
+        QVERIFY(!sent.last().isEmpty());
+    }
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent.at(0), rightFirst ? 0 : 1));
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent.at(1), rightFirst ? 1 : 0));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    QString pwd;
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, right);
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"));
+    QCOMPARE(scan->pendingCount(), 0);
+    QTRY_VERIFY(!scan->isVisible());
+}
+
+void TstSwWifi::connectAcceptedAfterLeavingIsSaved()
+{
+    WifiScanWidget *scan = scanUnsaved(0);
+    QVERIFY(scan);
+    scan->passwordEdit()->setText(QStringLiteral("secret123"));
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray sent = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    // Back on the Wi-Fi page before the answer: the network is still saved, and neither page
+    // shows anything for it.
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    GlobalStackedWidget::popWidget();
+    QVERIFY(m_page->isVisible());
+    RequestPageHarness::dropToast(m_page);
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    QString pwd;
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, QStringLiteral("secret123"));
+    QCOMPARE(RequestPageHarness::toast(m_page), QString());
+    QCOMPARE(RequestPageHarness::toast(scan), QString());
+    QCOMPARE(scan->pendingCount(), 0);
+    // Opened again, the scan page fills in the saved password of the row.
+    WifiScanWidget *again = scanAndPick(0);
+    QVERIFY(again);
+    QCOMPARE(again->passwordEdit()->text(), QStringLiteral("secret123"));
 }
 
 void TstSwWifi::keyboards_data()

@@ -331,3 +331,53 @@ QString RequestPageHarness::check(const Case &c, Answer answer)
     }
     return QString();
 }
+
+QString RequestPageHarness::checkRevisit(const Case &c, Revisit how, quint8 result)
+{
+    CommRequestPage *page = open(c.make(stack()), c.devNo);
+    takeSent();
+    c.act(page);
+    QString why;
+    const QByteArray request = takeRequest(c.requestId, &why);
+    if (request.isNull())
+        return c.page + QStringLiteral(": ") + why;
+    const QByteArray old = reply(c.requestId, request, result);
+
+    leave();
+    const int dev = how == ReopenOtherDevice && c.devNo >= 0 ? (c.devNo + 1) % 4 : c.devNo;
+    open(page, dev);
+    takeSent();
+    dropToast(page);
+    // A page that keeps its wait when left is still in the visit that asked while the wait
+    // counts: the answer is that wait's.
+    const bool kept = panelUp(page);
+    deliver(c.replyId, old);
+    const QString keptToast = result == 0 ? c.successToast : c.failureToast;
+    if (kept && GlobalStackedWidget::topWidget() != page)
+        return QString(); // a confirmed delete leaves the page, as it should
+    if (kept && !keptToast.isEmpty() && toast(page) != keptToast)
+        return QStringLiteral("%1: the kept wait's answer shows \"%2\", expected \"%3\"").arg(c.page, toast(page), keptToast);
+    if (kept && panelUp(page))
+        return c.page + QStringLiteral(": the kept wait's answer left the busy panel up");
+    if (!kept && !toast(page).isEmpty())
+        return QStringLiteral("%1: the earlier visit's answer shows \"%2\"").arg(c.page, toast(page));
+    if (panelUp(page))
+        return c.page + QStringLiteral(": the earlier visit's answer left a busy panel");
+    if (GlobalStackedWidget::topWidget() != page)
+        return c.page + QStringLiteral(": the earlier visit's answer left the page");
+    const QList<STR_MSG_DATA> sent = takeRequests();
+    if (!sent.isEmpty())
+        return QStringLiteral("%1: the earlier visit's answer sent %2").arg(c.page).arg(sent.first().cmd, 0, 16);
+
+    c.act(page);
+    const QByteArray again = takeRequest(c.requestId, &why);
+    if (again.isNull())
+        return c.page + QStringLiteral(" (new visit): ") + why;
+    deliver(c.replyId, reply(c.requestId, again, 0));
+    // An empty success text: the page leaves at once (a confirmed delete), dropping its toast.
+    if (!c.successToast.isEmpty() && toast(page) != c.successToast)
+        return QStringLiteral("%1 (new visit): toast \"%2\", expected \"%3\"").arg(c.page, toast(page), c.successToast);
+    if (panelUp(page))
+        return c.page + QStringLiteral(" (new visit): the busy panel is up");
+    return QString();
+}

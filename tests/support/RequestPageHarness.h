@@ -124,6 +124,19 @@ public:
     // not. The page stays open (page()) for further checks.
     QString check(const Case &c, Answer answer);
 
+    // How the page is opened again in checkRevisit.
+    enum Revisit {
+        ReopenSameDevice,  // for the device of the case
+        ReopenOtherDevice, // for the next device (3 gives 0)
+    };
+    // A page left while its request is out and opened again: opens a page of the case, acts,
+    // leaves, opens the same page again as `how` says and lets the old request's answer
+    // (`result`) arrive: no toast, no busy panel, nothing sent, the page still open (for a page
+    // that keeps its wait when left and still waits, the answer is that wait's: its toast).
+    // Then the new visit acts and its answer (success) gives the success toast. An empty text
+    // when all holds, else what did not.
+    QString checkRevisit(const Case &c, Revisit how, quint8 result = 0);
+
 private:
     bool fail(const QString &why);
 
@@ -136,5 +149,6 @@ private:
 
 Q_DECLARE_METATYPE(RequestPageHarness::Case)
 Q_DECLARE_METATYPE(RequestPageHarness::Answer)
+Q_DECLARE_METATYPE(RequestPageHarness::Revisit)
 
 #endif // REQUESTPAGEHARNESS_H
