@@ -11,6 +11,7 @@
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoPreviewItem.h"
 #include "settings/SwDevAdmin.h"
+#include "support/DispatchFixture.h"
 #include "support/HomeShell.h"
 #include "support/ProfileRunner.h"
 #include "sys/CommCmdIds.h"
@@ -39,16 +40,6 @@ QByteArray settings(const QList<int> &paired)
         ini += "[dev" + QByteArray::number(i) + "]\nszCamName=Door " + QByteArray::number(i)
             + "\ntqMac=A0:00:00:00:00:0" + QByteArray::number(i) + "\ndevPowerSupply=1\n";
     return ini;
-}
-
-void deliver(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(payload.size());
-    std::memcpy(rec.data, payload.constData(), rec.len);
-    CommMsgHander::getInstance()->dispatchMsg(rec);
 }
 
 QByteArray sentPayload(const QList<STR_MSG_DATA> &sent, quint32 cmd)
@@ -152,7 +143,7 @@ void TstDevicesGridSettings::deletedDeviceReloadsTheGrid()
     // The controller unpairs device 0 and confirms.
     setPaired({1});
     GlobalStackedWidget::getInstance()->resetSwitchEnable(); // the reply comes later than 500 ms
-    deliver(DELETE_DEV_RESP, CommReplyTable::buildReply(DELETE_DEV_REQ, request, 0));
+    DispatchFixture::deliver(DELETE_DEV_RESP, CommReplyTable::buildReply(DELETE_DEV_REQ, request, 0));
     QVERIFY(grid()->refreshFlag());
     QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(m_shell->home()));
     // Back on the grid: the devices are read again.

@@ -2,15 +2,13 @@
 
 #include "comm/CommWidget.h"
 #include "devices/VideoViewForm.h"
+#include "support/DispatchFixture.h"
 #include "support/SentFrames.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/PayloadView.h"
 
-
-#include <cstring>
 
 QByteArray LiveViewFixture::macOf(int dev)
 {
@@ -71,12 +69,7 @@ LiveViewFixture::LiveViewFixture(int profile, const QByteArray &settings)
 
 void LiveViewFixture::deliver(quint32 cmd, const QByteArray &payload)
 {
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(qMin(payload.size(), int(sizeof(rec.data))));
-    std::memcpy(rec.data, payload.constData(), rec.len);
-    CommMsgHander::getInstance()->dispatchMsg(rec);
+    DispatchFixture::deliver(cmd, payload);
 }
 
 void LiveViewFixture::push(const QList<Entry> &channels)
@@ -104,25 +97,15 @@ bool LiveViewFixture::isShown() const
 
 QList<STR_MSG_DATA> LiveViewFixture::sent()
 {
-    QList<STR_MSG_DATA> out;
-    for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
-        if (rec.cmd != KEY_CLICK_REQ)
-            out << rec;
-    }
-    return out;
+    return SentFrames::takeRequests();
 }
 
 QList<STR_MSG_DATA> LiveViewFixture::sentOf(const QList<STR_MSG_DATA> &all, quint32 cmd)
 {
-    QList<STR_MSG_DATA> out;
-    for (const STR_MSG_DATA &rec : all) {
-        if (rec.cmd == cmd)
-            out << rec;
-    }
-    return out;
+    return recordsOf(all, cmd);
 }
 
 QByteArray LiveViewFixture::payload(const STR_MSG_DATA &rec)
 {
-    return QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len));
+    return payloadBytes(rec);
 }

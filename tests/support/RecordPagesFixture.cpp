@@ -4,11 +4,11 @@
 #include "devices/MessageCenterFormN730.h"
 #include "devices/PlaybackViewForm.h"
 #include "devices/UnlockRecordShowForm.h"
+#include "support/DispatchFixture.h"
 #include "support/LiveViewFixture.h"
 #include "support/SentFrames.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 #include "sys/CommSqliteHelper.h"
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QFile>
 
-#include <cstring>
 
 namespace {
 const QString kDb = QStringLiteral("/mnt/extsd/rec/record.db");
@@ -113,30 +112,18 @@ void RecordPagesFixture::home()
 
 void RecordPagesFixture::deliver(quint32 cmd, const QByteArray &payload)
 {
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(qMin(payload.size(), int(sizeof(rec.data))));
-    std::memcpy(rec.data, payload.constData(), rec.len);
-    CommMsgHander::getInstance()->dispatchMsg(rec);
+    DispatchFixture::deliver(cmd, payload);
 }
 
 QList<STR_MSG_DATA> RecordPagesFixture::sent()
 {
-    QList<STR_MSG_DATA> out;
-    for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
-        if (rec.cmd != KEY_CLICK_REQ)
-            out << rec;
-    }
-    return out;
+    return SentFrames::takeRequests();
 }
 
 QList<QByteArray> RecordPagesFixture::payloadsOf(const QList<STR_MSG_DATA> &all, quint32 cmd)
 {
     QList<QByteArray> out;
-    for (const STR_MSG_DATA &rec : all) {
-        if (rec.cmd == cmd)
-            out << QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len));
-    }
+    for (const STR_MSG_DATA &rec : recordsOf(all, cmd))
+        out << payloadBytes(rec);
     return out;
 }

@@ -3,6 +3,7 @@
 #include "comm/CommMessageLabel.h"
 #include "comm/CommRequestPage.h"
 #include "comm/CommWTransition.h"
+#include "support/DispatchFixture.h"
 #include "support/SentFrames.h"
 #include "sys/CommHander.h"
 #include "sys/CommMsgHander.h"
@@ -172,12 +173,7 @@ QByteArray RequestPageHarness::takeRequest(quint32 cmd, QString *why)
 
 void RequestPageHarness::deliver(quint32 cmd, const QByteArray &payload)
 {
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(qMin(payload.size(), MSG_DATA_MAX));
-    std::memcpy(rec.data, payload.constData(), rec.len);
-    CommMsgHander::getInstance()->dispatchMsg(rec);
+    DispatchFixture::deliver(cmd, payload);
 }
 
 QByteArray RequestPageHarness::reply(quint32 requestId, const QByteArray &request, quint8 result)
@@ -244,12 +240,7 @@ QImage RequestPageHarness::grab() const
 
 QList<STR_MSG_DATA> RequestPageHarness::takeRequests()
 {
-    QList<STR_MSG_DATA> requests;
-    for (const STR_MSG_DATA &m : takeSent()) {
-        if (m.cmd != KEY_CLICK_REQ)
-            requests.append(m);
-    }
-    return requests;
+    return SentFrames::takeRequests(CommMsgHander::getInstance());
 }
 
 QByteArray RequestPageHarness::otherCommand(quint32 replyId, quint32 *otherId)

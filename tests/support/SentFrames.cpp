@@ -3,6 +3,7 @@
 #include "ctrl/MsgFrame.h"
 #include "ctrl/MsgQueue.h"
 #include "ctrl/SendMsgThread.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommMsgHander.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,16 @@ QList<STR_MSG_DATA> SentFrames::takeQueued(CommMsgHander *link)
     STR_MSG_DATA rec;
     while (link->sendThread()->takeFirst(rec))
         out.append(rec);
+    return out;
+}
+
+QList<STR_MSG_DATA> SentFrames::takeRequests(CommMsgHander *link)
+{
+    QList<STR_MSG_DATA> out;
+    for (const STR_MSG_DATA &rec : takeQueued(link)) {
+        if (rec.cmd != KEY_CLICK_REQ)
+            out << rec;
+    }
     return out;
 }
 
@@ -103,6 +114,21 @@ int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd)
     for (const STR_MSG_DATA &r : recs)
         n += r.cmd == cmd ? 1 : 0;
     return n;
+}
+
+QList<STR_MSG_DATA> recordsOf(const QList<STR_MSG_DATA> &recs, quint32 cmd)
+{
+    QList<STR_MSG_DATA> out;
+    for (const STR_MSG_DATA &r : recs) {
+        if (r.cmd == cmd)
+            out << r;
+    }
+    return out;
+}
+
+QByteArray payloadBytes(const STR_MSG_DATA &rec)
+{
+    return QByteArray(reinterpret_cast<const char *>(rec.data), int(qMin<quint32>(rec.len, MSG_DATA_MAX)));
 }
 
 PayloadView payloadView(const STR_MSG_DATA &rec)

@@ -24,6 +24,8 @@ class SentFrames
 public:
     // Empties the link's send list (default: the process-wide link); the records, oldest first.
     static QList<STR_MSG_DATA> takeQueued(CommMsgHander *link = nullptr);
+    // The same without the key clicks a page sends on every touch: what the page asked for.
+    static QList<STR_MSG_DATA> takeRequests(CommMsgHander *link = nullptr);
     // A frame the controller would send, as the link assembles it.
     static STR_MSG_BUF frame(quint32 cmd, const QByteArray &payload);
 
@@ -57,5 +59,9 @@ PayloadView payloadView(const STR_MSG_DATA &rec);
 
 // The number of records with the given command.
 int countCmd(const QList<STR_MSG_DATA> &recs, quint32 cmd);
+// The records with the given command, oldest first.
+QList<STR_MSG_DATA> recordsOf(const QList<STR_MSG_DATA> &recs, quint32 cmd);
+// A record's payload: its length, not the whole buffer.
+QByteArray payloadBytes(const STR_MSG_DATA &rec);
 
 #endif // SENTFRAMES_H

@@ -6,24 +6,18 @@
 #include "sim/SimCommandParser.h"
 #include "sim/SimLiveChannels.h"
 #include "sim/SimResponder.h"
+#include "support/DispatchFixture.h"
 #include "support/LogCapture.h"
-#include "support/RecordingPage.h"
 #include "support/SentFrames.h"
-#include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommCmdNames.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
 #include "sys/CommReplyTable.h"
-#include "sys/FullScreenWidget.h"
-#include "sys/GlobalStackedWidget.h"
-#include "sys/MainStatusBar.h"
 
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 class TstCommReplyTable : public QObject
@@ -54,72 +48,34 @@ private slots:
 private:
     // One row per message of the table; with `withFields` only those that have bytes to read.
     void addRowPerMessage(bool withFields);
-    void inject(quint32 cmd, const QByteArray &payload);
-    int signalCount() const;
 
-    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<DispatchFixture> m_fx;
     CommHander *m_facade = nullptr;
-    CommMsgHander *m_link = nullptr;
-    RecordingPage *m_main = nullptr;
-    RecordingPage *m_full = nullptr;
-    QList<QSignalSpy *> m_spies;
+    QSignalSpy *m_respSignal = nullptr;
 };
 
 void TstCommReplyTable::initTestCase()
 {
-    m_root.reset(new TestRoot);
-    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
-    m_facade = CommHander::getInstance(0);
-    m_facade->stopTimer();
-    m_link = CommMsgHander::getInstance();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
-
-    GlobalStackedWidget::addPageWidget(new RecordingPage(QStringLiteral("Spare")));
-    m_main = new RecordingPage(QStringLiteral("InnerPage"));
-    GlobalStackedWidget::addPageWidget(m_main);
-    QCOMPARE(GlobalStackedWidget::pushWidget(m_main), 0);
-    // Not the live view, so that no device event brings one up.
-    m_full = new RecordingPage(QStringLiteral("RootPage"));
-    FullScreenWidget::addPageWidget(m_full);
-    FullScreenWidget::pushWidget(m_full);
-
-    CommHander *f = m_facade;
-    m_spies << new QSignalSpy(f, &CommHander::setRespSignal) << new QSignalSpy(f, &CommHander::setRespArrived)
-            << new QSignalSpy(f, &CommHander::syncMuteSignal) << new QSignalSpy(f, &CommHander::wifiInfoChange)
-            << new QSignalSpy(f, &CommHander::wifiScanSignal) << new QSignalSpy(f, &CommHander::sdCardChange)
-            << new QSignalSpy(f, &CommHander::sysUpdateResp) << new QSignalSpy(f, &CommHander::screenOnOffChange)
-            << new QSignalSpy(f, &CommHander::startupShowSignal);
+    m_fx.reset(new DispatchFixture);
+    QVERIFY(m_fx->isValid());
+    m_facade = m_fx->facade;
+    m_respSignal = m_fx->watch(&CommHander::setRespSignal);
+    m_fx->watch(&CommHander::setRespArrived);
+    m_fx->watch(&CommHander::syncMuteSignal);
+    m_fx->watch(&CommHander::wifiInfoChange);
+    m_fx->watch(&CommHander::wifiScanSignal);
+    m_fx->watch(&CommHander::sdCardChange);
+    m_fx->watch(&CommHander::sysUpdateResp);
+    m_fx->watch(&CommHander::screenOnOffChange);
+    m_fx->watch(&CommHander::startupShowSignal);
 }
 
 void TstCommReplyTable::init()
 {
-    m_main->received.clear();
-    m_full->received.clear();
-    for (QSignalSpy *s : m_spies)
-        s->clear();
-    SentFrames::takeQueued(m_link);
+    m_fx->clear();
     for (int i = 0; i < 4; ++i)
         m_facade->setDevMissCall(i, 0);
     m_facade->setMissPir(false);
-}
-
-int TstCommReplyTable::signalCount() const
-{
-    int n = 0;
-    for (const QSignalSpy *s : m_spies)
-        n += s->count();
-    return n;
-}
-
-void TstCommReplyTable::inject(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(payload.size());
-    std::memcpy(rec.data, payload.constData(), size_t(payload.size()));
-    m_link->dispatchMsg(rec);
 }
 
 void TstCommReplyTable::rowsAreConsistent()
@@ -277,17 +233,17 @@ void TstCommReplyTable::oneByteShortIsDropped()
     QFETCH(int, minLength);
     LogCapture log;
     // Device 0 and result 0 where the bytes are: exactly what a short message must not become.
-    inject(cmd, QByteArray(minLength - 1, '\0'));
-    QCOMPARE(m_main->received.size(), 0);
-    QCOMPARE(m_full->received.size(), 0);
-    QCOMPARE(signalCount(), 0);
+    DispatchFixture::deliver(cmd, QByteArray(minLength - 1, '\0'));
+    QCOMPARE(m_fx->mainPage->received.size(), 0);
+    QCOMPARE(m_fx->fullPage->received.size(), 0);
+    QCOMPARE(m_fx->signalCount(), 0);
     // The controller's own pushes and requests are still answered (it waits for the answer);
     // replies to the interface's requests get nothing.
     static const QList<quint32> answered = {
         PUSH_DEV_EVENT_REQ, PUSH_RECORD_VIDEO_STATE_REQ, DEV_PICKUP_REQ, DEV_HANGUP_REQ, DEV_UNLOCK_REQ,
         PUSH_DEV_PIR_EVENT_REQ, PUSH_DEV_CALL_EVENT_REQ, DEV_TALK_REQ, DEV_PIXCH_REQ, DEV_SOUND_REQ,
         PUSH_DEV_MESSAGE_EVENT_REQ};
-    const QList<STR_MSG_DATA> sent = SentFrames::takeQueued(m_link);
+    const QList<STR_MSG_DATA> sent = SentFrames::takeQueued(m_fx->link);
     if (answered.contains(cmd)) {
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().cmd, cmd + 1);
@@ -308,21 +264,21 @@ void TstCommReplyTable::fullLengthReachesItsRoutes()
     QFETCH(int, minLength);
     const CommReplyRow *row = CommReplyTable::find(cmd);
     LogCapture log;
-    inject(cmd, QByteArray(minLength, '\0'));
+    DispatchFixture::deliver(cmd, QByteArray(minLength, '\0'));
     QCOMPARE(log.count(QStringLiteral("dropped")), 0);
     // Byte 19 is 0 here: a sound message goes to the live view.
     const bool toMain = row->routesTo(CommReplyRoute::MainPage);
     const bool toFull = row->routesTo(CommReplyRoute::FullScreenPage) || row->routesTo(CommReplyRoute::ByByte19);
-    QCOMPARE(m_main->received.size(), toMain ? 1 : 0);
-    QCOMPARE(m_full->received.size(), toFull ? 1 : 0);
+    QCOMPARE(m_fx->mainPage->received.size(), toMain ? 1 : 0);
+    QCOMPARE(m_fx->fullPage->received.size(), toFull ? 1 : 0);
     const int len = row->routesTo(CommReplyRoute::PageLength) ? minLength : 4;
-    for (const RecordingPage *page : {m_main, m_full}) {
+    for (const RecordingPage *page : {m_fx->mainPage, m_fx->fullPage}) {
         if (!page->received.isEmpty()) {
             QCOMPARE(page->received.first().cmd, uint(cmd));
             QCOMPARE(page->received.first().len, len);
         }
     }
-    QCOMPARE(m_spies.at(0)->count(), row->routesTo(CommReplyRoute::RespSignal) ? 1 : 0);
+    QCOMPARE(m_respSignal->count(), row->routesTo(CommReplyRoute::RespSignal) ? 1 : 0);
 }
 
 void TstCommReplyTable::deviceOutOfRangeIndexesNothing_data()
@@ -355,7 +311,7 @@ void TstCommReplyTable::deviceOutOfRangeIndexesNothing()
     PayloadView::putI32(p, 20, -40);
     PayloadView::putI32(p, 24, -50);
     LogCapture log;
-    inject(cmd, p);
+    DispatchFixture::deliver(cmd, p);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(m_facade->getDevRemainingBattery(i), 10);
         QCOMPARE(m_facade->devMissCall(i), 0);
@@ -375,14 +331,14 @@ void TstCommReplyTable::settingRepliesCarryTheirId()
     QSignalSpy arrived(m_facade, &CommHander::setRespArrived);
     QByteArray p(2, '\0');
     p[1] = 1;
-    inject(SET_LANGUAGE_RESP, p);
-    inject(SET_BACKLIGHT_RESP, QByteArray(2, '\0'));
+    DispatchFixture::deliver(SET_LANGUAGE_RESP, p);
+    DispatchFixture::deliver(SET_BACKLIGHT_RESP, QByteArray(2, '\0'));
     QCOMPARE(arrived.count(), 2);
     QCOMPARE(arrived.at(0).at(0).toUInt(), SET_LANGUAGE_RESP);
     QCOMPARE(arrived.at(0).at(1).toBool(), false);
     QCOMPARE(arrived.at(1).at(0).toUInt(), SET_BACKLIGHT_RESP);
     QCOMPARE(arrived.at(1).at(1).toBool(), true);
-    QCOMPARE(m_spies.at(0)->count(), 2); // the old signal stays
+    QCOMPARE(m_respSignal->count(), 2); // the old signal stays
 }
 
 QTEST_MAIN(TstCommReplyTable)

@@ -3,21 +3,14 @@
 // dispatcher refuses it, so nothing reaches a page, a signal or a cache, and a zero byte never
 // reads as success. The offsets are the protocol's, written here apart from the reply table, so
 // a wrong row there shows up as a failure here; the same reply one byte longer gets through.
+#include "support/DispatchFixture.h"
 #include "support/LogCapture.h"
-#include "support/RecordingPage.h"
 #include "support/SentFrames.h"
-#include "support/TestRoot.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
-#include "sys/CommMsgHander.h"
-#include "sys/FullScreenWidget.h"
-#include "sys/GlobalStackedWidget.h"
-#include "sys/MainStatusBar.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 class TstSystemReplies : public QObject
@@ -30,67 +23,31 @@ private slots:
     void cutShortIsRefused();
 
 private:
-    void inject(quint32 cmd, const QByteArray &payload);
     // Pages reached, signals emitted and the cached run time changed since init().
     int effects() const;
 
-    std::unique_ptr<TestRoot> m_root;
-    CommHander *m_facade = nullptr;
-    CommMsgHander *m_link = nullptr;
-    RecordingPage *m_main = nullptr;
-    RecordingPage *m_full = nullptr;
-    QList<QSignalSpy *> m_spies;
+    std::unique_ptr<DispatchFixture> m_fx;
 };
 
 void TstSystemReplies::initTestCase()
 {
-    m_root.reset(new TestRoot);
-    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
-    QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
-    m_facade = CommHander::getInstance(0);
-    m_facade->stopTimer();
-    m_link = CommMsgHander::getInstance();
-    MainStatusBar::getInstance()->setCardInsertChecks({});
-
-    GlobalStackedWidget::addPageWidget(new RecordingPage(QStringLiteral("Spare")));
-    m_main = new RecordingPage(QStringLiteral("SettingsPage"));
-    GlobalStackedWidget::addPageWidget(m_main);
-    QCOMPARE(GlobalStackedWidget::pushWidget(m_main), 0);
-    m_full = new RecordingPage(QStringLiteral("RootPage"));
-    FullScreenWidget::addPageWidget(m_full);
-    FullScreenWidget::pushWidget(m_full);
-
-    CommHander *f = m_facade;
-    m_spies << new QSignalSpy(f, &CommHander::setRespSignal) << new QSignalSpy(f, &CommHander::sysUpdateResp)
-            << new QSignalSpy(f, &CommHander::sdCardChange) << new QSignalSpy(f, &CommHander::wifiScanSignal);
+    m_fx.reset(new DispatchFixture(QStringLiteral("SettingsPage")));
+    QVERIFY(m_fx->isValid());
+    m_fx->watch(&CommHander::setRespSignal);
+    m_fx->watch(&CommHander::sysUpdateResp);
+    m_fx->watch(&CommHander::sdCardChange);
+    m_fx->watch(&CommHander::wifiScanSignal);
 }
 
 void TstSystemReplies::init()
 {
-    m_main->received.clear();
-    m_full->received.clear();
-    for (QSignalSpy *s : m_spies)
-        s->clear();
-    m_facade->m_runTime = 0;
-    SentFrames::takeQueued(m_link);
-}
-
-void TstSystemReplies::inject(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(payload.size());
-    std::memcpy(rec.data, payload.constData(), size_t(payload.size()));
-    m_link->dispatchMsg(rec);
+    m_fx->clear();
+    m_fx->facade->m_runTime = 0;
 }
 
 int TstSystemReplies::effects() const
 {
-    int n = m_main->received.size() + m_full->received.size() + (m_facade->m_runTime != 0 ? 1 : 0);
-    for (const QSignalSpy *s : m_spies)
-        n += s->count();
-    return n;
+    return m_fx->pageCount() + m_fx->signalCount() + (m_fx->facade->m_runTime != 0 ? 1 : 0);
 }
 
 void TstSystemReplies::cutShortIsRefused_data()
@@ -133,12 +90,12 @@ void TstSystemReplies::cutShortIsRefused()
         reply[valueAt] = '\x3c';
 
     LogCapture log;
-    inject(cmd, reply.left(lastByte));
+    DispatchFixture::deliver(cmd, reply.left(lastByte));
     QCOMPARE(effects(), 0);
     QCOMPARE(log.count(QStringLiteral("dropped")), 1);
-    QCOMPARE(SentFrames::takeQueued(m_link).size(), 0);
+    QCOMPARE(SentFrames::takeQueued(m_fx->link).size(), 0);
 
-    inject(cmd, reply);
+    DispatchFixture::deliver(cmd, reply);
     QVERIFY2(effects() > 0, "the whole reply gets through");
     QCOMPARE(log.count(QStringLiteral("dropped")), 1);
 }

@@ -4,6 +4,7 @@
 #include "ctrl/GpioInterrupt.h"
 #include "ctrl/GpioWatchers.h"
 #include "support/BoxAnswerer.h"
+#include "support/DispatchFixture.h"
 #include "support/HomeShell.h"
 #include "support/LogCapture.h"
 #include "support/ProfileRunner.h"
@@ -57,17 +58,6 @@ void openGuard()
     GlobalStackedWidget::getInstance()->resetSwitchEnable();
 }
 
-// One message from the controller, through the real dispatcher.
-void deliver(quint32 cmd, const QByteArray &payload)
-{
-    STR_MSG_DATA rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.cmd = cmd;
-    rec.len = quint32(qMin(payload.size(), MSG_DATA_MAX));
-    std::memcpy(rec.data, payload.constData(), rec.len);
-    CommMsgHander::getInstance()->dispatchMsg(rec);
-}
-
 // The controller's SD-card report: capacities in K.
 void reportCard(bool present, quint64 totalK = 0, quint64 freeK = 0)
 {
@@ -75,7 +65,7 @@ void reportCard(bool present, quint64 totalK = 0, quint64 freeK = 0)
     PayloadView::putU64(b, 8, totalK);
     PayloadView::putU64(b, 16, freeK);
     b[24] = present ? 1 : 0;
-    deliver(GET_SD_INFO_RESP, b);
+    DispatchFixture::deliver(GET_SD_INFO_RESP, b);
 }
 
 QByteArray codeReply(int style, int result, int length = 66)
@@ -346,7 +336,7 @@ void TstSysTestMainForm::replies()
     menu->hugeicPage()->setHgTestStyle(1);
     QVERIFY(m_shell->root().writeFile(kCard, "[HUGEIC_TEST]\nhg_test_style=1\n"));
 
-    deliver(cmd, payload);
+    DispatchFixture::deliver(cmd, payload);
     QCOMPARE(visibleToastText(menu), toast);
     QCOMPARE(menu->hugeicPage()->hgTestStyle(), storedStyle);
     SysTestConfig config;
