@@ -7,29 +7,23 @@
 #include "support/SimProcess.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
-#include "support/TimeScale.h"
+#include "support/UiProcess.h"
 
 #include "ScreenDiff.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 // The wall-clock time the stand-in reports; the emulated board's run uses the same.
 const char kClock[] = "2026-05-20T09:30:00";
 
-void stop(QProcess &p)
+// Waits until the interface has saved picture number `n` of the pattern; returns its path.
+QString waitForPicture(UiProcess &ui, const QString &pattern, int n)
 {
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
+    const QString path = pattern.arg(n);
+    return ui.waitFor(QStringLiteral("screenshot saved: %1").arg(path)) ? path : QString();
 }
 } // namespace
 
@@ -39,26 +33,7 @@ class TstE2eCall : public QObject
 private slots:
     void callSequence_data();
     void callSequence();
-
-private:
-    // Waits until the interface has saved picture number `n`; returns its path. Both programs'
-    // output is read meanwhile: a stand-in whose output pipe fills up stops answering.
-    QString waitForPicture(QProcess &ui, QProcess &sim, QString *log, const QString &pattern, int n);
 };
-
-QString TstE2eCall::waitForPicture(QProcess &ui, QProcess &sim, QString *log, const QString &pattern, int n)
-{
-    const QString path = pattern.arg(n);
-    const QString saved = QStringLiteral("screenshot saved: %1").arg(path);
-    QElapsedTimer t;
-    t.start();
-    while (!log->contains(saved) && t.elapsed() < TimeScale::ms(30000)) {
-        QTest::qWait(100);
-        *log += QString::fromLocal8Bit(ui.readAll());
-        sim.readAll();
-    }
-    return log->contains(saved) ? path : QString();
-}
 
 void TstE2eCall::callSequence_data()
 {
@@ -87,41 +62,31 @@ void TstE2eCall::callSequence()
     QString seedError;
     QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
 
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::MergedChannels);
-    TestProgram::start(sim, TestProgram::path(QStringLiteral("controller-sim")),
-                       {QStringLiteral("--clock"), QLatin1String(kClock),
+    SimProcess sim;
+    QVERIFY2(sim.start({QStringLiteral("--clock"), QLatin1String(kClock),
                         // the call stays "loading", as on the emulated board, whatever the speed
-                        QStringLiteral("--playing-ms"), QStringLiteral("60000")});
-    QVERIFY(sim.waitForStarted(10000));
+                        QStringLiteral("--playing-ms"), QStringLiteral("60000")}),
+             qPrintable(sim.error()));
 
     const QString dir = QDir(root.root()).absoluteFilePath(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(dir));
     const QString pattern = dir + QStringLiteral("/shot-%1.png");
-    QProcess ui;
-    ui.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("UI_SCREENSHOT"), pattern);
-    ui.setProcessEnvironment(env);
-    TestProgram::start(ui, TestProgram::path(QStringLiteral("indoorui")));
-    QVERIFY(ui.waitForStarted(10000));
+    UiProcess ui;
+    QVERIFY(ui.start(pattern));
 
-    QString log;
-    const QString home = waitForPicture(ui, sim, &log, pattern, 1);
-    QVERIFY2(!home.isEmpty(), qPrintable(log.right(900)));
+    const QString home = waitForPicture(ui, pattern, 1);
+    QVERIFY2(!home.isEmpty(), qPrintable(ui.log().right(900)));
     // The card goes out and back in before the call, as on the emulated board.
-    sim.readAll();
-    sim.write("sd out\n");
-    QByteArray simOut;
-    QTRY_VERIFY_WITH_TIMEOUT((simOut += sim.readAll()).contains("GET_SD_INFO_RESP"), TimeScale::ms(10000));
-    sim.write("sd in\ncall 0\n");
-    const QString live = waitForPicture(ui, sim, &log, pattern, 2);
-    QVERIFY2(!live.isEmpty(), qPrintable(log.right(900)));
-    sim.write("hangup 0\n");
-    const QString after = waitForPicture(ui, sim, &log, pattern, 3);
-    QVERIFY2(!after.isEmpty(), qPrintable(log.right(900)));
-    stop(ui);
-    stop(sim);
+    QVERIFY2(sim.type("sd out", QStringLiteral("GET_SD_INFO_RESP")), qPrintable(sim.output()));
+    sim.write("sd in\ncall 0");
+    const QString live = waitForPicture(ui, pattern, 2);
+    QVERIFY2(!live.isEmpty(), qPrintable(ui.log().right(900)));
+    sim.write("hangup 0");
+    const QString after = waitForPicture(ui, pattern, 3);
+    QVERIFY2(!after.isEmpty(), qPrintable(ui.log().right(900)));
+    ui.stop();
+    sim.stop();
+    const QString &log = ui.log();
     QVERIFY(log.contains(QLatin1String("VideoViewForm::showEvent")));
     QVERIFY(log.contains(QLatin1String("VideoViewForm::hideEvent")));
 

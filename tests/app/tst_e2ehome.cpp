@@ -2,27 +2,14 @@
 // The window comes up on the controller's answer, the home screen asks for the time, and a
 // picture of the window is saved to screenshots/e2e-home-profile<N>.png in the build folder.
 #include "support/ProfileRunner.h"
-#include "support/TestProgram.h"
+#include "support/SimProcess.h"
 #include "support/TestRoot.h"
+#include "support/UiProcess.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
 #include <QTest>
-
-namespace {
-void stop(QProcess &p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-}
-} // namespace
 
 class TstE2eHome : public QObject
 {
@@ -52,27 +39,21 @@ void TstE2eHome::homeScreen()
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
     QVERIFY(root.writeFile(QStringLiteral("/usr/ztinfo/screen_resolution"), resolution));
 
-    QProcess sim;
-    TestProgram::start(sim, TestProgram::path(QStringLiteral("controller-sim")), {QStringLiteral("--demo")});
-    QVERIFY(sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path(QStringLiteral("/ztdisk/sysconfig.ini"))), 10000);
+    SimProcess sim;
+    QVERIFY2(sim.start({QStringLiteral("--demo")}), qPrintable(sim.error()));
+    QVERIFY(QFileInfo::exists(root.path(QStringLiteral("/ztdisk/sysconfig.ini"))));
 
     const QString dir = ProfileRunner::screenshotDir();
     const QString shot = QDir(dir).absoluteFilePath(QStringLiteral("e2e-home-profile%1.png").arg(profile));
     QFile::remove(shot);
 
-    QProcess ui;
-    ui.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("UI_SCREENSHOT"), shot);
-    ui.setProcessEnvironment(env);
-    TestProgram::start(ui, TestProgram::path(QStringLiteral("indoorui")));
-    QVERIFY(ui.waitForStarted(10000));
-    QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(ui.readAll())).contains(QLatin1String("screenshot saved:")), 30000);
-    stop(ui);
-    stop(sim);
-    const QString simOut = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    UiProcess ui;
+    QVERIFY(ui.start(shot));
+    QVERIFY2(ui.waitFor(QStringLiteral("screenshot saved:")), qPrintable(ui.log().right(900)));
+    ui.stop();
+    sim.stop();
+    const QString &log = ui.log();
+    const QString &simOut = sim.output();
 
     QVERIFY(log.contains(QLatin1String("----------- show ------------")));
     QVERIFY2(simOut.contains(QLatin1String("-> SET_UI_STATE_RESP")), qPrintable(simOut));

@@ -8,6 +8,7 @@
 #include "support/ProfileRunner.h"
 #include "support/TestProgram.h"
 #include "support/TestRoot.h"
+#include "support/UiProcess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,17 +18,6 @@
 #include <QTest>
 
 namespace {
-void stop(QProcess &p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-}
-
 bool runSim(const QString &option)
 {
     QProcess sim;
@@ -125,28 +115,17 @@ void TstE2eUpdate::startModes()
 
     const QString path = QDir(ProfileRunner::screenshotDir()).absoluteFilePath(shot);
     QFile::remove(path);
-    QProcess ui;
-    ui.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("UI_SCREENSHOT"), path);
-    ui.setProcessEnvironment(env);
-    TestProgram::start(ui, TestProgram::path(QStringLiteral("indoorui")), {option});
-    QVERIFY(ui.waitForStarted(10000));
-    QString log;
-    auto readLog = [&]() -> const QString & {
-        log += QString::fromLocal8Bit(ui.readAll());
-        return log;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(QLatin1String("screenshot saved:")), 30000);
+    UiProcess ui;
+    QVERIFY(ui.start(path, {option}));
+    QVERIFY2(ui.waitFor(QStringLiteral("screenshot saved:")), qPrintable(ui.log().right(900)));
     if (!written.isEmpty()) {
         // The bar catches up at 50 ms per percent; the finish waits for it, at most 6 s.
-        const QRegularExpression reboot(QStringLiteral("UpdateForm\\.cpp,\\d+: reboot\\n"));
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(reboot), 30000);
+        QVERIFY2(ui.waitFor(QRegularExpression(QStringLiteral("UpdateForm\\.cpp,\\d+: reboot\\n"))),
+                 qPrintable(ui.log().right(900)));
         QTRY_COMPARE_WITH_TIMEOUT(rebootCalls(), 1, 10000);
     }
-    stop(ui);
+    ui.stop();
     QCOMPARE(rebootCalls(), written.isEmpty() ? 0 : 1);
-    log += QString::fromLocal8Bit(ui.readAll());
 
     const QImage image(path);
     QCOMPARE(image.size(), profile == 1 ? QSize(1024, 600) : QSize(1280, 800));
