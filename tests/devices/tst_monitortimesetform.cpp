@@ -1,8 +1,9 @@
-// The per-device monitor-time page through the request-page harness: the choice's request byte
-// for byte and every answer (no busy panel, no time-out); the marks of the stored value, a tap
+// The per-device monitor-time page through the request-page harness (its request and every
+// answer: tst_devicerequestpages): the marks of the stored value, a tap
 // anywhere on a row, the stored value marked again after a refusal; a toast on both profiles.
 #include "comm/CommListItem.h"
 #include "devices/MonitorTimeSetForm.h"
+#include "support/DeviceRequestCases.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -13,14 +14,8 @@
 #include <QTest>
 
 using Answer = RequestPageHarness::Answer;
-using Case = RequestPageHarness::Case;
 
 namespace {
-QByteArray head(int dev)
-{
-    return char(dev) + QByteArrayLiteral("48:3F:DA:10:00:0") + char('1' + dev) + '\0';
-}
-
 MonitorTimeSetForm *timePage(CommRequestPage *page)
 {
     return static_cast<MonitorTimeSetForm *>(page);
@@ -37,19 +32,10 @@ QList<int> marked(MonitorTimeSetForm *page)
     return minutes;
 }
 
-Case fourMinutes()
+// Device 3 set to four minutes: the row of the device pages' table.
+RequestPageHarness::Case fourMinutes()
 {
-    return Case{QStringLiteral("MonitorTimeSetForm"),
-                [](QWidget *parent) { return new MonitorTimeSetForm(parent); },
-                3,
-                [](CommRequestPage *page) { timePage(page)->buttons().at(3)->click(); },
-                SET_DEV_MONITOR_TIME_REQ,
-                head(3) + char(4),
-                SET_DEV_MONITOR_TIME_RESP,
-                20,
-                QStringLiteral("Set successfully!"),
-                QStringLiteral("Set failed!"),
-                QString()};
+    return DeviceRequestCases::byName(QStringLiteral("MonitorTimeSetForm: four minutes"));
 }
 } // namespace
 
@@ -64,8 +50,6 @@ private slots:
     void screenshot();
     void otherProfile();
 
-    void requests_data();
-    void requests();
     void storedValueMarked_data();
     void storedValueMarked();
     void tapOnRowChoosesIt();
@@ -108,24 +92,6 @@ void TstMonitorTimeSetForm::screenshot()
     QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("monitortimesetform-toast-profile%1.png").arg(profile)));
 }
 
-void TstMonitorTimeSetForm::requests_data()
-{
-    QTest::addColumn<Case>("c");
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("success") << fourMinutes() << RequestPageHarness::Success;
-    QTest::newRow("failure") << fourMinutes() << RequestPageHarness::Failure;
-    QTest::newRow("reply for another device ignored") << fourMinutes() << RequestPageHarness::OtherDevice;
-    QTest::newRow("short reply dropped") << fourMinutes() << RequestPageHarness::Short;
-    QTest::newRow("no reply: no panel, no time-out, nothing shown") << fourMinutes() << RequestPageHarness::Timeout;
-}
-
-void TstMonitorTimeSetForm::requests()
-{
-    QFETCH(Case, c);
-    QFETCH(Answer, answer);
-    QCOMPARE(m_h->check(c, answer), QString());
-}
-
 void TstMonitorTimeSetForm::storedValueMarked_data()
 {
     QTest::addColumn<int>("dev");
@@ -154,7 +120,7 @@ void TstMonitorTimeSetForm::tapOnRowChoosesIt()
         CommListItem *row = page->rows().at(1);
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 3, row->height() / 2));
         QCOMPARE(marked(page), QList<int>{2});
-        QCOMPARE(m_h->takeRequest(SET_DEV_MONITOR_TIME_REQ), head(1) + char(2));
+        QCOMPARE(m_h->takeRequest(SET_DEV_MONITOR_TIME_REQ), DeviceRequestCases::head(1) + char(2));
     }
 }
 

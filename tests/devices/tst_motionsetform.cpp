@@ -1,9 +1,10 @@
-// The per-device motion page through the request-page harness: the choice's request byte for
-// byte and every answer (busy panel, time-out); the stored option marked (none outside 0 to 3)
+// The per-device motion page through the request-page harness (its request and every answer:
+// tst_devicerequestpages): the stored option marked (none outside 0 to 3)
 // without a request, the marked option sent again, a tap anywhere on a row; a refused or
 // unanswered choice gives way to the stored value; a picture on both profiles.
 #include "comm/CommListItem.h"
 #include "devices/MotionSetForm.h"
+#include "support/DeviceRequestCases.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -14,14 +15,8 @@
 #include <QTest>
 
 using Answer = RequestPageHarness::Answer;
-using Case = RequestPageHarness::Case;
 
 namespace {
-QByteArray head(int dev)
-{
-    return char(dev) + QByteArrayLiteral("48:3F:DA:10:00:0") + char('1' + dev) + '\0';
-}
-
 MotionSetForm *motionPage(CommRequestPage *page)
 {
     return static_cast<MotionSetForm *>(page);
@@ -37,20 +32,10 @@ QList<int> marked(MotionSetForm *page)
     return values;
 }
 
-// Device 1 (stored: Low) set to High.
-Case high()
+// Device 1 (stored: Low) set to High: the row of the device pages' table.
+RequestPageHarness::Case high()
 {
-    return Case{QStringLiteral("MotionSetForm"),
-                [](QWidget *parent) { return new MotionSetForm(parent); },
-                1,
-                [](CommRequestPage *page) { motionPage(page)->buttons().at(3)->click(); },
-                SET_DEV_PIR_SENSITIVITY_REQ,
-                head(1) + char(3),
-                SET_DEV_PIR_SENSITIVITY_RESP,
-                20,
-                QStringLiteral("Set successfully!"),
-                QStringLiteral("Set failed!"),
-                QStringLiteral("Set timeout!")};
+    return DeviceRequestCases::byName(QStringLiteral("MotionSetForm: high"));
 }
 } // namespace
 
@@ -65,8 +50,6 @@ private slots:
     void screenshot();
     void otherProfile();
 
-    void requests_data();
-    void requests();
     void storedValueMarked_data();
     void storedValueMarked();
     void markedOptionSentAgain();
@@ -110,24 +93,6 @@ void TstMotionSetForm::screenshot()
     QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("settings-motion-profile%1.png").arg(profile)));
 }
 
-void TstMotionSetForm::requests_data()
-{
-    QTest::addColumn<Case>("c");
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("success") << high() << RequestPageHarness::Success;
-    QTest::newRow("failure") << high() << RequestPageHarness::Failure;
-    QTest::newRow("reply for another device: panel and time-out go on") << high() << RequestPageHarness::OtherDevice;
-    QTest::newRow("short reply dropped") << high() << RequestPageHarness::Short;
-    QTest::newRow("no reply: time-out") << high() << RequestPageHarness::Timeout;
-}
-
-void TstMotionSetForm::requests()
-{
-    QFETCH(Case, c);
-    QFETCH(Answer, answer);
-    QCOMPARE(m_h->check(c, answer), QString());
-}
-
 void TstMotionSetForm::storedValueMarked_data()
 {
     QTest::addColumn<int>("dev");
@@ -156,7 +121,7 @@ void TstMotionSetForm::markedOptionSentAgain()
     QCOMPARE(marked(page), QList<int>{1});
     page->buttons().at(1)->click();
     QCOMPARE(marked(page), QList<int>{1});
-    QCOMPARE(m_h->takeRequest(SET_DEV_PIR_SENSITIVITY_REQ), head(1) + char(1));
+    QCOMPARE(m_h->takeRequest(SET_DEV_PIR_SENSITIVITY_REQ), DeviceRequestCases::head(1) + char(1));
     QVERIFY(RequestPageHarness::panelUp(page));
 }
 
@@ -167,7 +132,7 @@ void TstMotionSetForm::tapOnRowChoosesIt()
     CommListItem *row = page->rows().at(2);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 3, row->height() / 2));
     QCOMPARE(marked(page), QList<int>{2});
-    QCOMPARE(m_h->takeRequest(SET_DEV_PIR_SENSITIVITY_REQ), head(0) + char(2));
+    QCOMPARE(m_h->takeRequest(SET_DEV_PIR_SENSITIVITY_REQ), DeviceRequestCases::head(0) + char(2));
 }
 
 void TstMotionSetForm::refusedOrLostChoiceMarksStoredValue_data()

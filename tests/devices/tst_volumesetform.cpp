@@ -1,8 +1,9 @@
-// The per-device volume page through the request-page harness: the two sliders' requests byte
-// for byte and every answer of the controller; the stored values on opening and again after a
+// The per-device volume page through the request-page harness (the two sliders' requests and
+// every answer: tst_devicerequestpages): the stored values on opening and again after a
 // refused or unanswered change; pictures of the wait and of a toast on both screen profiles.
 #include "comm/CommSlider.h"
 #include "devices/VolumeSetForm.h"
+#include "support/DeviceRequestCases.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -11,15 +12,8 @@
 #include <QTest>
 
 using Answer = RequestPageHarness::Answer;
-using Case = RequestPageHarness::Case;
 
 namespace {
-// Device n's head: its number and "48:3F:DA:10:00:0<n+1>" with a terminating zero.
-QByteArray head(int dev)
-{
-    return char(dev) + QByteArrayLiteral("48:3F:DA:10:00:0") + char('1' + dev) + '\0';
-}
-
 VolumeSetForm *volumePage(CommRequestPage *page)
 {
     return static_cast<VolumeSetForm *>(page);
@@ -32,31 +26,10 @@ void release(CommSlider *slider, int value)
     emit slider->endValueChanged(value);
 }
 
-Case talkCase()
+// Device 1's talk volume (stored 50) set to 70: the row of the device pages' table.
+RequestPageHarness::Case talkCase()
 {
-    return Case{QStringLiteral("VolumeSetForm talk"),
-                [](QWidget *parent) { return new VolumeSetForm(parent); },
-                1,
-                [](CommRequestPage *page) { release(volumePage(page)->talkSlider(), 70); },
-                SET_DEV_TALK_VOLUME_REQ,
-                head(1) + char(70),
-                SET_DEV_TALK_VOLUME_RESP,
-                20,
-                QStringLiteral("Set successfully!"),
-                QStringLiteral("Set failed!"),
-                QStringLiteral("Set timeout!")};
-}
-
-Case ringCase()
-{
-    Case c = talkCase();
-    c.page = QStringLiteral("VolumeSetForm ring");
-    c.devNo = 3;
-    c.act = [](CommRequestPage *page) { release(volumePage(page)->ringSlider(), 5); };
-    c.requestId = SET_DEV_RINGTONE_VOLUME_REQ;
-    c.request = head(3) + char(5);
-    c.replyId = SET_DEV_RINGTONE_VOLUME_RESP;
-    return c;
+    return DeviceRequestCases::byName(QStringLiteral("VolumeSetForm: talk volume"));
 }
 } // namespace
 
@@ -71,8 +44,6 @@ private slots:
     void screenshots();
     void otherProfile();
 
-    void requests_data();
-    void requests();
     void openingLoadsStoredValuesAndSendsNothing();
     void storedValueShownAgain_data();
     void storedValueShownAgain();
@@ -119,32 +90,6 @@ void TstVolumeSetForm::screenshots()
     // The panel darkens the page; the toast leaves it as it is.
     const QPoint corner(5, busy.height() - 5);
     QVERIFY(busy.pixelColor(corner).lightness() < toast.pixelColor(corner).lightness());
-}
-
-void TstVolumeSetForm::requests_data()
-{
-    QTest::addColumn<Case>("c");
-    QTest::addColumn<Answer>("answer");
-    const struct
-    {
-        const char *name;
-        Answer answer;
-    } answers[] = {{"success", RequestPageHarness::Success},
-                   {"failure", RequestPageHarness::Failure},
-                   {"reply for another device ignored, wait goes on", RequestPageHarness::OtherDevice},
-                   {"short reply dropped, wait goes on", RequestPageHarness::Short},
-                   {"no reply: time-out", RequestPageHarness::Timeout}};
-    for (const Case &c : {talkCase(), ringCase()}) {
-        for (const auto &a : answers)
-            QTest::newRow(qPrintable(c.page + QStringLiteral(": ") + QLatin1String(a.name))) << c << a.answer;
-    }
-}
-
-void TstVolumeSetForm::requests()
-{
-    QFETCH(Case, c);
-    QFETCH(Answer, answer);
-    QCOMPARE(m_h->check(c, answer), QString());
 }
 
 void TstVolumeSetForm::openingLoadsStoredValuesAndSendsNothing()
