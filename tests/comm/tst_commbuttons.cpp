@@ -3,6 +3,7 @@
 #include "comm/BottomMenuButton.h"
 #include "comm/CommCircleButton.h"
 #include "comm/CommWidget.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
@@ -126,6 +127,15 @@ void TstCommButtons::screenshot()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     const QImage shot = host.grab().toImage();
     QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("buttons-profile%1.png").arg(hander->m_screenType)));
+    // The picture shows every button: twelve round ones and the three of the menu.
+    QList<QWidget *> buttons;
+    for (CommCircleButton *b : host.findChildren<CommCircleButton *>())
+        buttons << b;
+    for (BottomMenuButton *b : host.findChildren<BottomMenuButton *>())
+        buttons << b;
+    QCOMPARE(buttons.size(), 15);
+    for (QWidget *b : buttons)
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(b, &host)), qPrintable(QString::number(buttons.indexOf(b))));
 }
 
 void TstCommButtons::initTestCase()

@@ -2,6 +2,7 @@
 // hides it before its signal goes out, its texts after a language change, and a screenshot.
 #include "devices/CallSelectForm.h"
 #include "support/FakeVideo.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
 #include "sys/CommHander.h"
@@ -110,8 +111,12 @@ void TstCallSelectForm::screenshot()
     form->setGeometry(CallSelectForm::placement(h->m_screenWidth, h->m_screenHeight));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(ProfileRunner::saveScreenshot(page.grab().toImage(),
-                                          QStringLiteral("liveparts-callprompt-profile%1.png").arg(h->m_screenType)));
+    const QImage shot = page.grab().toImage();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("liveparts-callprompt-profile%1.png").arg(h->m_screenType)));
+    // The picture shows the question and both answers.
+    for (QWidget *shown : {static_cast<QWidget *>(form->textLabel()), static_cast<QWidget *>(form->rejectButton()),
+                           static_cast<QWidget *>(form->acceptButton())})
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(shown, &page)), shown->metaObject()->className());
 }
 
 void TstCallSelectForm::otherProfile()

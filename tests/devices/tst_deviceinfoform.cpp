@@ -5,6 +5,7 @@
 // profiles.
 #include "comm/CommListItem.h"
 #include "devices/DeviceInfoForm.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -120,7 +121,14 @@ void TstDeviceInfoForm::screenshot()
     m_h->deliver(UPDATE_DEV_RESP, stateReply(request, 1, 0, "V2.1.7"));
     RequestPageHarness::dropToast(page);
     const int profile = CommHander::getInstance()->m_screenType;
-    QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("settings-devinfo-profile%1.png").arg(profile)));
+    const QImage shot = m_h->grab();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("settings-devinfo-profile%1.png").arg(profile)));
+    // The picture shows the versions and the offer of the new one.
+    QCOMPARE(page->newVersionLabel()->text(), QStringLiteral("New version: V2.1.7"));
+    QCOMPARE(page->updateButton()->text(), QStringLiteral("Update"));
+    for (QWidget *shown : {static_cast<QWidget *>(page->modelLabel()), static_cast<QWidget *>(page->firmwareLabel()),
+                           static_cast<QWidget *>(page->newVersionLabel()), static_cast<QWidget *>(page->updateButton())})
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(shown, m_h->stack())), shown->metaObject()->className());
 }
 
 void TstDeviceInfoForm::values_data()

@@ -14,6 +14,7 @@
 #include "devices/VideoViewForm.h"
 #include "sim/recorddb/SimRecordDb.h"
 #include "support/HomeShell.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
@@ -421,13 +422,21 @@ void TstDevicesWidget::screenshots()
         openGrid();
         waitLoaded();
         QCoreApplication::processEvents();
-        const QImage shot = FullScreenWidget::getInstance()->grab().toImage();
+        QWidget *window = FullScreenWidget::getInstance();
+        const QImage shot = window->grab().toImage();
         QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("grid-%1dev-profile%2.png").arg(set.size()).arg(profile)));
+        // The picture shows a card for each paired device.
+        for (int i = 0; i < set.size(); ++i) {
+            VideoDeviceWidget *card = grid()->cards().at(i);
+            QVERIFY(card->isVisible());
+            QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(card, window)), qPrintable(QString::number(i)));
+        }
         if (set.size() == 2) {
             grid()->multiPreviewButton()->setExpand(true);
             QCoreApplication::processEvents();
-            QVERIFY(ProfileRunner::saveScreenshot(FullScreenWidget::getInstance()->grab().toImage(),
-                                                  QStringLiteral("grid-multipreview-profile%1.png").arg(profile)));
+            const QImage expanded = window->grab().toImage();
+            QVERIFY(ProfileRunner::saveScreenshot(expanded, QStringLiteral("grid-multipreview-profile%1.png").arg(profile)));
+            QVERIFY(PictureRegion::isDrawn(expanded, PictureRegion::of(grid()->multiPreviewButton(), window)));
             grid()->multiPreviewButton()->setExpand(false);
         }
         goHome();

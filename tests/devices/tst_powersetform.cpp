@@ -7,6 +7,7 @@
 #include "comm/CommSwitchButton.h"
 #include "comm/RollingWidget.h"
 #include "devices/PowerSetForm.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -95,9 +96,14 @@ void TstPowerSetForm::otherProfile()
 void TstPowerSetForm::screenshot()
 {
     CommHander::getInstance()->setDevRemainingBattery(1, 76);
-    m_h->open(new PowerSetForm(m_h->stack()), 1);
+    auto *page = powerPage(m_h->open(new PowerSetForm(m_h->stack()), 1));
     const int profile = CommHander::getInstance()->m_screenType;
-    QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("settings-power-profile%1.png").arg(profile)));
+    const QImage shot = m_h->grab();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("settings-power-profile%1.png").arg(profile)));
+    // The picture shows the reported level and every value of the page.
+    QCOMPARE(page->batteryLabel()->text(), QStringLiteral("76%"));
+    for (QLabel *value : {page->batteryLabel(), page->supplyLabel(), page->thresholdLabel()})
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(value, m_h->stack())), qPrintable(value->text()));
 }
 
 void TstPowerSetForm::ledGate_data()

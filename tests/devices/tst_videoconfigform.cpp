@@ -5,6 +5,7 @@
 #include "comm/CommSlider.h"
 #include "devices/VideoConfigForm.h"
 #include "support/FakeVideo.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
@@ -257,8 +258,13 @@ void TstVideoConfigForm::screenshot()
     form->setDevNo(2);
     video.show();
     QVERIFY(QTest::qWaitForWindowExposed(&video));
-    QVERIFY(ProfileRunner::saveScreenshot(
-        video.grab().toImage(), QStringLiteral("liveparts-config-profile%1.png").arg(h->m_screenType)));
+    const QImage shot = video.grab().toImage();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("liveparts-config-profile%1.png").arg(h->m_screenType)));
+    // The picture shows the three settings, each with its name and its slider.
+    for (QWidget *shown : {static_cast<QWidget *>(form->indoorLabel()), static_cast<QWidget *>(form->indoorSlider()),
+                           static_cast<QWidget *>(form->outdoorLabel()), static_cast<QWidget *>(form->outdoorSlider()),
+                           static_cast<QWidget *>(form->brightnessLabel()), static_cast<QWidget *>(form->brightnessSlider())})
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(shown, &video)), shown->metaObject()->className());
 }
 
 void TstVideoConfigForm::otherProfile()

@@ -2,6 +2,7 @@
 // back by a QR decoder (the website, or the no-website sentence without a file or without a
 // second line), the code's size by profile, texts shown as they are. Pictures on both profiles.
 #include "settings/SwContactForm.h"
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/QrDecode.h"
 #include "support/RequestPageHarness.h"
@@ -88,9 +89,17 @@ void TstSwContactForm::otherProfile()
 
 void TstSwContactForm::screenshot()
 {
-    show("service@example-doorbell.com\nhttps://www.example-doorbell.com\n");
+    SwContactForm *page = show("service@example-doorbell.com\nhttps://www.example-doorbell.com\n");
     const int profile = CommHander::getInstance()->m_screenType;
-    QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("settings-contact-profile%1.png").arg(profile)));
+    const QImage shot = m_h->grab();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("settings-contact-profile%1.png").arg(profile)));
+    // The picture shows both lines and a code that reads as the website.
+    for (QLabel *line : {page->emailLabel(), page->websiteLabel()})
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(line, m_h->stack())), qPrintable(line->text()));
+    QString decoded;
+    QString why;
+    QVERIFY2(QrDecode::decode(shot.copy(PictureRegion::of(page->qrLabel(), m_h->stack())), &decoded, &why), qPrintable(why));
+    QCOMPARE(decoded, QStringLiteral("https://www.example-doorbell.com"));
 }
 
 void TstSwContactForm::contents_data()

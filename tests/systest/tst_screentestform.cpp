@@ -1,5 +1,6 @@
 // The screen tests: the colour sequence with its texts, the end of each pattern after its steps,
 // the bars measured from the drawn pixels, and the button held disabled while its pattern runs.
+#include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
 #include "sys/CommHander.h"
@@ -7,6 +8,7 @@
 #include "systest/ScreenTestForm.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -246,7 +248,16 @@ void TstScreenTestForm::pageScreenshot()
     ScreenTestForm page;
     page.resize(hander->m_screenWidth, hander->m_screenHeight);
     page.show();
-    QVERIFY(ProfileRunner::saveScreenshot(page.grab().toImage(), QStringLiteral("screentest-page") + profileSuffix()));
+    const QImage shot = page.grab().toImage();
+    QVERIFY(ProfileRunner::saveScreenshot(shot, QStringLiteral("screentest-page") + profileSuffix()));
+    // The picture shows the instruction and the three pattern buttons with their names.
+    QVERIFY(PictureRegion::isDrawn(shot, PictureRegion::of(page.instructionLabel(), &page)));
+    const QList<QPushButton *> buttons = page.findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 3);
+    for (QPushButton *b : buttons) {
+        QVERIFY(!b->text().isEmpty());
+        QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(b, &page)), qPrintable(b->text()));
+    }
 }
 
 void TstScreenTestForm::otherProfile()
