@@ -64,7 +64,7 @@ bool sendRaw(int qid, const QByteArray &text, int size)
 }
 } // namespace
 
-class TestMsgFrame : public QObject
+class TstMsgFrame : public QObject
 {
     Q_OBJECT
 private slots:
@@ -87,7 +87,7 @@ private:
     MsgQueue *m_sender = nullptr;
 };
 
-void TestMsgFrame::initTestCase()
+void TstMsgFrame::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->isValid());
@@ -100,7 +100,7 @@ void TestMsgFrame::initTestCase()
     m_thread->start();
 }
 
-void TestMsgFrame::cleanupTestCase()
+void TstMsgFrame::cleanupTestCase()
 {
     if (m_thread) {
         m_thread->requestStop();
@@ -111,7 +111,7 @@ void TestMsgFrame::cleanupTestCase()
     delete m_root;
 }
 
-void TestMsgFrame::crcCheckValues_data()
+void TstMsgFrame::crcCheckValues_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("crc");
@@ -121,14 +121,14 @@ void TestMsgFrame::crcCheckValues_data()
     QTest::newRow("single 0xff") << hex("ff") << 0x4040;
 }
 
-void TestMsgFrame::crcCheckValues()
+void TstMsgFrame::crcCheckValues()
 {
     QFETCH(QByteArray, input);
     QFETCH(int, crc);
     QCOMPARE(int(Crc16::arc(input.constData(), static_cast<size_t>(input.size()))), crc);
 }
 
-void TestMsgFrame::goldenFrame_data()
+void TstMsgFrame::goldenFrame_data()
 {
     QTest::addColumn<quint32>("cmd");
     QTest::addColumn<QByteArray>("payload");
@@ -144,7 +144,7 @@ void TestMsgFrame::goldenFrame_data()
         << hex("1c000000 90ac8cad 0100 0000 10000000 09002220 0000 0000 00000000 00000000");
 }
 
-void TestMsgFrame::goldenFrame()
+void TstMsgFrame::goldenFrame()
 {
     QFETCH(quint32, cmd);
     QFETCH(QByteArray, payload);
@@ -173,7 +173,7 @@ void TestMsgFrame::goldenFrame()
     }
 }
 
-void TestMsgFrame::payloadLimitOnAssembly()
+void TstMsgFrame::payloadLimitOnAssembly()
 {
     STR_MSG_DATA rec;
     std::memset(&rec, 0, sizeof(rec));
@@ -187,7 +187,7 @@ void TestMsgFrame::payloadLimitOnAssembly()
     QCOMPARE(MsgFrame::assemble(rec, buf), -1);
 }
 
-void TestMsgFrame::receiveChecks_data()
+void TstMsgFrame::receiveChecks_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("wireSize");
@@ -251,7 +251,7 @@ void TestMsgFrame::receiveChecks_data()
     QTest::newRow("oversized message is cut and read") << nine << 4000 << true << QString();
 }
 
-void TestMsgFrame::receiveChecks()
+void TstMsgFrame::receiveChecks()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, wireSize);
@@ -289,5 +289,5 @@ void TestMsgFrame::receiveChecks()
     QCOMPARE(m_sender->pending(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestMsgFrame)
+QTEST_GUILESS_MAIN(TstMsgFrame)
 #include "tst_msgframe.moc"

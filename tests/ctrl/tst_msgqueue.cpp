@@ -55,7 +55,7 @@ private:
 };
 } // namespace
 
-class TestMsgQueue : public QObject
+class TstMsgQueue : public QObject
 {
     Q_OBJECT
 private slots:
@@ -68,7 +68,7 @@ private slots:
     void clearDrainsEveryType();
 };
 
-void TestMsgQueue::createMode_data()
+void TstMsgQueue::createMode_data()
 {
     QTest::addColumn<QByteArray>("env");
     QTest::addColumn<int>("mode");
@@ -80,7 +80,7 @@ void TestMsgQueue::createMode_data()
     QTest::newRow("beyond permission bits") << QByteArray("4777") << 0660;
 }
 
-void TestMsgQueue::createMode()
+void TstMsgQueue::createMode()
 {
     QFETCH(QByteArray, env);
     QFETCH(int, mode);
@@ -99,7 +99,7 @@ void TestMsgQueue::createMode()
     QCOMPARE(queueMode(q.qid), mode);
 }
 
-void TestMsgQueue::keyFileCreatedWithoutLeak()
+void TstMsgQueue::keyFileCreatedWithoutLeak()
 {
     TestRoot root;
     const QString keyFile = root.path(QStringLiteral("/tmp/ui_cmd"));
@@ -118,7 +118,7 @@ void TestMsgQueue::keyFileCreatedWithoutLeak()
     QCOMPARE(int(st.st_mode & 0777), 0600 & ~int(umask(umask(0))));
 }
 
-void TestMsgQueue::symlinkKeyFileNotFollowed()
+void TstMsgQueue::symlinkKeyFileNotFollowed()
 {
     TestRoot root;
     const QString target = root.path(QStringLiteral("/tmp/elsewhere"));
@@ -131,7 +131,7 @@ void TestMsgQueue::symlinkKeyFileNotFollowed()
     QCOMPARE(q.qid, -1);
 }
 
-void TestMsgQueue::ftokFailureLeavesQueueClosed()
+void TstMsgQueue::ftokFailureLeavesQueueClosed()
 {
     TestRoot root;
     // A queue under the key ftok reports on failure must not appear because of us.
@@ -144,7 +144,7 @@ void TestMsgQueue::ftokFailureLeavesQueueClosed()
         QVERIFY(msgget(static_cast<key_t>(-1), 0) < 0);
 }
 
-void TestMsgQueue::closedQueueRefusesWork()
+void TstMsgQueue::closedQueueRefusesWork()
 {
     MsgQueue q(QStringLiteral("/tmp/ui_cmd"), 14); // never opened
     STR_MSG_BUF buf;
@@ -156,7 +156,7 @@ void TestMsgQueue::closedQueueRefusesWork()
     q.clear(0); // nothing to do, no crash
 }
 
-void TestMsgQueue::clearDrainsEveryType()
+void TstMsgQueue::clearDrainsEveryType()
 {
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {15}));
@@ -174,5 +174,5 @@ void TestMsgQueue::clearDrainsEveryType()
     QCOMPARE(q.pending(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestMsgQueue)
+QTEST_GUILESS_MAIN(TstMsgQueue)
 #include "tst_msgqueue.moc"

@@ -73,7 +73,7 @@ QString picturePath(const QString &name)
 
 } // namespace
 
-class TestResources : public QObject
+class TstResources : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private slots:
     void contactSheet();
 };
 
-void TestResources::initTestCase()
+void TstResources::initTestCase()
 {
     // The style sheet lives in the static library uicore; a program registers it before use.
     Q_INIT_RESOURCE(resources);
@@ -100,7 +100,7 @@ void TestResources::initTestCase()
     QVERIFY2(QFile::exists(manifestPath()), qPrintable(manifestPath()));
 }
 
-void TestResources::catalogues_data()
+void TstResources::catalogues_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("sunday");          // MainForm's weekday in that language
@@ -119,7 +119,7 @@ void TestResources::catalogues_data()
     QTest::newRow("it_IT") << "ts_it_IT.qm" << "Domenica" << false;
 }
 
-void TestResources::catalogues()
+void TstResources::catalogues()
 {
     QFETCH(QString, catalogue);
     QFETCH(QString, sunday);
@@ -157,7 +157,7 @@ void TestResources::catalogues()
     QVERIFY(runTime.contains(QLatin1String("%1")) && runTime.contains(QLatin1String("%2")));
 }
 
-void TestResources::kitAndHomeTexts_data()
+void TstResources::kitAndHomeTexts_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("context");
@@ -184,7 +184,7 @@ void TestResources::kitAndHomeTexts_data()
     }
 }
 
-void TestResources::kitAndHomeTexts()
+void TstResources::kitAndHomeTexts()
 {
     QFETCH(QString, catalogue);
     QFETCH(QString, context);
@@ -198,7 +198,7 @@ void TestResources::kitAndHomeTexts()
              expected);
 }
 
-void TestResources::fontDrawsEveryLanguageName()
+void TstResources::fontDrawsEveryLanguageName()
 {
     // Registered from the file's bytes, as the start-up does.
     QFile file(binDir() + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
@@ -221,7 +221,7 @@ void TestResources::fontDrawsEveryLanguageName()
     }
 }
 
-void TestResources::manifestPictures_data()
+void TstResources::manifestPictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -231,7 +231,7 @@ void TestResources::manifestPictures_data()
         QTest::newRow(qPrintable(p.name)) << p.name << p.size;
 }
 
-void TestResources::manifestPictures()
+void TstResources::manifestPictures()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
@@ -245,7 +245,7 @@ void TestResources::manifestPictures()
     QCOMPARE(pixmap.size(), size);
 }
 
-void TestResources::picturesTheInterfaceLoads_data()
+void TstResources::picturesTheInterfaceLoads_data()
 {
     // Every picture name that the pages look up under the picture folder. A name missing from
     // the manifest leaves a button or icon empty on the device, with no log line.
@@ -297,13 +297,13 @@ void TestResources::picturesTheInterfaceLoads_data()
     }
 }
 
-void TestResources::picturesTheInterfaceLoads()
+void TstResources::picturesTheInterfaceLoads()
 {
     QFETCH(QString, name);
     QVERIFY2(!QPixmap(picturePath(name)).isNull(), qPrintable(picturePath(name)));
 }
 
-void TestResources::styleSheet()
+void TstResources::styleSheet()
 {
     QFile file(QStringLiteral(":/qss/main.css"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -321,7 +321,7 @@ void TestResources::styleSheet()
     qApp->setStyleSheet(QString());
 }
 
-void TestResources::contactSheet()
+void TstResources::contactSheet()
 {
     // All pictures on one sheet, each on a dark and on a light ground, for a look by eye.
     const QVector<PictureEntry> pictures = readManifest();
@@ -353,5 +353,5 @@ void TestResources::contactSheet()
     QVERIFY(ProfileRunner::saveScreenshot(sheet, QStringLiteral("pictures.png")));
 }
 
-QTEST_MAIN(TestResources)
+QTEST_MAIN(TstResources)
 #include "tst_resources.moc"

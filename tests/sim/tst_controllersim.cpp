@@ -38,7 +38,7 @@ QList<QByteArray> payloadsOf(const QSignalSpy &spy, quint32 cmd)
 }
 } // namespace
 
-class TestControllerSim : public QObject
+class TstControllerSim : public QObject
 {
     Q_OBJECT
 private slots:
@@ -51,13 +51,13 @@ private slots:
     void factoryTestRepliesAndLog();
 };
 
-void TestControllerSim::initTestCase()
+void TstControllerSim::initTestCase()
 {
     if (!QFileInfo(simPath()).isExecutable())
         QFAIL(qPrintable(QStringLiteral("no stand-in controller at %1 (UI_TEST_BIN_DIR)").arg(simPath())));
 }
 
-void TestControllerSim::seedDemo()
+void TstControllerSim::seedDemo()
 {
     TestRoot root;
     QProcess sim;
@@ -93,7 +93,7 @@ void TestControllerSim::seedDemo()
     QVERIFY(s.value(QStringLiteral("Wifi/pwd")).toString().size() >= 8);
 }
 
-void TestControllerSim::handshakeHeartbeatAndPushes()
+void TstControllerSim::handshakeHeartbeatAndPushes()
 {
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -147,7 +147,7 @@ void TestControllerSim::handshakeHeartbeatAndPushes()
     link.stopThreads();
 }
 
-void TestControllerSim::fixedClock_data()
+void TstControllerSim::fixedClock_data()
 {
     QTest::addColumn<QString>("clock");
     QTest::addColumn<qint64>("utc"); // -1: the option is refused
@@ -161,7 +161,7 @@ void TestControllerSim::fixedClock_data()
     QTest::newRow("no such day") << QStringLiteral("2026-02-30T09:30:00") << qint64(-1);
 }
 
-void TestControllerSim::fixedClock()
+void TstControllerSim::fixedClock()
 {
     QFETCH(QString, clock);
     QFETCH(qint64, utc);
@@ -202,7 +202,7 @@ void TestControllerSim::fixedClock()
     link.stopThreads();
 }
 
-void TestControllerSim::seedWritesUnderTheSettingsLock()
+void TstControllerSim::seedWritesUnderTheSettingsLock()
 {
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ini_shmtx"), {15}));
@@ -225,7 +225,7 @@ void TestControllerSim::seedWritesUnderTheSettingsLock()
     QCOMPARE(reader.getSubdevice().count, 2);
 }
 
-void TestControllerSim::factoryTestRepliesAndLog()
+void TstControllerSim::factoryTestRepliesAndLog()
 {
     TestRoot root;
     QVERIFY(root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -303,5 +303,5 @@ void TestControllerSim::factoryTestRepliesAndLog()
     link.stopThreads();
 }
 
-QTEST_GUILESS_MAIN(TestControllerSim)
+QTEST_GUILESS_MAIN(TstControllerSim)
 #include "tst_controllersim.moc"

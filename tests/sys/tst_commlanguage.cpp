@@ -58,7 +58,7 @@ const QStringList kFullSet = {
     QString::fromUtf8("中文(简体)"), QString::fromUtf8("中文(繁體)")};
 } // namespace
 
-class TestCommLanguage : public QObject
+class TstCommLanguage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -102,7 +102,7 @@ private:
     quint8 m_marker = 0;
 };
 
-void TestCommLanguage::initTestCase()
+void TstCommLanguage::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -131,7 +131,7 @@ void TestCommLanguage::initTestCase()
     m_page = new TextPage;
 }
 
-void TestCommLanguage::cleanupTestCase()
+void TstCommLanguage::cleanupTestCase()
 {
     delete m_page;
     CommMsgHander::getInstance()->stopThreads();
@@ -140,7 +140,7 @@ void TestCommLanguage::cleanupTestCase()
     delete m_root;
 }
 
-QList<int> TestCommLanguage::languageRequestsSent()
+QList<int> TstCommLanguage::languageRequestsSent()
 {
     const quint8 marker = ++m_marker;
     CommMsgHander::getInstance()->sendKeyClickReq(0xA5, marker);
@@ -161,7 +161,7 @@ QList<int> TestCommLanguage::languageRequestsSent()
     return ids;
 }
 
-void TestCommLanguage::languageBeforeAnyLoadReadsAsEnglish()
+void TstCommLanguage::languageBeforeAnyLoadReadsAsEnglish()
 {
     QCOMPARE(m_hander->m_language, int(CommHander::kLanguageNone));
     QVERIFY(m_hander->getLanguageNameList().isEmpty());
@@ -174,7 +174,7 @@ void TestCommLanguage::languageBeforeAnyLoadReadsAsEnglish()
     QCOMPARE(m_hander->getLanguageName(), QString());
 }
 
-void TestCommLanguage::fullSetRegistered()
+void TstCommLanguage::fullSetRegistered()
 {
     m_hander->registerLanguages(m_family);
     QCOMPARE(m_hander->getLanguageNameList(), kFullSet);
@@ -186,7 +186,7 @@ void TestCommLanguage::fullSetRegistered()
     QCOMPARE(m_hander->getLanguageNameById(12), QString());
 }
 
-void TestCommLanguage::languageSets_data()
+void TstCommLanguage::languageSets_data()
 {
     QTest::addColumn<QString>("uiVersion");
     QTest::addColumn<QList<int>>("ids");
@@ -199,7 +199,7 @@ void TestCommLanguage::languageSets_data()
     QTest::newRow("empty (no version file)") << "" << full;
 }
 
-void TestCommLanguage::languageSets()
+void TstCommLanguage::languageSets()
 {
     QFETCH(QString, uiVersion);
     QFETCH(QList<int>, ids);
@@ -215,7 +215,7 @@ void TestCommLanguage::languageSets()
         QCOMPARE(set.at(1).name, QString::fromUtf8("中文"));
 }
 
-void TestCommLanguage::switchEndToEnd()
+void TstCommLanguage::switchEndToEnd()
 {
     QCOMPARE(m_page->text(), QStringLiteral("SystemSettings"));
     QSignalSpy fonts(m_hander, &CommHander::fontChangeSignal);
@@ -238,7 +238,7 @@ void TestCommLanguage::switchEndToEnd()
     QCOMPARE(m_page->font().pointSize(), expected.pointSize());
 }
 
-void TestCommLanguage::sameLanguageSendsNothing()
+void TstCommLanguage::sameLanguageSendsNothing()
 {
     QSignalSpy fonts(m_hander, &CommHander::fontChangeSignal);
     m_hander->setLanguage(6);
@@ -247,7 +247,7 @@ void TestCommLanguage::sameLanguageSendsNothing()
     QCOMPARE(fonts.count(), 0);
 }
 
-void TestCommLanguage::unregisteredIdFallsBackToEnglish()
+void TstCommLanguage::unregisteredIdFallsBackToEnglish()
 {
     QSignalSpy fonts(m_hander, &CommHander::fontChangeSignal);
     m_hander->setLanguage(12);
@@ -265,7 +265,7 @@ void TestCommLanguage::unregisteredIdFallsBackToEnglish()
     QCOMPARE(fonts.count(), 1);
 }
 
-void TestCommLanguage::switchByIndex_data()
+void TstCommLanguage::switchByIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QList<int>>("sent");
@@ -279,7 +279,7 @@ void TestCommLanguage::switchByIndex_data()
     QTest::newRow("first: English") << 0 << QList<int>{0} << 0 << QStringLiteral("System Settings");
 }
 
-void TestCommLanguage::switchByIndex()
+void TstCommLanguage::switchByIndex()
 {
     QFETCH(int, index);
     QFETCH(QList<int>, sent);
@@ -293,7 +293,7 @@ void TestCommLanguage::switchByIndex()
     QTRY_COMPARE(m_page->text(), text);
 }
 
-void TestCommLanguage::brokenCatalogueLeavesTextsUntranslated()
+void TstCommLanguage::brokenCatalogueLeavesTextsUntranslated()
 {
     m_hander->setLanguage(6);
     QCOMPARE(languageRequestsSent(), QList<int>{6});
@@ -312,7 +312,7 @@ void TestCommLanguage::brokenCatalogueLeavesTextsUntranslated()
     QCOMPARE(log.count(QStringLiteral("catalogue not loaded")), 1);
 }
 
-void TestCommLanguage::ringtoneNamesFollowLanguage_data()
+void TstCommLanguage::ringtoneNamesFollowLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("names");
@@ -322,7 +322,7 @@ void TestCommLanguage::ringtoneNamesFollowLanguage_data()
         << 3 << QStringList{QString::fromUtf8("0 ミュート"), QString::fromUtf8("1 ベル"), "2 "};
 }
 
-void TestCommLanguage::ringtoneNamesFollowLanguage()
+void TstCommLanguage::ringtoneNamesFollowLanguage()
 {
     QFETCH(int, language);
     QFETCH(QStringList, names);
@@ -353,7 +353,7 @@ void TestCommLanguage::ringtoneNamesFollowLanguage()
     QCOMPARE(got, names);
 }
 
-void TestCommLanguage::runTimeText_data()
+void TstCommLanguage::runTimeText_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<qint64>("runTime");
@@ -366,7 +366,7 @@ void TestCommLanguage::runTimeText_data()
     QTest::newRow("German") << 6 << qint64(3725) << "1 Std. 2 Min.";
 }
 
-void TestCommLanguage::runTimeText()
+void TstCommLanguage::runTimeText()
 {
     QFETCH(int, language);
     QFETCH(qint64, runTime);
@@ -377,7 +377,7 @@ void TestCommLanguage::runTimeText()
     m_hander->m_runTime = 0;
 }
 
-void TestCommLanguage::fontLimitsPerProfile()
+void TstCommLanguage::fontLimitsPerProfile()
 {
     int pt = -1;
     int px = -1;
@@ -393,7 +393,7 @@ void TestCommLanguage::fontLimitsPerProfile()
     QCOMPARE(pt, -1);
 }
 
-void TestCommLanguage::fitFontSize_data()
+void TstCommLanguage::fitFontSize_data()
 {
     QTest::addColumn<int>("maxPointSize");
     QTest::addColumn<int>("maxHeight");
@@ -406,7 +406,7 @@ void TestCommLanguage::fitFontSize_data()
     QTest::newRow("no sizes to try") << 0 << 34 << 9;
 }
 
-void TestCommLanguage::fitFontSize()
+void TstCommLanguage::fitFontSize()
 {
     QFETCH(int, maxPointSize);
     QFETCH(int, maxHeight);
@@ -431,7 +431,7 @@ void TestCommLanguage::fitFontSize()
     }
 }
 
-void TestCommLanguage::addLanguageReplacesInPlace()
+void TstCommLanguage::addLanguageReplacesInPlace()
 {
     const QStringList before = m_hander->getLanguageNameList();
     m_hander->addLanguage(6, QStringLiteral("Deutsch (neu)"), QStringLiteral("Other"), QStringLiteral("/x/de.qm"));
@@ -452,5 +452,5 @@ void TestCommLanguage::addLanguageReplacesInPlace()
     QCOMPARE(m_hander->getLanguageNameList().last(), QStringLiteral("Polski"));
 }
 
-QTEST_MAIN(TestCommLanguage)
+QTEST_MAIN(TstCommLanguage)
 #include "tst_commlanguage.moc"

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestCommLanguageTwo : public QObject
+class TstCommLanguageTwo : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,7 +32,7 @@ private:
     CommHander *m_hander = nullptr;
 };
 
-void TestCommLanguageTwo::initTestCase()
+void TstCommLanguageTwo::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -49,13 +49,13 @@ void TestCommLanguageTwo::initTestCase()
     takeLanguageRequests();
 }
 
-void TestCommLanguageTwo::cleanupTestCase()
+void TstCommLanguageTwo::cleanupTestCase()
 {
     CommHander::setAppDir(QString());
     delete m_root;
 }
 
-QList<int> TestCommLanguageTwo::takeLanguageRequests()
+QList<int> TstCommLanguageTwo::takeLanguageRequests()
 {
     QList<int> ids;
     for (const STR_MSG_DATA &rec : SentFrames::takeQueued()) {
@@ -65,7 +65,7 @@ QList<int> TestCommLanguageTwo::takeLanguageRequests()
     return ids;
 }
 
-void TestCommLanguageTwo::twoLanguagesRegistered()
+void TstCommLanguageTwo::twoLanguagesRegistered()
 {
     QCOMPARE(CommHander::getUiVersion().left(4), QStringLiteral("TQ00"));
     m_hander->registerLanguages(m_family);
@@ -75,7 +75,7 @@ void TestCommLanguageTwo::twoLanguagesRegistered()
         QVERIFY2(!m_hander->findLanguage(id), qPrintable(QString::number(id)));
 }
 
-void TestCommLanguageTwo::savedChineseAppliedWithoutRequest()
+void TstCommLanguageTwo::savedChineseAppliedWithoutRequest()
 {
     QSignalSpy fonts(m_hander, &CommHander::fontChangeSignal);
     m_hander->loadLanguage(1);
@@ -90,7 +90,7 @@ void TestCommLanguageTwo::savedChineseAppliedWithoutRequest()
     QCOMPARE(QApplication::font(), m_hander->m_font);
 }
 
-void TestCommLanguageTwo::unregisteredLanguageFallsBackToEnglish()
+void TstCommLanguageTwo::unregisteredLanguageFallsBackToEnglish()
 {
     m_hander->setLanguage(3);  // Japanese exists only in the full set
     QCOMPARE(takeLanguageRequests(), QList<int>{3});
@@ -103,5 +103,5 @@ void TestCommLanguageTwo::unregisteredLanguageFallsBackToEnglish()
     QCOMPARE(m_hander->getLanguageName(), QString::fromUtf8("中文"));
 }
 
-QTEST_MAIN(TestCommLanguageTwo)
+QTEST_MAIN(TstCommLanguageTwo)
 #include "tst_commlanguagetwo.moc"

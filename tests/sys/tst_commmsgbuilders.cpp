@@ -42,7 +42,7 @@ void row(const char *name, Builder b, quint32 cmd, int len, const Probes &probes
 }
 } // namespace
 
-class TestCommMsgBuilders : public QObject
+class TstCommMsgBuilders : public QObject
 {
     Q_OBJECT
 private slots:
@@ -68,25 +68,25 @@ private:
     CommMsgHander *m_link = nullptr;
 };
 
-void TestCommMsgBuilders::initTestCase()
+void TstCommMsgBuilders::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
     m_link = new CommMsgHander;
 }
 
-void TestCommMsgBuilders::cleanupTestCase()
+void TstCommMsgBuilders::cleanupTestCase()
 {
     delete m_link;
     delete m_root;
 }
 
-void TestCommMsgBuilders::init()
+void TstCommMsgBuilders::init()
 {
     m_link->sendThread()->clearList();
 }
 
-void TestCommMsgBuilders::builders_data()
+void TstCommMsgBuilders::builders_data()
 {
     QTest::addColumn<Builder>("build");
     QTest::addColumn<quint32>("cmd");
@@ -218,7 +218,7 @@ void TestCommMsgBuilders::builders_data()
         withHead({{19, 0}, {20, 0}, {21, 9}}));
 }
 
-void TestCommMsgBuilders::builders()
+void TstCommMsgBuilders::builders()
 {
     QFETCH(Builder, build);
     QFETCH(quint32, cmd);
@@ -240,7 +240,7 @@ void TestCommMsgBuilders::builders()
     QVERIFY(!takeOne(rec)); // exactly one message per builder
 }
 
-void TestCommMsgBuilders::headMacIsCutAndTerminated_data()
+void TstCommMsgBuilders::headMacIsCutAndTerminated_data()
 {
     QTest::addColumn<QByteArray>("mac");
     QTest::addColumn<QByteArray>("sent");
@@ -249,7 +249,7 @@ void TestCommMsgBuilders::headMacIsCutAndTerminated_data()
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
-void TestCommMsgBuilders::headMacIsCutAndTerminated()
+void TstCommMsgBuilders::headMacIsCutAndTerminated()
 {
     QFETCH(QByteArray, mac);
     QFETCH(QByteArray, sent);
@@ -272,7 +272,7 @@ void TestCommMsgBuilders::headMacIsCutAndTerminated()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(rec.data + 1), 18), sent + QByteArray(18 - sent.size(), '\0'));
 }
 
-void TestCommMsgBuilders::sendMsgGuards_data()
+void TstCommMsgBuilders::sendMsgGuards_data()
 {
     QTest::addColumn<int>("len");
     QTest::addColumn<bool>("withData");
@@ -295,7 +295,7 @@ void TestCommMsgBuilders::sendMsgGuards_data()
     QTest::newRow("null payload, empty") << 0 << false << true << none;
 }
 
-void TestCommMsgBuilders::sendMsgGuards()
+void TstCommMsgBuilders::sendMsgGuards()
 {
     QFETCH(int, len);
     QFETCH(bool, withData);
@@ -315,7 +315,7 @@ void TestCommMsgBuilders::sendMsgGuards()
     }
 }
 
-void TestCommMsgBuilders::pickupClearsMissedCallFirst()
+void TstCommMsgBuilders::pickupClearsMissedCallFirst()
 {
     int listSizeAtSignal = -1;
     int devAtSignal = -1;
@@ -329,5 +329,5 @@ void TestCommMsgBuilders::pickupClearsMissedCallFirst()
     QCOMPARE(m_link->sendThread()->listSize(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestCommMsgBuilders)
+QTEST_GUILESS_MAIN(TstCommMsgBuilders)
 #include "tst_commmsgbuilders.moc"

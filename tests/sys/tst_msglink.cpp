@@ -53,7 +53,7 @@ int drainFiller(int qid)
 }
 } // namespace
 
-class TestMsgLink : public QObject
+class TstMsgLink : public QObject
 {
     Q_OBJECT
 private slots:
@@ -77,7 +77,7 @@ private:
     MsgQueue *m_toUi = nullptr;
 };
 
-void TestMsgLink::init()
+void TstMsgLink::init()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15}));
@@ -90,7 +90,7 @@ void TestMsgLink::init()
     QCOMPARE(m_toUi->qid, m_link->recvThread()->queue().qid);
 }
 
-void TestMsgLink::cleanup()
+void TstMsgLink::cleanup()
 {
     delete m_link;
     m_link = nullptr;
@@ -99,7 +99,7 @@ void TestMsgLink::cleanup()
     delete m_root;
 }
 
-void TestMsgLink::staleDrainedThenQueuedInOrder()
+void TstMsgLink::staleDrainedThenQueuedInOrder()
 {
     // Left by an earlier run (another type, so that only the drain can remove it).
     STR_MSG_BUF stale = SentFrames::frame(HEARTBEAT_REQ, QByteArray(4, '\0'));
@@ -124,7 +124,7 @@ void TestMsgLink::staleDrainedThenQueuedInOrder()
     QCOMPARE(m_fromUi->queue().pending(), 0);
 }
 
-void TestMsgLink::frameFromAnotherProcessReceived()
+void TstMsgLink::frameFromAnotherProcessReceived()
 {
     QSignalSpy spy(m_link, &CommMsgHander::sigRecvMsg);
     m_link->startThreads();
@@ -155,7 +155,7 @@ void TestMsgLink::frameFromAnotherProcessReceived()
     QCOMPARE(m_link->recvThread()->listSize(), 0);
 }
 
-void TestMsgLink::roundTrip()
+void TstMsgLink::roundTrip()
 {
     // The thread is then past its start-up drain.
     m_link->sendSetUiStateReq(0);
@@ -164,7 +164,7 @@ void TestMsgLink::roundTrip()
     QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
 }
 
-void TestMsgLink::fullQueueKeepsFramesInOrder()
+void TstMsgLink::fullQueueKeepsFramesInOrder()
 {
     LogCapture log;
     // Far beyond the test's own time: nothing may be dropped here.
@@ -200,7 +200,7 @@ void TestMsgLink::fullQueueKeepsFramesInOrder()
     QCOMPARE(log.count(QStringLiteral("dropped")), 0);
 }
 
-void TestMsgLink::queueFullTooLongDropsFramesOneByOne()
+void TstMsgLink::queueFullTooLongDropsFramesOneByOne()
 {
     LogCapture log;
     m_link->sendThread()->setFullQueueMs(200);
@@ -236,7 +236,7 @@ void TestMsgLink::queueFullTooLongDropsFramesOneByOne()
     QCOMPARE(m_fromUi->queue().pending(), 0);
 }
 
-void TestMsgLink::otherSendErrorDropsOnlyThatFrame()
+void TstMsgLink::otherSendErrorDropsOnlyThatFrame()
 {
     LogCapture log;
     m_link->startThreads();
@@ -255,7 +255,7 @@ void TestMsgLink::otherSendErrorDropsOnlyThatFrame()
     QCOMPARE(log.count(QStringLiteral("queue full")), 0);
 }
 
-void TestMsgLink::emptyReceiveListIsNoOp()
+void TstMsgLink::emptyReceiveListIsNoOp()
 {
     QSignalSpy spy(m_link, &CommMsgHander::sigRecvMsg);
     m_link->slotRecvMsgDeal(SET_UI_STATE_RESP);
@@ -263,7 +263,7 @@ void TestMsgLink::emptyReceiveListIsNoOp()
     QCOMPARE(spy.count(), 0);
 }
 
-void TestMsgLink::stopIsPrompt()
+void TstMsgLink::stopIsPrompt()
 {
     // Shared: the receiver keeps calling the hook after this function returns.
     auto waiting = std::make_shared<QSemaphore>();
@@ -294,5 +294,5 @@ void TestMsgLink::stopIsPrompt()
     QCOMPARE(rec.cmd, SET_UI_STATE_REQ);
 }
 
-QTEST_GUILESS_MAIN(TestMsgLink)
+QTEST_GUILESS_MAIN(TstMsgLink)
 #include "tst_msglink.moc"

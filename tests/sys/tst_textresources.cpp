@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestTextResources : public QObject
+class TstTextResources : public QObject
 {
     Q_OBJECT
 private slots:
@@ -30,7 +30,7 @@ private:
     QTemporaryDir m_appDir;
 };
 
-void TestTextResources::initTestCase()
+void TstTextResources::initTestCase()
 {
     m_root = new TestRoot;
     QVERIFY(m_root->isValid());
@@ -38,7 +38,7 @@ void TestTextResources::initTestCase()
     CommHander::setAppDir(m_appDir.path());
 }
 
-void TestTextResources::cleanupTestCase()
+void TstTextResources::cleanupTestCase()
 {
     CommHander::setAppDir(QString());
     delete m_root;
@@ -46,7 +46,7 @@ void TestTextResources::cleanupTestCase()
 
 // --- Version files ------------------------------------------------------------------------------
 
-void TestTextResources::versionFiles_data()
+void TstTextResources::versionFiles_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("content");
@@ -69,7 +69,7 @@ void TestTextResources::versionFiles_data()
         << true << (QByteArray("X_Y_Z_") + QByteArray(121, 'w') + '\n') << "X_Y_Z" << QString(121, QLatin1Char('w'));
 }
 
-void TestTextResources::versionFiles()
+void TstTextResources::versionFiles()
 {
     QFETCH(bool, present);
     QFETCH(QByteArray, content);
@@ -100,7 +100,7 @@ const char *const kAbsent = "<absent>";
 const char *const kFolder = "<folder>";
 } // namespace
 
-void TestTextResources::contactFile_data()
+void TstTextResources::contactFile_data()
 {
     QTest::addColumn<QByteArray>("email");   // "/tmp/ztsn/email.txt"
     QTest::addColumn<QByteArray>("eMail");   // "/usr/ztinfo/e_mail"
@@ -127,7 +127,7 @@ void TestTextResources::contactFile_data()
     QTest::newRow("unreadable first file") << QByteArray(kFolder) << QByteArray("second\n") << false << "" << "";
 }
 
-void TestTextResources::contactFile()
+void TstTextResources::contactFile()
 {
     QFETCH(QByteArray, email);
     QFETCH(QByteArray, eMail);
@@ -157,7 +157,7 @@ void TestTextResources::contactFile()
 
 // --- Ring-tone catalogue ------------------------------------------------------------------------
 
-void TestTextResources::ringtoneCatalogue_data()
+void TstTextResources::ringtoneCatalogue_data()
 {
     QTest::addColumn<QByteArray>("ini");   // kAbsent: no file
     QTest::addColumn<QString>("localeKey");
@@ -191,7 +191,7 @@ void TestTextResources::ringtoneCatalogue_data()
         << "en_US" << QStringList() << QStringList();
 }
 
-void TestTextResources::ringtoneCatalogue()
+void TstTextResources::ringtoneCatalogue()
 {
     QFETCH(QByteArray, ini);
     QFETCH(QString, localeKey);
@@ -219,5 +219,5 @@ void TestTextResources::ringtoneCatalogue()
     QCOMPARE(gotNames, QStringList{QStringLiteral("0 Mute")} + names);
 }
 
-QTEST_GUILESS_MAIN(TestTextResources)
+QTEST_GUILESS_MAIN(TstTextResources)
 #include "tst_textresources.moc"
