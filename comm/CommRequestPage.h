@@ -60,7 +60,10 @@ class CommWTransition;
 // hideEvent that sends, its own notices on the panel) stays in the page.
 //
 // How to write a request page:
-// 1. Derive from CommRequestPage; build the widgets in the constructor as usual. Choose the
+// 0. The request has its facade call (CommHander), and its reply a row in the reply table.
+// 1. Derive from CommRequestPage; the page that opens it builds it once and adds it to the
+//    page stack (GlobalStackedWidget::addPageWidget). Build the widgets in the constructor as
+//    usual (CommWidget's order: initTopBar, setContentWidget, retranslateUi). Choose the
 //    page's settings there: setBusyPanelUsed(true) when its requests show "Setting,please wait"
 //    with a 9 s time-out; setBusyKeptOnHide(true) when leaving the page must not stop the wait;
 //    setRespRoute(true) when its answers come as CommHander::setRespSignal.
@@ -72,7 +75,9 @@ class CommWTransition;
 //    "Set timeout!" (1000, 2000, 1000 ms) or its wait from "Setting,please wait" for 9000 ms,
 //    override requestTexts(); only where a reply does more than a toast, override
 //    replySucceeded() (and replyFailed() / requestTimedOut() for extra work such as a sound).
-// 5. Test it as one row of RequestPageHarness's table (tests/support/RequestPageHarness.h).
+// 5. Test it as one row of RequestPageHarness's table (tests/support/RequestPageHarness.h);
+//    a device page's rows are in tests/support/DeviceRequestCases.cpp, and the page's own test
+//    keeps what only that page does. README.md ("Writing a page") walks through one page.
 class CommRequestPage : public CommWidget
 {
     Q_OBJECT
