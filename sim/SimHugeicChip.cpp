@@ -54,7 +54,7 @@ QString SimHugeicChip::deploymentCodeKey(const QByteArray &code)
 {
     if (code.isEmpty())
         return QString();
-    const CommSettingsHelper::Group group = DeploymentSettings::group(QStringLiteral("SysTest"));
+    const IniText::Group group = DeploymentSettings::group(QStringLiteral("SysTest"));
     for (const char *key : {"hg_test_code", "hg_k218_code", "hg_doorbell_code"}) {
         if (group.value(QLatin1String(key)).toUtf8() == code)
             return QLatin1String(key);

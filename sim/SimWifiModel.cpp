@@ -1,6 +1,6 @@
 #include "SimWifiModel.h"
 
-#include "sys/CommHander.h"
+#include "sys/DeploymentSettings.h"
 #include "sys/PayloadView.h"
 
 namespace {
@@ -40,7 +40,7 @@ const Net kNets[] = {
 
 SimWifiModel::SimWifiModel(const QString &settingsPath)
     : m_file(settingsPath)
-    , m_placeholder(CommHander::loadWifiPlaceholder())
+    , m_placeholder(DeploymentSettings::wifiPlaceholder())
 {
 }
 

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,7 +38,6 @@ constexpr quint8 kHeartbeatLostWrap = 200;
 const char kWifiMarker[] = "/tmp/wifi/wpa_supplicant";
 const char kTuyaMarker[] = "/ztdisk/appType/tuyaFlag";
 const char kBandFile[] = "/usr/ztinfo/tq_chan";
-const char kDefaultWifiPlaceholder[] = "62916374";
 
 quint32 truncatedUint32(double value)
 {
@@ -82,7 +80,7 @@ void CommHander::construct(int screenType, CommMsgHander *link, CommSettingsHelp
     qRegisterMetaType<QVector<CommHander::WifiListItem>>();
     m_screenWidth = -1;
     m_screenHeight = -1;
-    m_wifiPlaceholder = loadWifiPlaceholder();
+    m_wifiPlaceholder = DeploymentSettings::wifiPlaceholder();
 
     // The first request creates the link with its queues and threads (not started).
     m_link = link ? link : CommMsgHander::getInstance();
@@ -122,24 +120,6 @@ void CommHander::construct(int screenType, CommMsgHander *link, CommSettingsHelp
     std::memset(m_devState, 0, sizeof(m_devState));
     for (STR_DEV_STATE &s : m_devState)
         s.battery = -1;
-}
-
-QString CommHander::loadWifiPlaceholder()
-{
-    const QString fallback = QLatin1String(kDefaultWifiPlaceholder);
-    const CommSettingsHelper::Group wifi = DeploymentSettings::group(QStringLiteral("Wifi"));
-    const QString key = QStringLiteral("placeholder");
-    if (!wifi.contains(key))
-        return fallback;
-    const QString value = wifi.value(key);
-    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
-    if (!eightDigits.match(value).hasMatch()) {
-        // The value itself is never written to the log.
-        UI_LOG("CHandler") << "Wi-Fi placeholder of" << DeploymentSettings::kPath
-                           << "is not eight decimal digits, the built-in one is used";
-        return fallback;
-    }
-    return value;
 }
 
 void CommHander::stopTimer()

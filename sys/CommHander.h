@@ -136,9 +136,6 @@ public:
     quint8 heartbeatLost() const { return m_heartbeatLost; }
     quint8 timeSyncCount() const { return m_timeSyncCount; }
     QString wifiPlaceholder() const { return m_wifiPlaceholder; }
-    // The placeholder of the deployment file (eight digits), else the built-in one; the
-    // stand-in controller reads the same setting.
-    static QString loadWifiPlaceholder();
 
     // --- per-device operations (device numbers 0 to 3; 255 where an operation says so) ---
     void fillDevHead(STR_DEV_HEAD *head, int dev_no);

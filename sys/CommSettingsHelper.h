@@ -3,6 +3,7 @@
 
 #include "ctrl/ShmMutex.h"
 #include "sys/CommSysRecords.h"
+#include "sys/IniText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -95,12 +96,9 @@ public:
     QString filePath() const { return m_path; }
     QSettings::Status status() const { return m_status; }
 
-    // Ini parsing shared with the deployment file: groups of key/value texts. A value wrapped
-    // in double quotes loses them (with \" \\ \n \r \t inside); any other value is taken as it
-    // stands, commas included.
-    using Group = QHash<QString, QString>;
-    using Groups = QHash<QString, Group>;
-    static Groups parseIni(const QByteArray &data, bool *formatOk = nullptr);
+    // The file's groups of key/value texts, read by IniText.
+    using Group = IniText::Group;
+    using Groups = IniText::Groups;
 
     // Runs in the reading thread right before each wait for the settings file's lock, so a test
     // can tell that a reader has reached the lock. None by default.

@@ -124,7 +124,7 @@ private:
 
     const QSettings &m_settings;
     SysTestConfig *m_config;
-    const CommSettingsHelper::Group m_deployment;
+    const IniText::Group m_deployment;
 };
 
 // Runs `set` on the card's file and writes it back; only an existing file is changed.

@@ -2,7 +2,7 @@
 
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
-#include "sys/CommSettingsHelper.h"
+#include "sys/IniText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,14 +53,14 @@ bool P2pKeySets::load(Set set, KeySet *out, QString *error)
                          << "is readable by users other than its owner";
 
     bool formatOk = true;
-    const CommSettingsHelper::Groups groups = CommSettingsHelper::parseIni(file.readAll(), &formatOk);
+    const IniText::Groups groups = IniText::parse(file.readAll(), &formatOk);
     const QString group = groupName(set);
     if (!formatOk)
         return fail(error, QStringLiteral("key set file %1 is malformed").arg(name));
     if (!groups.contains(group))
         return fail(error, QStringLiteral("key set file %1 has no [%2] set").arg(name, group));
 
-    const CommSettingsHelper::Group &values = groups.value(group);
+    const IniText::Group &values = groups.value(group);
     KeySet set_;
     for (const Field &f : kFields) {
         const QByteArray text = values.value(QLatin1String(f.key)).toUtf8();
