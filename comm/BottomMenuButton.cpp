@@ -21,7 +21,9 @@ BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
     , m_iconWidth(width())
     , m_iconHeight(kIconHeight)
 {
-    m_caption = new QLabel(text);
+    m_caption = new QLabel;
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setText(text);
     m_caption->setAlignment(Qt::AlignCenter);
     QFont font = m_caption->font();
     font.setPointSize(kCaptionPt);

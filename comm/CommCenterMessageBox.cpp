@@ -20,6 +20,7 @@ void CommCenterMessageBox::setMessage(const QString &title, const QString &text,
         const bool p1 = isProfile1();
 
         m_titleLabel = new QLabel;
+        m_titleLabel->setTextFormat(Qt::PlainText);
         m_titleLabel->setAlignment(Qt::AlignCenter);
         QFont bold = CommHander::getInstance()->m_font;
         bold.setWeight(75);
@@ -30,6 +31,7 @@ void CommCenterMessageBox::setMessage(const QString &title, const QString &text,
                 .arg(p1 ? 20 : 26));
 
         m_textLabel = new QLabel;
+        m_textLabel->setTextFormat(Qt::PlainText);
         m_textLabel->setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
         m_textLabel->setStyleSheet(p1 ? QStringLiteral("QLabel{border:0px;padding:24px 12px;}")
                                       : QStringLiteral("QLabel{border:0px;padding:30px 15px;}"));

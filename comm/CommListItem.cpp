@@ -25,6 +25,7 @@ CommListItem::CommListItem()
 {
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
     m_name = new QLabel(this);
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setObjectName(QStringLiteral("TLabel_CListItemName"));
     m_name->setFocusPolicy(Qt::NoFocus);
 }

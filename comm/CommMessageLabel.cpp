@@ -20,6 +20,8 @@ CommMessageLabel::CommMessageLabel(const QString &text, QWidget *parent, int fon
     , m_riseAndShowTime(static_cast<unsigned int>(riseTime + showTime))
     , m_fontSize(fontSize)
 {
+    // Toasts show controller texts (versions, names): never interpreted as markup.
+    setTextFormat(Qt::PlainText);
     setText(text);
     setAlignment(Qt::AlignCenter);
     setOpacity(1.0);

@@ -39,6 +39,7 @@ CommTopBar::CommTopBar(QWidget *parent)
     m_back->setObjectName(QStringLiteral("TLabel_CTopBar"));
 
     m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(QStringLiteral("color:#ffffff"));
 

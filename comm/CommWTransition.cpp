@@ -26,6 +26,7 @@ CommWTransition::CommWTransition(QWidget *parent)
     setWindowFlags(Qt::WindowStaysOnTopHint);
 
     m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_label, 0, Qt::AlignCenter);

@@ -29,6 +29,7 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     }
 
     m_textLabel = new QLabel(this);
+    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setAlignment(Qt::AlignCenter);
     m_textLabel->setWordWrap(true);
     m_textLabel->setStyleSheet(QStringLiteral("color:white;"));

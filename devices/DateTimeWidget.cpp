@@ -34,6 +34,7 @@ DateTimeWidget::DateTimeWidget(int calendarWidth, int calendarHeight, QWidget *p
     layout->setSpacing(0);
 
     m_text = new QLabel(this);
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("TLabel_DateTimeWidget_Date"));
     m_text->setAlignment(Qt::AlignCenter);
     m_arrow = new QLabel(this);

@@ -43,6 +43,7 @@ MessageTopBar::MessageTopBar(QWidget *parent)
     m_backLabel->installEventFilter(this);
 
     m_titleLabel = new QLabel(this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(QStringLiteral("color:#ffffff"));
     const int v = int(e / 1.3);

@@ -93,6 +93,7 @@ QWidget *UnlockRecordShowForm::buildHeader()
     connect(m_dateWidget, &DateTimeWidget::dateChanged, this,
             &UnlockRecordShowForm::slotChangeSelectDate);
     m_stateLabel = new QLabel(header);
+    m_stateLabel->setTextFormat(Qt::PlainText);
     m_stateLabel->setMinimumHeight(rowHeight);
     grid->addWidget(m_timeLabel, 0, 0);
     grid->addWidget(m_dateWidget, 0, 1);

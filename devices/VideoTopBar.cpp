@@ -66,7 +66,9 @@ VideoTopBar::VideoTopBar(int mode, QWidget *parent)
     m_backLabel->hide();
     m_backLabel->setObjectName(QStringLiteral("TLabel_VTopBar"));
 
+    // The title is the device name from the settings file: shown as it is, never as markup.
     m_titleLabel = new QLabel(this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     QFont titleFont = CommHander::getInstance()->m_font;
     titleFont.setWeight(QFont::Bold);
     m_titleLabel->setFont(titleFont);

@@ -22,6 +22,7 @@ SwLanguage::SwLanguage(QWidget *parent)
 
     m_item = new CommListItem;
     m_label = new QLabel;
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setFont(CommHander::getInstance()->m_font);
     m_item->addWidget(m_label);
     m_item->setNextOption();

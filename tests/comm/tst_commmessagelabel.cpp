@@ -21,6 +21,7 @@ private slots:
     void fadeOutDuringRiseStopsWhereItIs();
     void fadeOutZeroDeletesAtOnce();
     void emptyTextStillShowsPlate();
+    void controllerTextShownAsWritten();
     void shortToastRunsItsCourse();
 
 private:
@@ -215,6 +216,17 @@ void TstCommMessageLabel::emptyTextStillShowsPlate()
     QVERIFY(toast->minimumSizeHint().width() >= 40);
     QVERIFY(toast->minimumSizeHint().height() >= 16);
     QCOMPARE(toast->size(), toast->minimumSizeHint());
+}
+
+void TstCommMessageLabel::controllerTextShownAsWritten()
+{
+    // A version text from the controller that looks like markup: its characters are the toast,
+    // so the plate is as wide as they are.
+    QWidget page;
+    const QString text = QStringLiteral("<b>V2.0</b><img src=\"/dev/zero\">");
+    auto *toast = new CommMessageLabel(text, &page, 20, QRectF(0, 0, 800, 600), 0, 0, 0);
+    QCOMPARE(toast->textFormat(), Qt::PlainText);
+    QVERIFY(toast->minimumSizeHint().width() >= toast->fontMetrics().horizontalAdvance(text));
 }
 
 void TstCommMessageLabel::shortToastRunsItsCourse()
