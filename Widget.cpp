@@ -27,9 +27,8 @@ void Widget::widgetInit()
     GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
     stack->setFixedSize(width, hander->m_screenHeight - barHeight);
 
-    auto *home = new MainForm(stack);
-    GlobalStackedWidget::addPageWidget(home);
-
+    // The bar and the stack are placed while the stack is still empty: giving a parent to a
+    // stack that already holds every page would resolve the style sheet of every page again.
     auto *layout = new QVBoxLayout;
     layout->addWidget(bar);
     layout->addWidget(stack);
@@ -37,6 +36,8 @@ void Widget::widgetInit()
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
 
+    auto *home = new MainForm(stack);
+    GlobalStackedWidget::addPageWidget(home);
     GlobalStackedWidget::pushWidget(home);
 }
 

@@ -3,13 +3,21 @@
 // pushes each device page from the home page and measures the time from the push to the end of
 // the paint that first drew the page, median and worst of RUNS pushes; beside them, the same for
 // an empty page. Between pushes the interface goes back home and the switch guard is opened, as
-// when the next push comes more than 500 ms later. Goal 8 ms.
+// when the next push comes more than 500 ms later. Last, the call: from a call push of device 0
+// put on the receive queue to the end of the paint that first drew the answer prompt over the
+// live view. Goal 8 ms.
+//
+// Run under callgrind (bench/pageswitch.sh does, when valgrind is there) it counts only the
+// instructions from each push to its paint, and dumps them once per page, named after the page.
 //
 // Usage: pageswitch [--profile 0|1] [--runs 20]
 #include "BenchSupport.h"
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/CommRequestPage.h"
+#include "ctrl/MsgFrame.h"
+#include "ctrl/RecvMsgThread.h"
+#include "devices/CallSelectForm.h"
 #include "devices/DevicesWidget.h"
 #include "devices/MessageCenterFormN730.h"
 #include "devices/NvrSetMenu.h"
@@ -18,21 +26,68 @@
 #include "devices/VideoViewForm.h"
 #include "settings/SwContactForm.h"
 #include "support/HomeShell.h"
+#include "support/LiveViewFixture.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTextStream>
+#include <QThread>
+
+#include <cstring>
 
 #include <functional>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_COUNTS 1
+#endif
 
 using BenchSupport::out;
 
 namespace {
 constexpr double kGoalMs = 8;
 constexpr int kPaintWaitMs = 5000;
+// Under callgrind everything runs some fifty times slower.
+constexpr int kCountedPaintWaitMs = 120000;
+// The receive thread rests this long after each message it took.
+constexpr unsigned long kReceiverRestMs = RecvMsgThread::kPassMs + 20;
+
+// Instruction counting under callgrind: only from each push to its paint.
+bool counting()
+{
+#ifdef BENCH_COUNTS
+    return RUNNING_ON_VALGRIND;
+#else
+    return false;
+#endif
+}
+void countFrom()
+{
+#ifdef BENCH_COUNTS
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+void countTo()
+{
+#ifdef BENCH_COUNTS
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+// Writes what was counted for the page (its pushes after the first) and starts again from 0.
+void dumpCount(const QString &name)
+{
+#ifdef BENCH_COUNTS
+    CALLGRIND_DUMP_STATS_AT(name.trimmed().toLatin1().constData());
+    CALLGRIND_ZERO_STATS;
+#else
+    Q_UNUSED(name)
+#endif
+}
 
 QByteArray settings()
 {
@@ -128,22 +183,31 @@ struct Target
     QString name;
     QWidget *page;
     std::function<void()> push;
+    // Run before each push, outside the measured time.
+    std::function<void()> prepare = [] {};
 };
 
 Figures measure(const Target &t, int runs)
 {
     QVector<double> ms;
     int missed = 0;
+    const int waitMs = counting() ? kCountedPaintWaitMs : kPaintWaitMs;
     for (int run = 0; run <= runs; ++run) {
         goHome();
+        t.prepare();
         PaintWatch watch(FullScreenWidget::getInstance(), t.page);
+        const bool counted = run > 0;
+        if (counted)
+            countFrom();
         QElapsedTimer clock;
         clock.start();
         t.push();
-        while (!watch.done() && clock.elapsed() < kPaintWaitMs)
+        while (!watch.done() && clock.elapsed() < waitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double elapsed = clock.nsecsElapsed() / 1e6;
-        if (run == 0)
+        if (counted)
+            countTo();
+        if (!counted)
             continue; // the first push builds what the page keeps (fonts, pictures)
         if (watch.done())
             ms << elapsed;
@@ -151,7 +215,49 @@ Figures measure(const Target &t, int runs)
             ++missed;
     }
     goHome();
+    dumpCount(t.name);
     return summarise(ms, missed);
+}
+
+// The call of device 0 on channel 0, as the controller pushes it.
+QByteArray callPush()
+{
+    LiveViewFixture::Entry call;
+    call.dev = 0;
+    call.mode = 3;
+    return LiveViewFixture::entries({call});
+}
+
+// Puts one message on the queue the receive thread takes the controller's messages from.
+void putOnReceiveQueue(quint32 cmd, const QByteArray &payload)
+{
+    STR_MSG_DATA rec;
+    std::memset(&rec, 0, sizeof(rec));
+    rec.cmd = cmd;
+    rec.len = quint32(payload.size());
+    std::memcpy(rec.data, payload.constData(), size_t(payload.size()));
+    STR_MSG_BUF buf;
+    if (MsgFrame::assemble(rec, buf) < 0
+        || CommMsgHander::getInstance()->recvThread()->queue().send(buf) != 0)
+        out() << "the call push could not be queued\n";
+}
+
+// The call: the push goes through the receive queue and thread, the dispatcher brings up the
+// live view, which prompts. Before each push the call of the last one ends (a push without a
+// used channel, straight to the dispatcher) and the receive thread has rested.
+Target callTarget(VideoViewForm *live)
+{
+    CommMsgHander::getInstance()->recvThread()->start();
+    auto *prompt = live->findChild<CallSelectForm *>();
+    Target t{QStringLiteral("call push to answer prompt"), prompt, [] {
+                 putOnReceiveQueue(PUSH_DEV_EVENT_REQ, callPush());
+             }};
+    t.prepare = [] {
+        LiveViewFixture::push({});
+        goHome();
+        QThread::msleep(kReceiverRestMs);
+    };
+    return t;
 }
 } // namespace
 
@@ -226,7 +332,14 @@ int main(int argc, char **argv)
     if (auto *contact = GlobalStackedWidget::getInstance()->findChild<SwContactForm *>())
         targets << Target{QStringLiteral("contact page"), contact, inner(contact)};
 
-    for (const Target &t : targets)
-        report(t.name, measure(t, runs));
+    targets << callTarget(live);
+
+    for (const Target &t : targets) {
+        const Figures f = measure(t, runs);
+        if (!counting())
+            report(t.name, f);
+    }
+    CommMsgHander::getInstance()->recvThread()->requestStop();
+    CommMsgHander::getInstance()->recvThread()->wait();
     return 0;
 }

@@ -6,9 +6,13 @@
 #     ------------" line, the bare window's "shown" line), median of RUNS starts;
 #   - the peak memory (VmHWM of the last start, after the idle period);
 #   - the CPU time used while idle on the home screen for IDLE_SECONDS, in % of one core.
+# When valgrind is installed it also counts, for both, the instructions run before the event
+# loop (main minus QCoreApplication::exec, inclusive, under callgrind), which do not depend on the
+# machine's load; without it, it says how to install it (COUNT=0 leaves the count out).
 # Goals: shown within 150 ms, idle CPU under 1 % of one core, peak memory under 80 MiB.
 #
-# Usage: bash bench/startup.sh     (BUILD_DIR=build RUNS=5 IDLE_SECONDS=10 QT_QPA_PLATFORM=offscreen)
+# Usage: bash bench/startup.sh     (BUILD_DIR=build RUNS=5 IDLE_SECONDS=10 COUNT=1
+#                                   QT_QPA_PLATFORM=offscreen)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -17,6 +21,8 @@ RUNS=${RUNS:-5}
 IDLE_SECONDS=${IDLE_SECONDS:-10}
 SETTLE_SECONDS=1
 SHOW_TIMEOUT=20
+COUNT=${COUNT:-1}
+COUNT_TIMEOUT=600
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 for prog in indoorui controller-sim barewindow; do
@@ -124,6 +130,31 @@ measure() {
   R_ALL=$(printf '%s' "$times" | tr '\n' ' ')
 }
 
+# count PROGRAM MARKER: runs it once under callgrind until the marker line and a second more,
+# and sets R_INSTR to the instructions of main outside the event loop ("" when not counted).
+count_instructions() {
+  local prog=$1 marker=$2 out="$WORK/callgrind.out" log="$WORK/callgrind.log" i pid
+  R_INSTR=""
+  rm -f "$out" "$log"
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$prog" >/dev/null 2>"$log" &
+  pid=$!
+  for i in $(seq $((COUNT_TIMEOUT * 2))); do
+    grep -q -F -- "$marker" "$log" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  sleep 1
+  # callgrind writes its counts when the program ends, also on TERM.
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -s "$out" ] || return 0
+  R_INSTR=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null | awk '
+    { gsub(",", "", $1) }
+    / \?\?\?:main \[/ && !m { m = $1 }
+    /:QCoreApplication::exec\(\) \[/ && !e { e = $1 }
+    END { if (m != "") printf "%.1f", (m - e) / 1e6 }')
+}
+
 "$BIN/controller-sim" </dev/null >/dev/null 2>&1 &
 SIM_PID=$!
 sleep 0.3
@@ -139,3 +170,17 @@ printf '%-36s %12s %12s %10s\n' "window shown after exec (ms, median)" "$ui_ms" 
 printf '%-36s %12s %12s %10s\n' "peak memory (MiB)" "$ui_mib" "$bw_mib" "80"
 printf '%-36s %12s %12s %10s\n' "idle CPU (% of one core)" "$ui_cpu" "$bw_cpu" "1"
 echo "all starts (ms): indoorui $ui_all; barewindow $bw_all"
+
+if [ "$COUNT" = 0 ]; then
+  exit 0
+fi
+if ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/null; then
+  echo "instructions before the event loop: not counted, valgrind is not installed"
+  echo "  (Debian: apt-get install valgrind; then run this again)"
+  exit 0
+fi
+count_instructions "$BIN/indoorui" "----------- show ------------"
+ui_instr=$R_INSTR
+count_instructions "$BIN/barewindow" "shown"
+bw_instr=$R_INSTR
+printf '%-36s %12s %12s %10s\n' "instructions before event loop (M)" "${ui_instr:-?}" "${bw_instr:-?}" ""

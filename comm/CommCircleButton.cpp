@@ -1,9 +1,11 @@
 #include "comm/CommCircleButton.h"
 
 #include "comm/CommWidget.h"
+#include "comm/SharedPictures.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -146,14 +148,24 @@ void CommCircleButton::refreshLook()
 
 void CommCircleButton::reloadIcon()
 {
-    QImage img(m_iconPath);
-    if (!img.isNull()) {
-        if (!isEnabled())
-            img = toGrey(img);
-        img = img.scaled(m_iconWidth, m_iconHeight, Qt::IgnoreAspectRatio,
-                         Qt::SmoothTransformation);
+    // The buttons of a page turn grey and back with every call and every request: each look of
+    // an icon is made once and shared.
+    static QHash<QString, QImage> looks;
+    const bool grey = !isEnabled();
+    const QString key =
+        QStringLiteral("%1|%2x%3|%4").arg(m_iconPath).arg(m_iconWidth).arg(m_iconHeight).arg(grey);
+    auto it = looks.constFind(key);
+    if (it == looks.constEnd()) {
+        QImage img = SharedPictures::image(m_iconPath);
+        if (!img.isNull()) {
+            if (grey)
+                img = toGrey(img);
+            img = img.scaled(m_iconWidth, m_iconHeight, Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+        }
+        it = looks.insert(key, img);
     }
-    m_icon = img;
+    m_icon = it.value();
     m_clipPending = true;
     update();
 }

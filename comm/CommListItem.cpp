@@ -2,6 +2,7 @@
 
 #include "comm/CommSlider.h"
 #include "comm/CommSwitchButton.h"
+#include "comm/SharedPictures.h"
 #include "sys/CommHander.h"
 
 #include <QEvent>
@@ -19,10 +20,12 @@ QSize neededSize(const QWidget *w)
 }
 } // namespace
 
-CommListItem::CommListItem()
+CommListItem::CommListItem(QWidget *list)
     : CommWidget(nullptr)
     , m_inset(CommHander::getInstance()->m_screenWidth / 20)
 {
+    if (list)
+        setParent(list);
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
     m_name = new QLabel(this);
     m_name->setTextFormat(Qt::PlainText);
@@ -126,10 +129,10 @@ void CommListItem::updateLayout()
 
     int right = w - m_inset;
     if (m_nextOption) {
-        const QPixmap arrow(QString::fromLocal8Bit(getPicPath(QStringLiteral("/comm/NextOption.png"))));
+        const QPixmap arrow = SharedPictures::pixmapToHeight(
+            QString::fromLocal8Bit(getPicPath(QStringLiteral("/comm/NextOption.png"))), h);
         if (!arrow.isNull())
-            m_nextOption->setPixmap(arrow.scaled(arrow.width(), h, Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+            m_nextOption->setPixmap(arrow);
         m_nextOption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_nextOption->setGeometry(right - h, 0, h, h);
         right = right - h - m_inset / 2;

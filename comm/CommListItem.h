@@ -24,7 +24,9 @@ public:
     static constexpr int kIconGap = 20;
     static constexpr int kNextOptionDelayMs = 5;
 
-    CommListItem();
+    // A row given its list here is adopted before it has a style sheet or children: adopting a
+    // finished row (addItem does that for a row made without one) resolves them all again.
+    explicit CommListItem(QWidget *list = nullptr);
 
     void setName(const QString &name);
     // Adds the arrow that leads to a sub-page; once per row.

@@ -19,7 +19,8 @@ CommListWidget::CommListWidget()
 
 void CommListWidget::addItem(CommWidget *item)
 {
-    item->setParent(this);
+    if (item->parentWidget() != this)
+        item->setParent(this);
     m_items.append(item);
     updateLayout();
 }
@@ -28,7 +29,8 @@ void CommListWidget::addStretchItem(CommWidget *item)
 {
     if (!item)
         return;
-    item->setParent(this);
+    if (item->parentWidget() != this)
+        item->setParent(this);
     m_items.append(item);
     m_stretch = true;
     updateLayout();

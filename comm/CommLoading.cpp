@@ -1,5 +1,7 @@
 #include "comm/CommLoading.h"
 
+#include "comm/SharedPictures.h"
+
 #include "sys/GlobalStackedWidget.h"
 
 #include <QPainter>
@@ -15,13 +17,11 @@ constexpr int kVeilAlpha = 150;
 CommLoading::CommLoading(QWidget *parent)
     : CommWidget(parent)
 {
+    // Every page's spinner shows the same frames: they are read and scaled once.
     for (int i = 0; i < kFrameCount; ++i) {
         const QString name = QStringLiteral("/device/") + QStringLiteral("loading_%1.png").arg(i);
-        QImage frame(QString::fromLocal8Bit(getPicPath(name)));
-        if (!frame.isNull())
-            frame = frame.scaled(kFrameSide, kFrameSide, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        m_frames.append(frame);
+        m_frames.append(SharedPictures::scaledImage(QString::fromLocal8Bit(getPicPath(name)),
+                                                    QSize(kFrameSide, kFrameSide), Qt::IgnoreAspectRatio));
     }
     m_frame = 0;
     m_ticks = 0;

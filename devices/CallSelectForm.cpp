@@ -56,6 +56,10 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     layout->addWidget(m_acceptBtn, 2, 1);
 
     setObjectName(QStringLiteral("CallSelectForm"));
+    // The layout has already resolved the children under the first sheet (it asked their
+    // sizes); with the panel resolved too, replacing its sheet resolves them again, so the
+    // first sheet leaves nothing behind.
+    ensurePolished();
     setStyleSheet(QStringLiteral(
         "QWidget#CallSelectForm{border-radius:15px;background-color:rgba(0, 0, 0, 0.4);}"));
     retranslateUi();

@@ -11,6 +11,9 @@ DeviceChoicePage::DeviceChoicePage(int count, QWidget *parent)
 {
     initTopBar();
     auto *list = new CommListWidget;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
     const QString style =
         QStringLiteral("QPushButton{border-image:url(%1);border:0px;} "
                        "QPushButton:checked{border-image:url(%2);border:0px;}")
@@ -18,7 +21,7 @@ DeviceChoicePage::DeviceChoicePage(int count, QWidget *parent)
                  QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/select_icon.jpg"))));
     const int side = height() / 10;
     for (int i = 0; i < count; ++i) {
-        auto *row = new CommListItem;
+        auto *row = new CommListItem(list);
         row->installEventFilter(this);
         auto *button = new QPushButton;
         button->setFocusPolicy(Qt::NoFocus);
@@ -31,7 +34,6 @@ DeviceChoicePage::DeviceChoicePage(int count, QWidget *parent)
         m_rows.append(row);
         m_buttons.append(button);
     }
-    setContentWidget(list);
 }
 
 void DeviceChoicePage::markChoice(int index)

@@ -41,13 +41,16 @@ DeviceInfoForm::DeviceInfoForm(QWidget *parent)
     setBusyKeptOnHide(true);
     initTopBar();
     auto *list = new CommListWidget;
-    m_modelRow = new CommListItem;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
+    m_modelRow = new CommListItem(list);
     m_modelLabel = valueLabel();
     m_modelRow->addWidget(m_modelLabel);
-    m_firmwareRow = new CommListItem;
+    m_firmwareRow = new CommListItem(list);
     m_firmwareLabel = valueLabel();
     m_firmwareRow->addWidget(m_firmwareLabel);
-    m_updateRow = new CommListItem;
+    m_updateRow = new CommListItem(list);
     m_newVersionLabel = new QLabel;
     m_newVersionLabel->setTextFormat(Qt::PlainText);
     m_updateRow->addWidget(m_newVersionLabel);
@@ -58,7 +61,6 @@ DeviceInfoForm::DeviceInfoForm(QWidget *parent)
     list->addItem(m_modelRow);
     list->addItem(m_firmwareRow);
     list->addItem(m_updateRow);
-    setContentWidget(list);
     busyPanel();
     retranslateUi();
     applyButtonStyle();

@@ -82,13 +82,16 @@ DevicesWidget::~DevicesWidget()
 
 void DevicesWidget::buildDevicePages()
 {
-    m_videoViewForm = new VideoViewForm(1, this);
+    // Each page is built in the stack or window that holds it: moving a finished page there
+    // would resolve its style sheet again for every widget of the page.
+    m_videoViewForm = new VideoViewForm(1, FullScreenWidget::getInstance());
     CommHander::getInstance()->m_videoPage = m_videoViewForm;
 
-    m_messageCenterForm = new MessageCenterFormN730(this);
-    m_nvrSetMenu = new NvrSetMenu(this);
-    m_playbackViewForm = new PlaybackViewForm(this);
-    m_unlockRecordForm = new UnlockRecordShowForm(this);
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    m_messageCenterForm = new MessageCenterFormN730(stack);
+    m_nvrSetMenu = new NvrSetMenu(stack);
+    m_playbackViewForm = new PlaybackViewForm(stack);
+    m_unlockRecordForm = new UnlockRecordShowForm(stack);
     // From here on the message centre opens the playback and unlock-record pages itself.
     m_messageCenterForm->setPlaybackForm(m_playbackViewForm);
     m_messageCenterForm->setUnlockRecordForm(m_unlockRecordForm);

@@ -86,7 +86,7 @@ NvrSetMenu::NvrSetMenu(QWidget *parent)
 
 CommListItem *NvrSetMenu::addRow(const char *picture, bool opensPage)
 {
-    auto *row = new CommListItem;
+    auto *row = new CommListItem(m_list);
     row->setIcon(getPicPath(QLatin1String(picture)).constData());
     if (opensPage)
         row->setNextOption();
@@ -116,14 +116,16 @@ void NvrSetMenu::buildButtonBar()
 
 void NvrSetMenu::buildPages()
 {
-    m_pushSetForm = new PushSetForm(this);
-    m_motionSetForm = new MotionSetForm(this);
-    m_volumeSetForm = new VolumeSetForm(this);
-    m_deviceInfoForm = new DeviceInfoForm(this);
-    m_powerSetForm = new PowerSetForm(this);
-    m_toneSetForm = new ToneSetForm(this);
-    m_monitorTimeSetForm = new MonitorTimeSetForm(this);
-    GlobalStackedWidget::getInstance();
+    // Built in the stack that holds them: moving a finished page there would resolve its
+    // style sheet again for every widget of the page.
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    m_pushSetForm = new PushSetForm(stack);
+    m_motionSetForm = new MotionSetForm(stack);
+    m_volumeSetForm = new VolumeSetForm(stack);
+    m_deviceInfoForm = new DeviceInfoForm(stack);
+    m_powerSetForm = new PowerSetForm(stack);
+    m_toneSetForm = new ToneSetForm(stack);
+    m_monitorTimeSetForm = new MonitorTimeSetForm(stack);
     for (QWidget *page : {static_cast<QWidget *>(m_pushSetForm), static_cast<QWidget *>(m_motionSetForm),
                           static_cast<QWidget *>(m_volumeSetForm), static_cast<QWidget *>(m_deviceInfoForm),
                           static_cast<QWidget *>(m_powerSetForm), static_cast<QWidget *>(m_toneSetForm),

@@ -33,32 +33,34 @@ PowerSetForm::PowerSetForm(QWidget *parent)
     setBusyKeptOnHide(true);
     initTopBar();
     auto *list = new CommListWidget;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
 
-    m_batteryRow = new CommListItem;
+    m_batteryRow = new CommListItem(list);
     m_batteryLabel = new QLabel;
     m_batteryLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_batteryRow->addWidget(m_batteryLabel);
-    m_supplyRow = new CommListItem;
+    m_supplyRow = new CommListItem(list);
     m_supplyLabel = new QLabel;
     m_supplyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_supplyRow->addWidget(m_supplyLabel);
-    m_thresholdRow = new CommListItem;
+    m_thresholdRow = new CommListItem(list);
     m_thresholdLabel = new QLabel;
     m_thresholdLabel->setFont(CommHander::getInstance()->m_font);
     m_thresholdRow->addWidget(m_thresholdLabel);
     m_thresholdRow->setNextOption();
     connect(m_thresholdRow, &CommListItem::nextOptionSignal, this, &PowerSetForm::nextOptionEvent);
-    m_ledRow = new CommListItem;
+    m_ledRow = new CommListItem(list);
     m_ledSwitch = m_ledRow->addSwitchButton();
     connect(m_ledSwitch, &CommSwitchButton::checkedSignal, this, &PowerSetForm::ledToggled);
-    m_wallRow = new CommListItem;
+    m_wallRow = new CommListItem(list);
     m_wallSwitch = m_wallRow->addSwitchButton();
     connect(m_wallSwitch, &CommSwitchButton::checkedSignal, this, &PowerSetForm::wallToggled);
 
     for (CommListItem *row : {m_batteryRow, m_supplyRow, m_thresholdRow, m_ledRow, m_wallRow})
         list->addItem(row);
     m_wallRow->hide();
-    setContentWidget(list);
     busyPanel();
     retranslateUi();
     if (CommHander::isTuyaApp())

@@ -25,16 +25,18 @@ ToneSetForm::ToneSetForm(QWidget *parent)
     storeDevNo(0);
     initTopBar();
     auto *list = new CommListWidget;
-    m_pirToneRow = new CommListItem;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
+    m_pirToneRow = new CommListItem(list);
     m_pirToneSwitch = addSwitchRow(m_pirToneRow);
     list->addItem(m_pirToneRow);
-    m_callToneRow = new CommListItem;
+    m_callToneRow = new CommListItem(list);
     m_callToneSwitch = addSwitchRow(m_callToneRow);
     list->addItem(m_callToneRow);
-    m_muteRow = new CommListItem;
+    m_muteRow = new CommListItem(list);
     m_muteSwitch = addSwitchRow(m_muteRow);
     list->addItem(m_muteRow);
-    setContentWidget(list);
     retranslateUi();
 }
 

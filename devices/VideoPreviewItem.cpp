@@ -1,6 +1,7 @@
 #include "devices/VideoPreviewItem.h"
 
 #include "comm/CommWidget.h"
+#include "comm/SharedPictures.h"
 #include "ctrl/LogTag.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
@@ -15,12 +16,13 @@ namespace {
 const QColor kPlaceholder(62, 62, 62, 255);
 constexpr int kAddPictureSide = 100;
 
+// Read and scaled once for every card and paint (each card paints several times a show).
 QImage picture(const QString &name, int w, int h)
 {
-    const QImage source(QString::fromLocal8Bit(getPicPath(name)));
-    if (source.isNull() || w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0)
         return QImage();
-    return source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return SharedPictures::scaledImage(QString::fromLocal8Bit(getPicPath(name)), QSize(w, h),
+                                       Qt::IgnoreAspectRatio);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "devices/VideoTopBar.h"
 
 #include "comm/CommWidget.h"
+#include "comm/SharedPictures.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 
@@ -34,9 +35,10 @@ Measures measures()
     return m;
 }
 
+// Read once: each call and each change of the bar's state sets its pictures again.
 QPixmap picture(const QString &name)
 {
-    return QPixmap(QString::fromLocal8Bit(getPicPath(name)));
+    return SharedPictures::pixmap(QString::fromLocal8Bit(getPicPath(name)));
 }
 
 void setShown(std::initializer_list<QWidget *> widgets, bool shown)

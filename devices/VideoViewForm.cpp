@@ -74,7 +74,6 @@ VideoViewForm::VideoViewForm(int mode, QWidget *parent)
     connect(m_topBar, &VideoTopBar::sigChangeClarity, this, &VideoViewForm::slotActionChangeClarity);
     connect(m_topBar, &VideoTopBar::sigConfigFormClicked, this, &VideoViewForm::slotConfigFormClicked);
 
-    m_videoArea->setParent(this);
     m_videoArea->setGeometry(0, 0, m_width, m_height);
 
     createButtons(m_videoArea);

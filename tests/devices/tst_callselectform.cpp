@@ -1,5 +1,6 @@
 // The incoming-call prompt: where the live view places it on both profiles, that each button
-// hides it before its signal goes out, its texts after a language change, and a screenshot.
+// hides it before its signal goes out, its texts after a language change, that only its final
+// style sheet shows, and a screenshot.
 #include "devices/CallSelectForm.h"
 #include "support/FakeVideo.h"
 #include "support/PictureRegion.h"
@@ -8,6 +9,7 @@
 #include "sys/CommHander.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +29,7 @@ private slots:
     void closesBeforeItReports_data();
     void closesBeforeItReports();
     void texts();
+    void onlyTheReplacedSheetShows();
 
 private:
     std::unique_ptr<TestRoot> m_root; // the facade below keeps using its paths until the end
@@ -100,6 +103,34 @@ void TstCallSelectForm::texts()
     form.retranslateUi();
     QCOMPARE(form.textLabel(), label);
     QCOMPARE(label->text(), QStringLiteral("Request a call, whether to answer?"));
+}
+
+namespace {
+// A page of one plain colour, painted without a style sheet.
+class PlainPage : public QWidget
+{
+public:
+    static constexpr QRgb kColour = 0xff3060c0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(kColour)); }
+};
+} // namespace
+
+void TstCallSelectForm::onlyTheReplacedSheetShows()
+{
+    // Built in a page that is never moved afterwards, as the live view is now: the rounded
+    // corners of the final sheet show the page, no child keeps the first sheet's dark fill.
+    PlainPage page;
+    page.resize(800, 600);
+    auto *form = new CallSelectForm(&page);
+    form->setGeometry(CallSelectForm::placement(800, 600));
+    form->show();
+    const QImage shot = page.grab().toImage();
+    const QPoint corner = form->geometry().topLeft() + QPoint(1, 1);
+    QCOMPARE(shot.pixel(corner), PlainPage::kColour);
+    const QPoint rightCorner = form->geometry().topRight() + QPoint(-1, 1);
+    QCOMPARE(shot.pixel(rightCorner), PlainPage::kColour);
 }
 
 void TstCallSelectForm::screenshot()
