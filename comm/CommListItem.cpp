@@ -6,6 +6,7 @@
 #include "sys/CommHander.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -155,7 +156,9 @@ void CommListItem::nextOption()
 
 bool CommListItem::event(QEvent *e)
 {
-    if (m_nextOption && e->type() == QEvent::MouseButtonRelease)
+    // A release outside the row (a press taken back by a drag of the list) opens nothing.
+    if (m_nextOption && e->type() == QEvent::MouseButtonRelease
+        && rect().contains(static_cast<QMouseEvent *>(e)->pos()))
         QTimer::singleShot(kNextOptionDelayMs, this, &CommListItem::nextOption);
     return CommWidget::event(e);
 }

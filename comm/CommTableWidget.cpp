@@ -38,6 +38,7 @@ CommTableWidget::CommTableWidget(QWidget *parent)
 void CommTableWidget::lockTouch()
 {
     m_unlocked = false;
+    m_dragged = true;
 }
 
 void CommTableWidget::unlockTouch()
@@ -47,27 +48,34 @@ void CommTableWidget::unlockTouch()
 
 bool CommTableWidget::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == viewport()) {
-        bool pointer = true;
-        bool pressing = true;
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            break;
-        case QEvent::MouseButtonRelease:
-            pressing = false;
-            break;
-        default:
-            pointer = false;
-            break;
-        }
-        if (pointer) {
-            m_handler.pointerEvent(
-                CommScrollHandler::toPixel(static_cast<QMouseEvent *>(e)->localPos()), pressing);
-            if (!m_unlocked)
-                return true;
-        }
+    if (watched != viewport())
+        return QTableWidget::eventFilter(watched, e);
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QTableWidget::eventFilter(watched, e);
+
+    auto *mouse = static_cast<QMouseEvent *>(e);
+    const bool release = type == QEvent::MouseButtonRelease;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        m_dragged = false;
+        m_heldPress.reset(new QMouseEvent(type, mouse->localPos(), mouse->windowPos(), mouse->screenPos(),
+                                          mouse->button(), mouse->buttons(), mouse->modifiers()));
     }
-    return QTableWidget::eventFilter(watched, e);
+    m_handler.pointerEvent(CommScrollHandler::toPixel(mouse->localPos()), !release);
+    if (!release)
+        return true;
+    return !releaseReachesRows();
+}
+
+bool CommTableWidget::releaseReachesRows()
+{
+    std::unique_ptr<QMouseEvent> press = std::move(m_heldPress);
+    if (m_dragged || !press)
+        return false;
+    if (press->type() == QEvent::MouseButtonDblClick)
+        mouseDoubleClickEvent(press.get());
+    else
+        mousePressEvent(press.get());
+    return true;
 }

@@ -83,7 +83,7 @@ private slots:
     void pressStopsSlide();
     void restingFingerTimesOut();
     void scrollAreaBlocksContentWhileDragging();
-    void tableRowsMissLockedMovesButGetRelease();
+    void tableRowsSeeOnlyTaps();
 };
 
 void TstCommScrollHandler::speedTable_data()
@@ -294,7 +294,7 @@ void TstCommScrollHandler::scrollAreaBlocksContentWhileDragging()
     QVERIFY(content->testAttribute(Qt::WA_AcceptTouchEvents));
 }
 
-void TstCommScrollHandler::tableRowsMissLockedMovesButGetRelease()
+void TstCommScrollHandler::tableRowsSeeOnlyTaps()
 {
     CommTableWidget table;
     table.setColumnCount(1);
@@ -320,16 +320,18 @@ void TstCommScrollHandler::tableRowsMissLockedMovesButGetRelease()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(table.currentRow(), 0);
 
-    // A drag locks: the moves do not select the row under the finger; the release arrives.
+    // A drag locks: neither its moves nor the release that ends it select or click a row.
+    table.setCurrentCell(1, 0);
     sendMouse(viewport, QEvent::MouseButtonPress, row0);
     sendMouse(viewport, QEvent::MouseMove, row3);
     QVERIFY(!table.isUnlocked());
-    QCOMPARE(table.currentRow(), 0);
+    QCOMPARE(table.currentRow(), 1);
     sendMouse(viewport, QEvent::MouseMove, row0);
     QVERIFY(!table.isUnlocked());
     sendMouse(viewport, QEvent::MouseButtonRelease, row0);
     QVERIFY(table.isUnlocked());
-    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TstCommScrollHandler)
