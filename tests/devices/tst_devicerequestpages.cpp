@@ -80,7 +80,7 @@ void TstDeviceRequestPages::answerOfAnEarlierVisit_data()
     QTest::addColumn<Case>("c");
     QTest::addColumn<RequestPageHarness::Revisit>("how");
     QTest::addColumn<int>("result");
-    for (const Case &c : cases()) {
+    for (const Case &c : DeviceRequestCases::all(m_h)) {
         // A pairing reply is the device list's news whenever it comes (tst_swdevadmin).
         if (c.requestId == ADD_DEV_REQ)
             continue;
