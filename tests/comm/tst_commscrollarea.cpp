@@ -172,12 +172,16 @@ void TstCommScrollArea::menuRows()
     QVERIFY2(area->viewport()->rect().contains(centre), "the Volume settings row must be on screen");
 
     gesture(area->viewport(), centre, length, Input(input));
-    QTest::qWait(kOpenWaitMs);
+    // A tap opens its row once the events are through (later on a loaded machine); a drag must
+    // still have opened nothing after a short wait.
+    if (length == 0)
+        QTRY_COMPARE(opened.at(3)->count(), 1);
+    else
+        QTest::qWait(kOpenWaitMs);
     int total = 0;
     for (const auto &spy : opened)
         total += spy->count();
     if (length == 0) {
-        QCOMPARE(opened.at(3)->count(), 1);
         QCOMPARE(total, 1);
         QCOMPARE(bar->value(), 0);
     } else {
@@ -237,16 +241,16 @@ void TstCommScrollArea::deviceInfo()
         clicked.reset(new QSignalSpy(button, &QPushButton::released));
 
     gesture(area->viewport(), centre, length, Input(input));
-    QTest::qWait(kOpenWaitMs);
-    const int count = clicked ? clicked->count() : opened.count();
+    const auto count = [&] { return clicked ? clicked->count() : opened.count(); };
     if (length == 0) {
-        QCOMPARE(count, 1);
+        QTRY_COMPARE(count(), 1);
         if (!clicked)
             QTRY_COMPARE(cancel.count(), 1); // the confirmation, answered with Cancel
         return;
     }
+    QTest::qWait(kOpenWaitMs);
     QCOMPARE(cancel.count(), 0);
-    QCOMPARE(count, 0);
+    QCOMPARE(count(), 0);
     if (bar->maximum() > 0)
         QVERIFY(bar->value() > 0);
     if (auto *button = qobject_cast<QPushButton *>(pressed))
@@ -283,7 +287,7 @@ void TstCommScrollArea::chooserRows()
     const QPoint centre = list->visualRect(list->model()->index(2, 0)).center();
     gesture(list->viewport(), centre, length, Input(input));
     if (length == 0) {
-        QCOMPARE(list->currentRow(), 2);
+        QTRY_COMPARE(list->currentRow(), 2);
         QCOMPARE(bar->value(), 0);
     } else {
         QCOMPARE(list->currentRow(), 0);
