@@ -1,6 +1,7 @@
 #include "devices/MessageSubItemN730.h"
 
 #include "sys/CardFile.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/FieldText.h"
 
@@ -47,6 +48,7 @@ MessageSubItemN730::MessageSubItemN730(CommWidget *parent)
 void MessageSubItemN730::setRecord(const RECORD_EVENT &info)
 {
     m_info = info;
+    ++m_pictureTicket; // a picture still being decoded was another record's
 }
 
 void MessageSubItemN730::setShowData(bool show)
@@ -55,6 +57,7 @@ void MessageSubItemN730::setShowData(bool show)
         if (m_hasData)
             m_image = QImage();
         m_hasData = false;
+        ++m_pictureTicket;
         return;
     }
     m_hasData = true;
@@ -66,16 +69,26 @@ void MessageSubItemN730::setShowData(bool show)
 void MessageSubItemN730::loadPicture()
 {
     const QSize size(m_picWidth, m_picHeight);
+    ++m_pictureTicket;
     if (m_info.eventType == kLowBattery) {
         m_image = decodeAt(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/low_power.png"))),
                            size);
         return;
     }
     // The database names the file: only a regular file on the card is opened.
-    const QString file = CardFile::pictureFile(fieldText(m_info.picPath, int(sizeof(m_info.picPath))));
-    if (!file.isEmpty()) {
-        // A file that does not decode leaves no picture: the grey background shows.
-        m_image = decodeAt(file, size);
+    const QString devicePath = fieldText(m_info.picPath, int(sizeof(m_info.picPath)));
+    if (!CardFile::pictureFile(devicePath).isEmpty() && !size.isEmpty()) {
+        // Decoded off the GUI thread (a page shows six). Until then, and for a file that is
+        // refused or does not decode, no picture: the grey background shows.
+        m_image = QImage();
+        const int ticket = m_pictureTicket;
+        CardPicture::request(this, devicePath, size, CardPicture::DecodeScaled, [this, ticket](const QImage &image) {
+            // A tile shown again, emptied or given another record since drops it.
+            if (ticket != m_pictureTicket)
+                return;
+            m_image = image;
+            update();
+        });
         return;
     }
     m_image = QImage(size, QImage::Format_RGB888);
@@ -91,6 +104,7 @@ void MessageSubItemN730::setEmpty(bool empty)
         return;
     m_hasData = false;
     m_image = QImage();
+    ++m_pictureTicket;
     update();
 }
 

@@ -85,11 +85,12 @@ void VideoDeviceWidget::setPreviewInfo(bool isExist, const QString &picPath)
         return;
     }
     setDevShow(true);
-    const QString file = CardFile::pictureFile(picPath);
-    if (file.isEmpty())
+    // The path comes from the record database: only a usable card file is decoded, off the
+    // GUI thread (the grid sets four cards at once).
+    if (CardFile::pictureFile(picPath).isEmpty())
         m_previewItem->setPicture(nullptr);
     else
-        m_previewItem->setPicture(file.toLocal8Bit().constData());
+        m_previewItem->setCardPicture(picPath);
 }
 
 void VideoDeviceWidget::clearPreview()

@@ -3,6 +3,7 @@
 #include "comm/CommWidget.h"
 #include "comm/SharedPictures.h"
 #include "ctrl/LogTag.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
@@ -41,26 +42,44 @@ void VideoPreviewItem::setSignal(int level)
 
 void VideoPreviewItem::setImage(const QImage &image)
 {
+    ++m_pictureTicket;
     m_image = image;
     update();
 }
 
+void VideoPreviewItem::setPlaceholder()
+{
+    ++m_pictureTicket;
+    m_imageWidth = width();
+    m_imageHeight = height();
+    m_image = QImage(m_imageWidth, m_imageHeight, QImage::Format_RGB888);
+    m_image.fill(kPlaceholder);
+}
+
 void VideoPreviewItem::setPicture(const char *path)
 {
-    const int w = width();
-    const int h = height();
-    QImage image;
-    if (path) {
-        const QPixmap pixmap(QString::fromLocal8Bit(path));
-        if (!pixmap.isNull())
-            image = pixmap.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
-    } else {
-        image = QImage(w, h, QImage::Format_RGB888);
-        image.fill(kPlaceholder);
-    }
-    m_image = image;
-    m_imageWidth = w;
-    m_imageHeight = h;
+    setPlaceholder();
+    if (!path)
+        return;
+    const QPixmap pixmap(QString::fromLocal8Bit(path));
+    if (!pixmap.isNull())
+        m_image = pixmap.scaled(m_imageWidth, m_imageHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+}
+
+void VideoPreviewItem::setCardPicture(const QString &devicePath)
+{
+    setPlaceholder();
+    const QSize size(m_imageWidth, m_imageHeight);
+    if (size.isEmpty())
+        return;
+    const int ticket = m_pictureTicket;
+    CardPicture::request(this, devicePath, size, CardPicture::ScaleDecoded, [this, ticket, size](const QImage &image) {
+        // Dropped when another picture was set since, or the preview changed size.
+        if (ticket != m_pictureTicket || image.isNull() || size != QSize(m_imageWidth, m_imageHeight))
+            return;
+        m_image = image;
+        update();
+    });
 }
 
 QRect VideoPreviewItem::playIconRect() const

@@ -23,9 +23,14 @@ public:
     QImage image() const { return m_image; }
     void setDevExist(bool exist) { m_devExist = exist; }
     bool devExist() const { return m_devExist; }
-    // Loads and scales the picture file (local 8-bit path) to the current size; without a path
-    // the grey placeholder. No repaint: the grid shows the card right after.
+    // Loads and scales the picture file (local 8-bit path) to the current size; without a path,
+    // or when the file does not decode, the grey placeholder. No repaint: the grid shows the
+    // card right after.
     void setPicture(const char *path);
+    // The grey placeholder now, and the card picture at `devicePath` once it is decoded (off the
+    // GUI thread); a picture refused or undecodable leaves the placeholder. A later picture or
+    // image set in between wins.
+    void setCardPicture(const QString &devicePath);
 
     // The rectangle of the signal icon for the current size.
     QRect signalRect() const;
@@ -45,7 +50,11 @@ private:
     void drawSignal(QPainter &p);
     void drawNoDevice(QPainter &p);
 
+    void setPlaceholder();
+
     QImage m_image;
+    // Counts the pictures set; a decoded picture is taken only while its count is the last.
+    int m_pictureTicket = 0;
     int m_signal = 3;
     int m_screenWidth = 0;
     bool m_devExist = true;

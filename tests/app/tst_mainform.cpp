@@ -14,6 +14,7 @@
 #include "settings/SysSettings.h"
 #include "support/HomeShell.h"
 #include "support/KeyClicks.h"
+#include "support/PictureFiles.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
@@ -21,7 +22,6 @@
 #include "sys/GlobalStackedWidget.h"
 #include "sys/MainStatusBar.h"
 
-#include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -33,17 +33,6 @@
 
 namespace {
 const QByteArray kQr = "ZT-PAIR-0001";
-
-QByteArray pngOf(const QColor &color)
-{
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Sixteen samples whose trimmed mean is `value`: one below and one above are trimmed away.
 QVector<int> batchOf(int value)
@@ -134,8 +123,8 @@ void TstMainForm::initTestCase()
     HomeShell::Options options;
     options.settings = HomeShell::settings(kQr, 0, 30);
     // Both replacement backgrounds present: the one under /tmp/ztsn wins.
-    options.files.insert(QStringLiteral("/tmp/ztsn/MainInterface.jpg"), pngOf(Qt::red));
-    options.files.insert(QStringLiteral("/usr/ztinfo/MainInterface.jpg"), pngOf(Qt::blue));
+    options.files.insert(QStringLiteral("/tmp/ztsn/MainInterface.jpg"), PictureFiles::encoded(Qt::red, "PNG", QSize(64, 64)));
+    options.files.insert(QStringLiteral("/usr/ztinfo/MainInterface.jpg"), PictureFiles::encoded(Qt::blue, "PNG", QSize(64, 64)));
     m_shell.reset(new HomeShell(options));
     QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
     m_startupSent = HomeShell::takeSent();

@@ -20,6 +20,7 @@
 #include "devices/VideoItem.h"
 #include "support/HomeShell.h"
 #include "support/SimProcess.h"
+#include "sys/CardPicture.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalClock.h"
 #include "sys/GlobalStackedWidget.h"
@@ -177,6 +178,7 @@ void TstDevicePagesSim::messageButtonShowsTodaysEvents()
     QCOMPARE(messages()->bottomBar()->currentPage(), 0);
     // The demo's snapshots on the card reach the tiles.
     QVERIFY(messages()->tile(0)->hasData());
+    QVERIFY(CardPicture::waitForIdle());
     QVERIFY(!messages()->tile(0)->image().isNull());
 }
 

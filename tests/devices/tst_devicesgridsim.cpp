@@ -20,6 +20,7 @@
 #include "devices/VideoViewForm.h"
 #include "support/HomeShell.h"
 #include "support/SimProcess.h"
+#include "sys/CardPicture.h"
 #include "sys/CommMsgHander.h"
 #include "sys/GlobalStackedWidget.h"
 
@@ -95,6 +96,7 @@ void TstDevicesGridSim::cardsShowTheDemoPictures()
     QCOMPARE(GlobalStackedWidget::pushWidget(grid()), 0);
     QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden(), kWaitMs);
     QCOMPARE(grid()->devList(), (QList<int>{0, 1}));
+    QVERIFY(CardPicture::waitForIdle());
     for (int i = 0; i < 2; ++i) {
         VideoDeviceWidget *card = grid()->cards().at(i);
         QVERIFY(card->isVisible());

@@ -16,6 +16,7 @@
 #include "support/HomeShell.h"
 #include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
@@ -66,8 +67,10 @@ QImage snapshot(int dev)
     return img;
 }
 
+// The card's picture once the decodes asked for have ended.
 QColor previewColour(const VideoDeviceWidget *card)
 {
+    CardPicture::waitForIdle();
     const QImage img = card->previewItem()->image();
     return img.isNull() ? QColor() : img.pixelColor(10, 10);
 }
@@ -421,6 +424,7 @@ void TstDevicesWidget::screenshots()
         setPaired(set);
         openGrid();
         waitLoaded();
+        CardPicture::waitForIdle();
         QCoreApplication::processEvents();
         QWidget *window = FullScreenWidget::getInstance();
         const QImage shot = window->grab().toImage();

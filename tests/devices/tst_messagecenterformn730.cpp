@@ -19,6 +19,7 @@
 #include "support/ProcessZone.h"
 #include "support/ProfileRunner.h"
 #include "support/RecordPagesFixture.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/FieldText.h"
 #include "sys/GlobalClock.h"
@@ -482,6 +483,7 @@ void TstMessageCenterFormN730::screenshots()
 {
     const int profile = CommHander::getInstance()->m_screenType;
     auto shoot = [profile](const char *name) {
+        CardPicture::waitForIdle();
         return ProfileRunner::saveScreenshot(fx->stack()->grab().toImage(),
                                              QStringLiteral("messages-%1-profile%2.png")
                                                  .arg(QLatin1String(name))

@@ -1,8 +1,12 @@
 // One message tile: its three lines, the picture box and the play mark, the low-battery tile,
-// a missing or unreadable picture, taps inside and around the picture as drawn, the quiet-day
+// a missing or unreadable picture, pictures that must not be decoded (a huge header, cut short,
+// not a picture), the picture decoded after the call and dropped when the tile moved on, taps inside and around the picture as drawn, the quiet-day
 // tile, and the states a tile moves between.
 #include "devices/MessageSubItemN730.h"
+#include "support/PictureFiles.h"
+#include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 
 #include <QDir>
@@ -38,6 +42,7 @@ struct Tile
         w.show();
         exposed = QTest::qWaitForWindowExposed(&w);
         w.setShowData(true);
+        CardPicture::waitForIdle();
         w.repaint();
         w.m_touchEnabled = true;
     }
@@ -59,7 +64,9 @@ private slots:
     void pictureAndMark();
     void lowBatteryTile();
     void missingPictureIsBlackAndTappable();
+    void undecodablePictureLeavesBackground_data();
     void undecodablePictureLeavesBackground();
+    void pictureComesAfterTheCall();
     void taps_data();
     void taps();
     void tapNeedsPaintDataAndLock();
@@ -85,6 +92,7 @@ void TstMessageSubItemN730::initTestCase()
     QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/data"))));
     QVERIFY(red.save(m_root->path(QStringLiteral("/data/red.png"))));
     QVERIFY(QFile::link(m_root->path(QStringLiteral("/data/red.png")), dir + QStringLiteral("/away.png")));
+    QVERIFY(PictureFiles::writeBroken(*m_root, QStringLiteral("/mnt/extsd/bad"), QColor(200, 30, 30)));
 }
 
 void TstMessageSubItemN730::lines()
@@ -159,11 +167,51 @@ void TstMessageSubItemN730::missingPictureIsBlackAndTappable()
     }
 }
 
+void TstMessageSubItemN730::undecodablePictureLeavesBackground_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not a picture") << QByteArray("/mnt/extsd/pic/broken.jpg") << "has no picture header";
+    for (const PictureFiles::Broken &k : PictureFiles::brokenKinds())
+        QTest::newRow(k.row) << QByteArray("/mnt/extsd/bad/") + k.file << QString::fromLatin1(k.why);
+}
+
 void TstMessageSubItemN730::undecodablePictureLeavesBackground()
 {
-    Tile t(record(2, "/mnt/extsd/pic/broken.jpg"));
+    QFETCH(QByteArray, path);
+    QFETCH(QString, why);
+    LogCapture log;
+    Tile t(record(2, path));
     QVERIFY(t.w.image().isNull());
     QCOMPARE(t.pixel(t.w.pictureRect().topLeft() + QPoint(3, 3)), QColor(0xF5, 0xF5, 0xF5));
+    QCOMPARE(log.count(why), 1);
+}
+
+void TstMessageSubItemN730::pictureComesAfterTheCall()
+{
+    MessageSubItemN730 w;
+    w.setFixedSize(kTile);
+    w.setRecord(record(2, "/mnt/extsd/bad/good.jpg"));
+    // The call returns before the picture is decoded, away from the GUI thread.
+    w.setShowData(true);
+    QVERIFY(w.image().isNull());
+    QVERIFY(CardPicture::waitForIdle());
+    QCOMPARE(w.image().size(), QSize(int(636 * 0.45), int(201 * 0.8)));
+    // A picture decoded for a tile since cleared, emptied or given another record is dropped.
+    w.setShowData(true);
+    w.setShowData(false);
+    QVERIFY(CardPicture::waitForIdle());
+    QVERIFY(w.image().isNull());
+    w.setShowData(true);
+    w.setEmpty(true);
+    QVERIFY(CardPicture::waitForIdle());
+    QVERIFY(w.image().isNull());
+    w.setEmpty(false);
+    w.setShowData(true);
+    w.setRecord(record(2, "/mnt/extsd/pic/none.jpg"));
+    w.setShowData(true);
+    QVERIFY(CardPicture::waitForIdle());
+    QCOMPARE(w.image().pixelColor(3, 3), QColor(Qt::black));
 }
 
 void TstMessageSubItemN730::taps_data()

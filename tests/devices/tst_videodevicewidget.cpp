@@ -1,13 +1,17 @@
 // The device card and its preview: the preview states by setPreviewInfo (picture, missing file,
 // "null" twice, empty text), paths the card check refuses (outside the card, a link leading out,
-// a FIFO, a folder) giving grey at once, releases 9 and 10 pixels from the edges, the signal icon
+// a FIFO, a folder) giving grey at once, pictures that must not be decoded (a huge header, cut
+// short, not a picture) giving grey, the picture decoded after the call and dropped when another
+// came since, releases 9 and 10 pixels from the edges, the signal icon
 // of a quarter card and of a full-width card, the buttons' signals and the plain-text name.
 #include "comm/BottomMenuButton.h"
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoPreviewItem.h"
+#include "support/PictureFiles.h"
 #include "support/KeyClicks.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
@@ -58,6 +62,9 @@ private slots:
     void previewStates();
     void refusedPathsAreGrey_data();
     void refusedPathsAreGrey();
+    void undecodablePicturesAreGrey_data();
+    void undecodablePicturesAreGrey();
+    void pictureComesAfterTheCall();
     void releaseMargins_data();
     void releaseMargins();
     void noDeviceTapWithoutAdminPage();
@@ -87,6 +94,7 @@ void TstVideoDeviceWidget::initTestCase()
                         m_root->path(QStringLiteral("/mnt/extsd/rec/pic/link.jpg"))));
     QVERIFY(::mkfifo(QFile::encodeName(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/fifo.jpg"))).constData(), 0600) == 0);
     QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/dir.jpg"))));
+    QVERIFY(PictureFiles::writeBroken(*m_root, QStringLiteral("/mnt/extsd/rec/bad"), kRed));
 }
 
 void TstVideoDeviceWidget::previewStates_data()
@@ -112,6 +120,7 @@ void TstVideoDeviceWidget::previewStates()
     QVERIFY(c.exposed);
     for (const QString &call : calls)
         c.card->setPreviewInfo(call.startsWith(QLatin1Char('1')), call.mid(2));
+    CardPicture::waitForIdle();
     QCOMPARE(c.card->devShow(), devShow);
     QCOMPARE(c.preview()->devExist(), devShow);
     QCOMPARE(c.card->nameLabel()->isVisible(), devShow);
@@ -147,6 +156,54 @@ void TstVideoDeviceWidget::refusedPathsAreGrey()
     QVERIFY(clock.elapsed() < 1000); // a FIFO is never opened
     QCOMPARE(pictureColour(c.preview()), kGrey);
     QCOMPARE(log.count(QStringLiteral("not used")), 1);
+}
+
+void TstVideoDeviceWidget::undecodablePicturesAreGrey_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("why");
+    for (const PictureFiles::Broken &k : PictureFiles::brokenKinds())
+        QTest::newRow(k.row) << QString::fromLatin1(k.file) << QString::fromLatin1(k.why);
+}
+
+void TstVideoDeviceWidget::undecodablePicturesAreGrey()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, why);
+    Card c(1);
+    LogCapture log;
+    c.card->setPreviewInfo(true, QStringLiteral("/mnt/extsd/rec/bad/") + file);
+    QVERIFY(CardPicture::waitForIdle());
+    QCOMPARE(pictureColour(c.preview()), kGrey);
+    QCOMPARE(c.preview()->image().size(), c.preview()->size());
+    // Refused by what the file says of itself: a huge picture is never decoded.
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("%1.*%2").arg(QRegularExpression::escape(file), why))), 1);
+}
+
+void TstVideoDeviceWidget::pictureComesAfterTheCall()
+{
+    Card c(1);
+    const QString good = QStringLiteral("/mnt/extsd/rec/bad/good.jpg");
+    // The call returns with the placeholder; the picture is decoded away from the GUI thread.
+    c.card->setPreviewInfo(true, good);
+    QCOMPARE(pictureColour(c.preview()), kGrey);
+    QVERIFY(CardPicture::waitForIdle());
+    QVERIFY2(qAbs(pictureColour(c.preview()).red() - kRed.red()) < 8, qPrintable(pictureColour(c.preview()).name()));
+    // A picture decoded for a call that another call or the grid's release followed is dropped.
+    c.card->setPreviewInfo(true, good);
+    c.card->setPreviewInfo(true, QString());
+    QVERIFY(CardPicture::waitForIdle());
+    QCOMPARE(pictureColour(c.preview()), kGrey);
+    c.card->setPreviewInfo(true, good);
+    c.card->clearPreview();
+    QVERIFY(CardPicture::waitForIdle());
+    QVERIFY(c.preview()->image().isNull());
+    // A card gone before its picture is decoded takes nothing.
+    {
+        Card gone(2);
+        gone.card->setPreviewInfo(true, good);
+    }
+    QVERIFY(CardPicture::waitForIdle());
 }
 
 void TstVideoDeviceWidget::releaseMargins_data()
