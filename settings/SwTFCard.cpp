@@ -69,9 +69,14 @@ int SwTFCard::usedPercent(double totalCapacity, double freeCapacity)
 {
     if (!(totalCapacity > 0))
         return 0;
-    const int freePercent = static_cast<int>(freeCapacity / totalCapacity * 100);
-    // A card reporting more free than total space (or less than none) still draws a bar.
-    return qBound(0, 100 - freePercent, 100);
+    // The controller's figures may be anything: the percentage is bounded while it is still a
+    // double (a value outside int's range does not convert), NaN drawing an empty bar.
+    const double freePercent = freeCapacity / totalCapacity * 100;
+    if (!(freePercent < 100))
+        return 0;
+    if (freePercent < 0)
+        return 100;
+    return 100 - static_cast<int>(freePercent);
 }
 
 void SwTFCard::changeSdInfo(bool, double totalCapacity, double currentCapacity)

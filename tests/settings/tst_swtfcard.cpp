@@ -14,6 +14,7 @@
 #include "sys/PayloadView.h"
 
 #include <QApplication>
+#include <QtNumeric>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -94,6 +95,8 @@ private slots:
     void capacityText();
     void capacityRow_data();
     void capacityRow();
+    void usageBarOfOddReports_data();
+    void usageBarOfOddReports();
     void format_data();
     void format();
     void cancelSendsNothing();
@@ -194,6 +197,29 @@ void TstSwTFCard::capacityRow()
     // The page follows the facade, as the dispatcher reports the card.
     CommHander::getInstance()->setSdInfo(total > 0, total, free);
     QCOMPARE(page->capacityLabel()->text(), text);
+    QCOMPARE(page->usageBar()->value(), bar);
+}
+
+void TstSwTFCard::usageBarOfOddReports_data()
+{
+    // The controller's figures are not trusted to fit an int once turned into a percentage.
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("free");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("free far above total") << 1.0 << 1e30 << 0;
+    QTest::newRow("free far below none") << 1.0 << -1e30 << 100;
+    QTest::newRow("free just below none") << 1000.0 << -5.0 << 100;
+    QTest::newRow("free not a number") << 1000.0 << qQNaN() << 0;
+    QTest::newRow("free infinite") << 1000.0 << qInf() << 0;
+}
+
+void TstSwTFCard::usageBarOfOddReports()
+{
+    QFETCH(double, total);
+    QFETCH(double, free);
+    QFETCH(int, bar);
+    auto *page = cardPage(m_h->open(new SwTFCard(m_h->stack())));
+    CommHander::getInstance()->setSdInfo(true, total, free);
     QCOMPARE(page->usageBar()->value(), bar);
 }
 
