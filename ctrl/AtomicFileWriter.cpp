@@ -1,5 +1,6 @@
 #include "ctrl/AtomicFileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,13 +50,21 @@ void syncFolder(const QByteArray &folder)
 }
 } // namespace
 
+namespace {
+// The temporary file of a write: hidden, beside the file, with six characters of mkostemp.
+QString temporaryName(const QFileInfo &info, const QString &suffix)
+{
+    return QLatin1Char('.') + info.fileName() + QLatin1Char('.') + suffix;
+}
+} // namespace
+
 bool AtomicFileWriter::write(const QString &localPath, const QByteArray &data, QString *error)
 {
     const QFileInfo info(localPath);
     const QByteArray target = QFile::encodeName(localPath);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1String("/.")
-                                        + info.fileName() + QLatin1String(".XXXXXX"));
+    QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1Char('/')
+                                        + temporaryName(info, QStringLiteral("XXXXXX")));
 
     // mkostemp creates the file with mode 0600, before any byte is in it.
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -85,4 +94,16 @@ bool AtomicFileWriter::write(const QString &localPath, const QByteArray &data, Q
     }
     syncFolder(folder);
     return true;
+}
+
+int AtomicFileWriter::removeLeftovers(const QString &localPath)
+{
+    const QFileInfo info(localPath);
+    QDir folder(info.absolutePath());
+    const QStringList found = folder.entryList({temporaryName(info, QStringLiteral("??????"))},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &name : found)
+        removed += folder.remove(name) ? 1 : 0;
+    return removed;
 }

@@ -21,6 +21,11 @@ public:
     // Writes `data` to the local path (already moved under the path root). False on any
     // failure, with the reason in *error; the old file is then unchanged.
     static bool write(const QString &localPath, const QByteArray &data, QString *error = nullptr);
+
+    // Removes the temporary files a write of `localPath` left when it was cut off between the
+    // temporary file and the rename (power lost, process killed): they may hold what the file
+    // holds. Called before the file is first used; returns how many were removed.
+    static int removeLeftovers(const QString &localPath);
 };
 
 #endif // ATOMICFILEWRITER_H

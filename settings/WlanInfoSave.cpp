@@ -70,6 +70,10 @@ WlanInfoSave::WlanInfoSave(const QString &folder)
         UI_LOG("SwWlan") << "cannot make the folder" << folder;
     QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_path = QStringLiteral("%1/wlanList").arg(local);
+    // A write cut off before its rename leaves a temporary copy, passwords and all.
+    const int leftovers = AtomicFileWriter::removeLeftovers(m_path);
+    if (leftovers > 0)
+        UI_LOG("SwWlan") << "removed" << leftovers << "unfinished copies of wlanList";
     load();
 }
 

@@ -5,6 +5,7 @@
 #include "support/TestRoot.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void clearOnEmptyListWritesCountZero();
     void olderOfTwoEqualBssidsWins();
     void failedWriteKeepsOldFileAndChange();
+    void unfinishedCopiesRemovedAtStart();
     void processStoreServesTheClassOperations();
 
 private:
@@ -258,6 +260,29 @@ void TstWlanInfoSave::failedWriteKeepsOldFileAndChange()
     // The next write that succeeds stores the change made during the failure too.
     store.add(QStringLiteral("Office"), QString(), bssid(3));
     QCOMPARE(countIn(m_root->readFile(kFile)), 3u);
+}
+
+void TstWlanInfoSave::unfinishedCopiesRemovedAtStart()
+{
+    // Copies a write left before its rename (they hold passwords), beside names that only look
+    // alike and are not the store's.
+    const QByteArray copy = fileImage("wlan", 1, {record("Home", "secret12", bssid(1).toLatin1())});
+    for (const char *name : {".wlanList.a1B2c3", ".wlanList.XXXXXX"})
+        QVERIFY(m_root->writeFile(kFolder + QLatin1Char('/') + QLatin1String(name), copy));
+    const QStringList others = {QStringLiteral(".wlanList.tooLong7"), QStringLiteral("wlanList.a1B2c3"),
+                                QStringLiteral(".other.a1B2c3")};
+    for (const QString &name : others)
+        QVERIFY(m_root->writeFile(kFolder + QLatin1Char('/') + name, "x"));
+    QVERIFY(m_root->writeFile(kFile, fileImage("wlan", 0, {})));
+    WlanInfoSave store(kFolder);
+    QCOMPARE(store.records().size(), 0);
+    QDir folder(m_root->path(kFolder));
+    QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = others;
+    expected << QStringLiteral("wlanList");
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void TstWlanInfoSave::processStoreServesTheClassOperations()
