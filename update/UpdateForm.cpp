@@ -257,10 +257,20 @@ void UpdateForm::handleUpdateFinish()
         this,
         [this] {
             UI_LOG("UpdateF") << "reboot";
-            ProgramRunner::startInBackground(QStringLiteral("reboot"), {}, kRebootTimeoutMs);
+            ProgramRunner *reboot = ProgramRunner::startInBackground(QStringLiteral("reboot"), {}, kRebootTimeoutMs);
+            connect(reboot, &ProgramRunner::finished, this, &UpdateForm::rebootEnded);
             emit rebootRequested();
         },
         Qt::QueuedConnection);
+}
+
+void UpdateForm::rebootEnded(const ProgramResult &result)
+{
+    if (result.succeeded())
+        return; // the system is going down
+    UI_LOG("UpdateF") << "reboot failed:" << result.describe() << result.errorOutput;
+    m_lbstate->setText(tr("Upgrade done, but the device could not restart. Please restart the device."));
+    emit rebootFailed();
 }
 
 void UpdateForm::handleWriteFailed(bool partitionChanged, const QString &reason)

@@ -26,6 +26,8 @@ class QTimer;
 // step timer to the GUI thread through a queued call. The timer moves the bar by one percent per
 // step interval and never back: before each step at the writer's estimated pace up to the
 // step's end, and after it at 50 ms per percent to catch up.
+struct ProgramResult;
+
 class UpdateForm : public QDialog
 {
     Q_OBJECT
@@ -87,6 +89,8 @@ signals:
     void updateFailed();
     // The update files are removed and the restart was started (GUI thread).
     void rebootRequested();
+    // The restart program came back with a failure: the page says so (GUI thread).
+    void rebootFailed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -97,6 +101,9 @@ private:
         UiImage,
     };
     void startWriter(const Candidate &candidate, const QString &partName, Kind kind);
+    // The restart program ended without taking the request: the page would otherwise stay at
+    // 100 % with nothing more happening.
+    void rebootEnded(const ProgramResult &result);
     // No candidate passed: the error dialog, then the page ends without a writer.
     void showCheckError();
     void scheduleTimerStart();

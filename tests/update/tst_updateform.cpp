@@ -144,6 +144,8 @@ private slots:
     void wholeUpdate_data();
     void wholeUpdate();
     void failedWriteKeepsFilesAndDoesNotRestart();
+    void failedRestartIsShown_data();
+    void failedRestartIsShown();
     void geometry();
     void screenshot();
     void otherProfile();
@@ -446,6 +448,53 @@ void TstUpdateForm::wholeUpdate()
     QCOMPARE(reboot.count(), 1);
     // The restart reaches the program once.
     QTRY_COMPARE_WITH_TIMEOUT(rebootStubCalls(), 1, 10000);
+}
+
+void TstUpdateForm::failedRestartIsShown_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("the restart program fails") << false << true;
+    QTest::newRow("no restart program") << true << true;
+    QTest::newRow("the restart is taken: nothing said") << false << false;
+}
+
+void TstUpdateForm::failedRestartIsShown()
+{
+    QFETCH(bool, missing);
+    QFETCH(bool, said);
+    TestRoot root;
+    SimUpdateSeeder::Options options;
+    options.appPartitionKiB = 1024;
+    options.appImageBytes = 100 * 1024;
+    QVERIFY(SimUpdateSeeder::seed(options));
+    QVERIFY(root.writeScriptStubs());
+    if (missing)
+        QVERIFY(QFile::remove(root.path(QStringLiteral("/sbin/reboot"))));
+    else if (said)
+        QVERIFY(SimScriptStubs::setOutcome(QStringLiteral("/sbin/reboot"), 1));
+
+    UpdateForm form;
+    form.setTiming(fastTiming());
+    form.setWriterPauses(0, 0);
+    QSignalSpy reboot(&form, &UpdateForm::rebootRequested);
+    QSignalSpy rebootFailed(&form, &UpdateForm::rebootFailed);
+    form.updateAppImage();
+    form.show();
+    QTRY_COMPARE_WITH_TIMEOUT(reboot.count(), 1, 20000);
+    QTRY_COMPARE(bar(form)->value(), 100);
+    QVERIFY(form.writer()->wait(10000));
+    if (said) {
+        // The page does not stay at 100 % with no word.
+        QTRY_COMPARE_WITH_TIMEOUT(rebootFailed.count(), 1, 10000);
+        QVERIFY2(stateLabel(form)->text().contains(QLatin1String("could not restart")),
+                 qPrintable(stateLabel(form)->text()));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(rebootStubCalls(), 1, 10000);
+        QTest::qWait(50);
+        QCOMPARE(rebootFailed.count(), 0);
+        QVERIFY(!stateLabel(form)->text().contains(QLatin1String("could not restart")));
+    }
 }
 
 void TstUpdateForm::failedWriteKeepsFilesAndDoesNotRestart()
