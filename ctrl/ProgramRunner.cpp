@@ -38,6 +38,18 @@ bool isRunnableFile(const QString &path)
 }
 
 const int kRegistered = qRegisterMetaType<ProgramResult>("ProgramResult");
+
+// Keeps at most `limit` bytes in *kept; what comes past it is dropped and noted.
+void keepBounded(QByteArray *kept, const QByteArray &chunk, int limit, bool *cut)
+{
+    const int room = limit - kept->size();
+    if (chunk.size() > room) {
+        kept->append(chunk.constData(), std::max(0, room));
+        *cut = true;
+    } else {
+        kept->append(chunk);
+    }
+}
 } // namespace
 
 QString ProgramResult::describe() const
@@ -125,12 +137,14 @@ bool ProgramRunner::launch()
     m_result.program = path;
 
     m_process = new GroupLeaderProcess(this);
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, &ProgramRunner::readOutput);
+    connect(m_process, &QProcess::readyReadStandardError, this, &ProgramRunner::readErrorOutput);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this](int code, QProcess::ExitStatus status) {
                 readOutput();
+                readErrorOutput();
                 if (m_timedOut)
                     finish(ProgramResult::TimedOut, -1);
                 else
@@ -153,14 +167,15 @@ void ProgramRunner::readOutput()
 {
     if (!m_process)
         return;
-    const QByteArray chunk = m_process->readAll();
-    const int room = m_outputLimit - m_result.output.size();
-    if (chunk.size() > room) {
-        m_result.output.append(chunk.constData(), std::max(0, room));
-        m_result.outputCut = true;
-    } else {
-        m_result.output.append(chunk);
-    }
+    keepBounded(&m_result.output, m_process->readAllStandardOutput(), m_outputLimit, &m_result.outputCut);
+}
+
+void ProgramRunner::readErrorOutput()
+{
+    if (!m_process)
+        return;
+    bool cut = false;
+    keepBounded(&m_result.errorOutput, m_process->readAllStandardError(), m_outputLimit, &cut);
 }
 
 void ProgramRunner::timeLimitReached()

@@ -24,8 +24,9 @@ struct ProgramResult
     Outcome outcome = NotFound;
     int exitCode = -1;     // meaningful for Exited only
     QString program;       // the resolved path, or the name as given when it was not found
-    QByteArray output;     // standard output and standard error merged, cut at the output limit
+    QByteArray output;     // standard output, cut at the output limit: what a caller judges
     bool outputCut = false; // more output came than the limit kept
+    QByteArray errorOutput; // standard error, cut at the output limit: for log lines only
 
     bool succeeded() const { return outcome == Exited && exitCode == 0; }
     // "exit 3", "timed out", ... for log lines.
@@ -37,7 +38,8 @@ Q_DECLARE_METATYPE(ProgramResult)
 // this interface starts programs: with an argument vector, never through a shell, so no byte
 // of an argument (a file name from the SD card, say) is ever interpreted; with a time bound
 // after which the program and everything it started are killed (with a log line); with its
-// exit status and a bounded copy of its output.
+// exit status and bounded copies of its standard output and, apart, its standard error (a
+// program's complaints never read as its answer).
 //
 // The program is named by its device path ("/usr/ztsh/ui_update.sh"), which is moved under
 // the path root (SysRoot), or by a bare tool name ("reboot", "umount"), which is looked up in
@@ -109,6 +111,7 @@ signals:
 private:
     bool launch();
     void readOutput();
+    void readErrorOutput();
     void timeLimitReached();
     void killGroup();
     void finish(ProgramResult::Outcome outcome, int exitCode);

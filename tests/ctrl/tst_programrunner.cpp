@@ -99,16 +99,19 @@ void TstProgramRunner::outcomes_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errorOutput");
 
-    QTest::newRow("exit 0 with output on both channels")
-        << QByteArray("echo out; echo err >&2") << true << int(ProgramResult::Exited) << 0
-        << QByteArray("out\nerr\n");
+    // What a program says on standard error is never read as its answer (a ping's complaint
+    // naming "1 packets received" is no received packet).
+    QTest::newRow("exit 0 with output on both channels, kept apart")
+        << QByteArray("echo out; echo 1 packets received >&2; echo more") << true << int(ProgramResult::Exited) << 0
+        << QByteArray("out\nmore\n") << QByteArray("1 packets received\n");
     QTest::newRow("non-zero status is kept") << QByteArray("echo failing; exit 3") << true
-                                             << int(ProgramResult::Exited) << 3 << QByteArray("failing\n");
+                                             << int(ProgramResult::Exited) << 3 << QByteArray("failing\n") << QByteArray();
     QTest::newRow("killed by a signal of its own") << QByteArray("kill -9 $$") << true
-                                                   << int(ProgramResult::Crashed) << -1 << QByteArray();
+                                                   << int(ProgramResult::Crashed) << -1 << QByteArray() << QByteArray();
     QTest::newRow("file without execute permission is not run")
-        << QByteArray("echo ran") << false << int(ProgramResult::NotFound) << -1 << QByteArray();
+        << QByteArray("echo ran") << false << int(ProgramResult::NotFound) << -1 << QByteArray() << QByteArray();
 }
 
 void TstProgramRunner::outcomes()
@@ -118,11 +121,13 @@ void TstProgramRunner::outcomes()
     QFETCH(int, outcome);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errorOutput);
     const QString prog = script(QStringLiteral("/usr/ztsh/s.sh"), body, executable);
     const ProgramResult r = ProgramRunner::run(prog, {}, 10000);
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.output, output);
+    QCOMPARE(r.errorOutput, errorOutput);
     QCOMPARE(r.succeeded(), outcome == ProgramResult::Exited && exitCode == 0);
 }
 
