@@ -47,6 +47,8 @@ SNBurnForm::SNBurnForm(int type, QWidget *parent)
         ++s_running;
     else
         m_machineEnded = true;
+    connect(CommHander::getInstance(), &CommHander::sdCardChange, this,
+            [this](bool exists, double, double) { cardChanged(exists); });
     m_timer->start(kTickMs);
 }
 
@@ -121,6 +123,10 @@ bool SNBurnForm::readyForStep()
 {
     if (m_runner)
         return false; // the program of the last step has not ended yet
+    if (m_cardGone && m_step < kEndStep) {
+        forgetKeySet();
+        m_step = kEndStep;
+    }
     if (m_step >= kEndStep) {
         m_timer->stop();
         endMachine();
@@ -308,6 +314,14 @@ void SNBurnForm::endMachine()
     emit machineEnded();
     if (m_closed)
         deleteLater();
+}
+
+void SNBurnForm::cardChanged(bool exists)
+{
+    if (exists || m_cardGone || m_machineEnded)
+        return;
+    m_cardGone = true;
+    logBox(QStringLiteral("卡已拔出，停止烧号"));
 }
 
 void SNBurnForm::on_btnExit_released()

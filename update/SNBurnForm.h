@@ -35,6 +35,10 @@ struct ProgramResult;
 // keys: they are written with mode 0600 and removed once the installer has ended, and no key
 // text reaches a log line, a box or a card file.
 //
+// A burn belongs to the card it started on: once the card is reported pulled, the machine ends
+// after the program it waits for (if any), reading and writing no card file and unmounting
+// nothing more, so that a card inserted meanwhile is never read or written by this burn.
+//
 // The page is a top-level dialog created by checkSnBurn; "退出" hides it while the machine
 // runs on, and it deletes itself once it is closed and its machine has ended.
 class SNBurnForm : public QDialog
@@ -86,6 +90,8 @@ public:
     // A program of the machine is running; the ticks wait for it.
     bool isWaitingForProgram() const { return !m_runner.isNull(); }
     bool isMachineEnded() const { return m_machineEnded; }
+    // The card of this burn was reported pulled.
+    bool isCardGone() const { return m_cardGone; }
     QString apiIdText() const { return m_apiId; }
     QString ndtText() const { return m_ndtId; }
     QString wipnText() const { return m_ipnId; }
@@ -105,6 +111,8 @@ public slots:
     void on_btnExit_released();
     // Escape and the window's close act as "退出".
     void reject() override;
+    // The controller's card report: a pulled card ends this burn.
+    void cardChanged(bool exists);
 
 private:
     void applyFormLook();
@@ -158,6 +166,7 @@ private:
 
     QPointer<ProgramRunner> m_runner;
     bool m_machineEnded = false;
+    bool m_cardGone = false;
     bool m_closed = false;
 
     static int s_running;

@@ -299,7 +299,7 @@ void SNBurnForm::writeTuyaRecord()
     m_pendingRecord = QLatin1String(kTuyaRecordPath);
     runInstaller(m_pendingRecord, [this](bool ok) {
         removePendingRecord();
-        if (!ok)
+        if (!ok || m_cardGone)
             return;
         // Handed to the installer only as a regular file of the card reached without a link.
         if (CardFile::check(QLatin1String(IdentityCard::kTuyaPid), CardFile::kIdentityList.maxBytes)

@@ -117,6 +117,8 @@ private slots:
     void abandonedOrShortBurns_data();
     void abandonedOrShortBurns();
     void exitDuringStepTwo();
+    void cardPulledDuringBurn_data();
+    void cardPulledDuringBurn();
     void pageAfterABurn();
     void otherProfile();
 
@@ -313,6 +315,50 @@ void TstSNBurnWhole::exitDuringStepTwo()
     QCOMPARE(m_root->readFile(QLatin1String(kInstalledP2pPath)), p2pRecord(0));
     QCOMPARE(calls(), (QStringList{kInstaller + QStringLiteral(" /tmp/p2p.info"), kUnmountCall}));
     QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), int(TimeScale::ms(5000)));
+}
+
+void TstSNBurnWhole::cardPulledDuringBurn_data()
+{
+    QTest::addColumn<int>("pullAtStep");
+    QTest::addColumn<bool>("newCard");   // another card is inserted right after the pull
+    QTest::addColumn<bool>("installed"); // the installer had started before the pull
+    QTest::newRow("pulled before the lists are read") << 1 << false << false;
+    QTest::newRow("pulled, another card inserted") << 2 << true << false;
+    QTest::newRow("pulled while the installer runs") << 6 << false << true;
+}
+
+void TstSNBurnWhole::cardPulledDuringBurn()
+{
+    QFETCH(int, pullAtStep);
+    QFETCH(bool, newCard);
+    QFETCH(bool, installed);
+    writeCard(SimIdentityCard::p2pLists(3));
+    // The unit holds a cloud identity: a finished burn would log it on the card and remove it.
+    QVERIFY(m_root->writeFile(QLatin1String(kInstalledTuyaPath), tuyaRecord(4)));
+    std::unique_ptr<SNBurnForm> page(SNBurnDriver::newPage(SNBurnForm::TypeP2p));
+    QVERIFY(SNBurnDriver::runUntilStep(page.get(), pullAtStep));
+    emit CommHander::getInstance()->sdCardChange(false, 0, 0);
+    const QByteArray otherIndex = "0002\r\n" + joinedP2p(0) + "\r\n" + joinedP2p(1) + "\r\n";
+    if (newCard) {
+        QVERIFY(m_root->writeFile(kP2pIndex, otherIndex));
+        emit CommHander::getInstance()->sdCardChange(true, 1000, 500);
+    }
+    QVERIFY(SNBurnDriver::runToEnd(page.get()));
+
+    // Nothing read or written on a card after the pull, nothing unmounted; the unit keeps the
+    // identity it had.
+    const QStringList lines = SNBurnDriver::logLines(page.get());
+    QVERIFY2(lines.contains(QStringLiteral("卡已拔出，停止烧号")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(!lines.contains(QStringLiteral("卸载卡")));
+    QCOMPARE(calls(), installed ? QStringList{kInstaller + QStringLiteral(" /tmp/p2p.info")} : QStringList());
+    if (newCard)
+        QCOMPARE(m_root->readFile(kP2pIndex), otherIndex);
+    else if (!installed)
+        QVERIFY(!QFileInfo::exists(m_root->path(kP2pIndex)));
+    QVERIFY(!QFileInfo::exists(m_root->path(QStringLiteral("/mnt/extsd/delete_tuya_info.txt"))));
+    QCOMPARE(m_root->readFile(QLatin1String(kInstalledTuyaPath)), tuyaRecord(4));
+    QVERIFY(!QFileInfo::exists(m_root->path(QLatin1String(kP2pRecordPath))));
+    QVERIFY(page->isCardGone());
 }
 
 void TstSNBurnWhole::pageAfterABurn()
