@@ -2,13 +2,26 @@
 
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 #include "update/ImageChecksum.h"
 
 #include <QFileInfo>
 
+namespace {
+// A file on the SD card counts only as a regular file reached without a link (the card may
+// hold links to device files); a file of the device as anything that exists.
+bool present(const QString &devicePath)
+{
+    const QString card = CardFile::cardRoot();
+    if (devicePath == card || devicePath.startsWith(card + QLatin1Char('/')))
+        return CardFile::check(devicePath) == CardFile::Read;
+    return QFileInfo::exists(SysRoot::path(devicePath));
+}
+} // namespace
+
 bool checkImageMd5(const QString &md5File, QString &imagePath, QByteArray *checksum)
 {
-    if (!QFileInfo::exists(SysRoot::path(md5File))) {
+    if (!present(md5File)) {
         UI_LOG("UpdateF") << md5File << "does not exist";
         return false;
     }
@@ -33,7 +46,7 @@ bool checkImageMd5(const QString &md5File, QString &imagePath, QByteArray *check
         UI_LOG("UpdateF") << "error: image path not accepted:" << path;
         return false;
     }
-    if (!QFileInfo::exists(SysRoot::path(path))) {
+    if (!present(path)) {
         UI_LOG("UpdateF") << path << "does not exist";
         return false;
     }

@@ -32,6 +32,8 @@ private slots:
     void namedImageIgnoresTheSecondField_data();
     void namedImageIgnoresTheSecondField();
     void mismatchIsLogged();
+    void cardFilesWithoutALink_data();
+    void cardFilesWithoutALink();
 };
 
 void TstCheckImageMd5::pathFromTheChecksumFile_data()
@@ -129,6 +131,41 @@ void TstCheckImageMd5::mismatchIsLogged()
     log.clear();
     QVERIFY(!checkImageMd5(QStringLiteral("/ztdisk/img/app_md5"), imagePath));
     QCOMPARE(log.count(QStringLiteral("/ztdisk/img/app_md5 does not exist")), 1);
+}
+
+void TstCheckImageMd5::cardFilesWithoutALink_data()
+{
+    // The card's image and checksum file, each in place or as a link to the same bytes off the
+    // card, and the card's folder as a link.
+    QTest::addColumn<QString>("linked"); // empty: nothing linked
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("regular files on the card") << "" << true;
+    QTest::newRow("the image a link leading off the card") << "/mnt/extsd/ztTimg/indoor.bin" << false;
+    QTest::newRow("the checksum file a link leading off the card") << "/mnt/extsd/ztTimg/app_md5" << false;
+    QTest::newRow("the folder a link leading off the card") << "/mnt/extsd/ztTimg" << false;
+}
+
+void TstCheckImageMd5::cardFilesWithoutALink()
+{
+    QFETCH(QString, linked);
+    QFETCH(bool, passes);
+    TestRoot root;
+    const QByteArray md5Text = line(kMd5, "/mnt/extsd/ztTimg/indoor.bin");
+    QVERIFY(root.writeFile(QStringLiteral("/data/ztTimg/indoor.bin"), kImage));
+    QVERIFY(root.writeFile(QStringLiteral("/data/ztTimg/app_md5"), md5Text));
+    if (linked == QLatin1String("/mnt/extsd/ztTimg")) {
+        QVERIFY(QDir().mkpath(root.path(QStringLiteral("/mnt/extsd"))));
+    } else {
+        QVERIFY(root.writeFile(QStringLiteral("/mnt/extsd/ztTimg/indoor.bin"), kImage));
+        QVERIFY(root.writeFile(QStringLiteral("/mnt/extsd/ztTimg/app_md5"), md5Text));
+    }
+    if (!linked.isEmpty()) {
+        QFile::remove(root.path(linked));
+        const QString target = root.path(QStringLiteral("/data") + linked.mid(QStringLiteral("/mnt/extsd").size()));
+        QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(root.path(linked)).constData()) == 0);
+    }
+    QString imagePath = QStringLiteral("/mnt/extsd/ztTimg/indoor.bin");
+    QCOMPARE(checkImageMd5(QStringLiteral("/mnt/extsd/ztTimg/app_md5"), imagePath), passes);
 }
 
 QTEST_GUILESS_MAIN(TstCheckImageMd5)
