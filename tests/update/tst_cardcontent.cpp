@@ -1,5 +1,6 @@
 #include "sim/stubs/SimIdentityCard.h"
 #include "sim/stubs/SimScriptStubs.h"
+#include "support/FileTree.h"
 #include "support/LogCapture.h"
 #include "support/SNBurnDriver.h"
 #include "support/TestRoot.h"
@@ -12,7 +13,6 @@
 #include "update/checkSnBurn.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -49,23 +49,6 @@ QByteArray outsideLines()
 QByteArray outsideIni()
 {
     return QByteArray("[WIFI_TEST]\nssid=") + kMark + "-SSID\npwd=" + kMark + "-PWD\n[HUGEIC_TEST]\nhg_test_style=1\n";
-}
-
-// Every regular file under a folder (links not followed), path -> content.
-QMap<QString, QByteArray> filesUnder(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().isSymLink() || !it.fileInfo().isFile())
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            files.insert(path, f.readAll());
-    }
-    return files;
 }
 
 bool makeLink(const TestRoot &root, const QString &target, const QString &devicePath)
@@ -191,7 +174,7 @@ void TstCardContent::burnOverHostileCard()
         const QString list = entry + (p2p ? QStringLiteral("/api_id.txt") : QStringLiteral("/uuid.txt"));
         QVERIFY(m_root->writeFile(list, QByteArray(8 * 1024 * 1024, '\n')));
     }
-    const QMap<QString, QByteArray> outsideBefore = filesUnder(m_root->path(QStringLiteral("/data")));
+    const QMap<QString, QByteArray> outsideBefore = FileTree::contents(m_root->path(QStringLiteral("/data")));
 
     LogCapture log;
     std::unique_ptr<SNBurnForm> page(SNBurnDriver::newPage(type));
@@ -201,7 +184,7 @@ void TstCardContent::burnOverHostileCard()
     // The GUI thread is never held long enough to miss a call.
     QVERIFY2(longestTick < TimeScale::ms(1000), qPrintable(QString::number(longestTick)));
     // Nothing outside the card changed, nothing new appeared there, the FIFO is still one.
-    QCOMPARE(filesUnder(m_root->path(QStringLiteral("/data"))), outsideBefore);
+    QCOMPARE(FileTree::contents(m_root->path(QStringLiteral("/data"))), outsideBefore);
     struct stat st;
     QVERIFY(::lstat(QFile::encodeName(m_root->path(kOutsideFifo)).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     // No outside line reached a log line, a box, a card file, a record or an installer call.
@@ -211,7 +194,7 @@ void TstCardContent::burnOverHostileCard()
     QVERIFY(!page->form()->pteText->toPlainText().contains(mark));
     QVERIFY(!page->form()->lbSN->text().contains(mark));
     for (const char *folder : {"/mnt/extsd", "/tmp"}) {
-        const QMap<QString, QByteArray> written = filesUnder(m_root->path(QLatin1String(folder)));
+        const QMap<QString, QByteArray> written = FileTree::contents(m_root->path(QLatin1String(folder)));
         for (auto it = written.cbegin(); it != written.cend(); ++it)
             QVERIFY2(!it.value().contains(kMark), qPrintable(it.key()));
     }
@@ -236,7 +219,7 @@ void TstCardContent::testConfigBehindALink()
     QVERIFY(m_root->writeFile(kOutsideFile, outsideIni()));
     const QString card = QLatin1String(kSysTestConfigPath);
     QVERIFY(makeLink(*m_root, target, card));
-    const QMap<QString, QByteArray> outsideBefore = filesUnder(m_root->path(QStringLiteral("/data")));
+    const QMap<QString, QByteArray> outsideBefore = FileTree::contents(m_root->path(QStringLiteral("/data")));
 
     LogCapture log;
     SysTestConfig config;
@@ -246,7 +229,7 @@ void TstCardContent::testConfigBehindALink()
     QVERIFY(!saveHgTestStyle(0));
     QVERIFY(!saveWifiTestConfig("lab", "new-password"));
 
-    QCOMPARE(filesUnder(m_root->path(QStringLiteral("/data"))), outsideBefore);
+    QCOMPARE(FileTree::contents(m_root->path(QStringLiteral("/data"))), outsideBefore);
     QVERIFY(QFileInfo(m_root->path(card)).isSymLink());
     QCOMPARE(log.count(QStringLiteral("/mnt/extsd/sysTest.ini is not used")), 2);
 }
