@@ -9,9 +9,11 @@
 
 #include <algorithm>
 
-CommListWidget::CommListWidget()
+CommListWidget::CommListWidget(QWidget *parent)
     : CommWidget(nullptr)
 {
+    if (parent)
+        setParent(parent);
     const CommHander *hander = CommHander::getInstance();
     m_rowWidth = hander->m_screenWidth;
     m_rowHeight = static_cast<int>(hander->m_screenHeight / 9.5);
