@@ -46,6 +46,8 @@ private:
     bool m_stretch = false;
     QVector<CommWidget *> m_items;
     QVector<QObject *> m_lines;
+    // Separators of rows that clearItems forgot: deleted at the next layout.
+    QVector<QObject *> m_clearedLines;
 };
 
 #endif // COMMLISTWIDGET_H
