@@ -21,7 +21,10 @@ BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
     , m_iconWidth(width())
     , m_iconHeight(kIconHeight)
 {
-    m_caption = new QLabel;
+    // The picture button and its caption are made in this widget, in their layout's order:
+    // adopting them later would resolve their style sheets again.
+    m_button = new QPushButton(this);
+    m_caption = new QLabel(this);
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setText(text);
     m_caption->setAlignment(Qt::AlignCenter);
@@ -31,7 +34,6 @@ BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
     m_caption->setStyleSheet(QStringLiteral("color:#ffffff"));
     m_caption->setMinimumHeight(8);
 
-    m_button = new QPushButton;
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setMinimumSize(m_iconWidth, m_iconHeight);
     m_button->setStyleSheet(QStringLiteral("border:0px;text-align:center;"));

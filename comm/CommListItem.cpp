@@ -72,7 +72,8 @@ void CommListItem::appendWidget(QWidget *w)
 
 void CommListItem::addWidget(QWidget *w)
 {
-    w->setParent(this);
+    if (w->parentWidget() != this)
+        w->setParent(this);
     m_widgets.append(w);
     updateLayout();
 }

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 
-CommListWidget::CommListWidget()
+CommListWidget::CommListWidget(QWidget *parent)
     : CommWidget(nullptr)
 {
+    if (parent)
+        setParent(parent);
     const CommHander *hander = CommHander::getInstance();
     m_rowWidth = hander->m_screenWidth;
     m_rowHeight = static_cast<int>(hander->m_screenHeight / 9.5);
@@ -42,13 +44,19 @@ void CommListWidget::clearItems()
         item->move(kClearedPos, kClearedPos);
     for (QObject *line : qAsConst(m_lines))
         static_cast<QWidget *>(line)->move(kClearedPos, kClearedPos);
+    m_clearedLines += m_lines;
+    m_lines.clear();
     m_items.clear();
     m_stretch = false;
 }
 
 void CommListWidget::updateLayout()
 {
-    qDeleteAll(m_lines);
+    // The separators of the last layout are used again, in order (the list is laid out after
+    // every row added; making and showing new lines each time cost more than the rows).
+    qDeleteAll(m_clearedLines);
+    m_clearedLines.clear();
+    const QVector<QObject *> previous = m_lines;
     m_lines.clear();
 
     QPalette separatorPalette = palette();
@@ -65,7 +73,8 @@ void CommListWidget::updateLayout()
             y += h;
             continue;
         }
-        auto *line = new QFrame(this);
+        auto *line = m_lines.size() < previous.size() ? static_cast<QFrame *>(previous.at(m_lines.size()))
+                                                      : new QFrame(this);
         line->setFrameShape(QFrame::HLine);
         line->setPalette(separatorPalette);
         line->raise();
@@ -77,6 +86,8 @@ void CommListWidget::updateLayout()
         line->show();
         y += m_rowHeight + kSeparatorHeight;
     }
+    for (int i = m_lines.size(); i < previous.size(); ++i)
+        delete previous.at(i);
     setMinimumHeight(y);
 }
 

@@ -17,7 +17,9 @@ public:
     // The separator line: light grey on the white list.
     static constexpr unsigned kSeparatorColor = 0xDCDFE4;
 
-    CommListWidget();
+    // With `parent` the list is built in the place it will be shown (a scroll area's viewport),
+    // so that rows made in it are not resolved again when it is placed; it keeps its own size.
+    explicit CommListWidget(QWidget *parent = nullptr);
 
     // Adopts the row (it becomes a child of the list), appends it and lays the list out.
     void addItem(CommWidget *item);
@@ -44,6 +46,8 @@ private:
     bool m_stretch = false;
     QVector<CommWidget *> m_items;
     QVector<QObject *> m_lines;
+    // Separators of rows that clearItems forgot: deleted at the next layout.
+    QVector<QObject *> m_clearedLines;
 };
 
 #endif // COMMLISTWIDGET_H

@@ -7,49 +7,46 @@ QString key(const QString &path, const QSize &size, int mode)
 {
     return QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(mode);
 }
+
+// The picture kept under `k` in `pictures`, made by `make` the first time it is asked for.
+template <typename Picture, typename Make>
+Picture cached(QHash<QString, Picture> &pictures, const QString &k, Make make)
+{
+    auto it = pictures.constFind(k);
+    if (it == pictures.constEnd())
+        it = pictures.insert(k, make());
+    return it.value();
+}
 } // namespace
 
 QImage SharedPictures::image(const QString &path)
 {
     static QHash<QString, QImage> images;
-    auto it = images.constFind(path);
-    if (it == images.constEnd())
-        it = images.insert(path, QImage(path));
-    return it.value();
+    return cached(images, path, [&path] { return QImage(path); });
 }
 
 QPixmap SharedPictures::pixmap(const QString &path)
 {
     static QHash<QString, QPixmap> pixmaps;
-    auto it = pixmaps.constFind(path);
-    if (it == pixmaps.constEnd())
-        it = pixmaps.insert(path, QPixmap(path));
-    return it.value();
+    return cached(pixmaps, path, [&path] { return QPixmap(path); });
 }
 
 QImage SharedPictures::scaledImage(const QString &path, const QSize &size, Qt::AspectRatioMode mode)
 {
     static QHash<QString, QImage> scaled;
-    const QString k = key(path, size, mode);
-    auto it = scaled.constFind(k);
-    if (it == scaled.constEnd()) {
+    return cached(scaled, key(path, size, mode), [&] {
         const QImage source = image(path);
-        it = scaled.insert(k, source.isNull() ? source
-                                              : source.scaled(size, mode, Qt::SmoothTransformation));
-    }
-    return it.value();
+        return source.isNull() ? source : source.scaled(size, mode, Qt::SmoothTransformation);
+    });
 }
 
 QPixmap SharedPictures::pixmapToHeight(const QString &path, int height)
 {
     static QHash<QString, QPixmap> pixmaps;
-    const QString k = key(path, QSize(0, height), Qt::KeepAspectRatio);
-    auto it = pixmaps.constFind(k);
-    if (it == pixmaps.constEnd()) {
+    return cached(pixmaps, key(path, QSize(0, height), Qt::KeepAspectRatio), [&] {
         const QPixmap source(path);
-        it = pixmaps.insert(k, source.isNull() ? source
-                                               : source.scaled(source.width(), height, Qt::KeepAspectRatio,
-                                                               Qt::SmoothTransformation));
-    }
-    return it.value();
+        return source.isNull() ? source
+                               : source.scaled(source.width(), height, Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation);
+    });
 }

@@ -45,11 +45,14 @@ DevicesWidget::DevicesWidget(QWidget *parent)
 
     m_devCount = kCardCount;
     m_gridLayout = new QGridLayout;
-    buildCards();
     m_contentWidget = new QWidget(this);
     m_contentWidget->setAttribute(Qt::WA_StyledBackground);
     m_contentWidget->setStyleSheet(QStringLiteral("background-color:black"));
     m_contentWidget->setLayout(m_gridLayout);
+    // The cards are built in the grid's widget (adopting built cards would resolve their style
+    // sheets again); a card takes its parent's size, the page's, until the grid places it.
+    m_contentWidget->resize(size());
+    buildCards();
     setContentWidget(m_contentWidget);
     m_contentWidget->setMinimumHeight(CommHander::getInstance()->m_screenHeight - topBar()->height());
 
@@ -114,7 +117,7 @@ void DevicesWidget::buildCards()
     m_devList.clear();
     const QSize cardMin(int(width() * 0.995 * 0.5), int(height() * 0.88 * 0.5));
     for (int i = 0; i < kCardCount; ++i) {
-        auto *card = new VideoDeviceWidget(i, this);
+        auto *card = new VideoDeviceWidget(i, m_contentWidget);
         card->setMinimumSize(cardMin);
         m_itemList.append(card);
         m_devList.append(i);

@@ -61,9 +61,13 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
     auto *grid = new QGridLayout(m_container);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_tile = new VideoItem(devNo(), this);
+    // The tile and the bar are built in the container they are laid out in (adopting a built
+    // subtree makes the toolkit resolve its style sheets again); the bar takes its parent's size,
+    // the page's, so the container has it until its own geometry is set below.
+    m_container->resize(size());
+    m_tile = new VideoItem(devNo(), m_container);
     m_tile->setVideoType(1);
-    m_bar = new PlaybackTimelineForm(m_barHeight, this);
+    m_bar = new PlaybackTimelineForm(m_barHeight, m_container);
     m_bar->setMinimumHeight(m_barHeight);
     m_bar->setVideoItem(m_tile);
     m_bar->setVideoTop(statusHeight);

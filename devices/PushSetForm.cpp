@@ -25,13 +25,15 @@ PushSetForm::PushSetForm(QWidget *parent)
     storeDevNo(0);
     initTopBar();
     auto *list = new CommListWidget;
-    m_pirRow = new CommListItem;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
+    m_pirRow = new CommListItem(list);
     m_pirSwitch = addSwitchRow(m_pirRow);
     list->addItem(m_pirRow);
-    m_callRow = new CommListItem;
+    m_callRow = new CommListItem(list);
     m_callSwitch = addSwitchRow(m_callRow);
     list->addItem(m_callRow);
-    setContentWidget(list);
     retranslateUi();
     if (CommHander::isTuyaApp())
         m_callRow->hide();

@@ -43,9 +43,11 @@ VideoDeviceWidget::VideoDeviceWidget(int dev_no, QWidget *parent)
     m_bottomWidget->setFixedHeight(height() / 10);
 
     auto *bar = new QHBoxLayout;
-    m_msgBtn = new BottomMenuButton(tr("message"), this);
-    m_playbackBtn = new BottomMenuButton(tr("Playback"), this);
-    m_setBtn = new BottomMenuButton(tr("settings"), this);
+    // Made in the bar's widget, in the bar's order: adopting them later would resolve their
+    // style sheets again.
+    m_playbackBtn = new BottomMenuButton(tr("Playback"), m_bottomWidget);
+    m_msgBtn = new BottomMenuButton(tr("message"), m_bottomWidget);
+    m_setBtn = new BottomMenuButton(tr("settings"), m_bottomWidget);
     m_msgBtn->setIcon(getPicPath(QStringLiteral("/device/bt_msg.png")).constData());
     m_playbackBtn->setIcon(getPicPath(QStringLiteral("/device/bt_rec.png")).constData());
     m_setBtn->setIcon(getPicPath(QStringLiteral("/device/bt_set.png")).constData());

@@ -20,15 +20,17 @@ VolumeSetForm::VolumeSetForm(QWidget *parent)
     setBusyPanelUsed(true);
     initTopBar();
     auto *list = new CommListWidget;
-    m_talkRow = new CommListItem;
+    // The list takes its place while empty and its rows are made in it: moving finished rows
+    // would resolve their style sheets again.
+    setContentWidget(list);
+    m_talkRow = new CommListItem(list);
     m_talkSlider = addSliderRow(m_talkRow);
     connect(m_talkSlider, &CommSlider::endValueChanged, this, &VolumeSetForm::slotActionVolumeChange);
     list->addItem(m_talkRow);
-    m_ringRow = new CommListItem;
+    m_ringRow = new CommListItem(list);
     m_ringSlider = addSliderRow(m_ringRow);
     connect(m_ringSlider, &CommSlider::endValueChanged, this, &VolumeSetForm::slotActionRingVolumeChange);
     list->addItem(m_ringRow);
-    setContentWidget(list);
     retranslateUi();
 }
 

@@ -28,11 +28,14 @@ SwDevAdmin::SwDevAdmin(QWidget *parent)
     : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwDevAdmin"));
-    m_list = new CommListWidget;
     initTopBar();
     topBar()->setWhiteStyle();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    m_list = new CommListWidget(scroll->viewport());
     for (int i = 0; i < kRows; ++i) {
-        auto *item = new SwDevItem;
+        auto *item = new SwDevItem(m_list);
         item->setDevNo(i);
         m_list->addItem(item);
         connect(item, &SwDevItem::sigActionDelete, this, &SwDevAdmin::slotShowDeleteDev);
@@ -57,7 +60,7 @@ SwDevAdmin::SwDevAdmin(QWidget *parent)
     layout->setSpacing(0);
     m_list->addStretchItem(footer);
 
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
     busyPanel();

@@ -36,9 +36,12 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwDevInfo"));
-    m_list = new CommListWidget;
     initTopBar();
     topBar()->setWhiteStyle();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport and its rows in the list: adopting built
+    // rows would make the toolkit resolve their style sheets again.
+    m_list = new CommListWidget(scroll->viewport());
 
     m_rows.resize(RowCount);
     m_rows[Model] = createInfoItem(&m_modelLabel);
@@ -47,7 +50,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     m_rows[Firmware]->installEventFilter(this);
     m_rows[UiVersion] = createInfoItem(&m_uiLabel);
 
-    m_rows[Serial] = new CommListItem;
+    m_rows[Serial] = new CommListItem(m_list);
     m_serialLabel = new QLabel(this);
     m_serialLabel->setMinimumWidth(kValueMinWidth);
     m_serialLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,7 +70,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     m_updateButton->setFocusPolicy(Qt::NoFocus);
     m_newVersionLabel = new QLabel;
     m_newVersionLabel->setTextFormat(Qt::PlainText);
-    m_rows[Update] = new CommListItem;
+    m_rows[Update] = new CommListItem(m_list);
     m_rows[Update]->addWidget(m_newVersionLabel);
     m_rows[Update]->addWidget(m_updateButton);
     m_list->addItem(m_rows[Update]);
@@ -79,7 +82,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     m_rows[Factory] = createOptionItem(&SwDevInfo::resumeFactoryEvent);
     m_rows[Factory]->hide();
 
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
     busyPanel();
@@ -96,7 +99,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
 
 CommListItem *SwDevInfo::createInfoItem(QLabel **value)
 {
-    auto *row = new CommListItem;
+    auto *row = new CommListItem(m_list);
     *value = new QLabel(this);
     (*value)->setMinimumWidth(kValueMinWidth);
     (*value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -108,7 +111,7 @@ CommListItem *SwDevInfo::createInfoItem(QLabel **value)
 
 CommListItem *SwDevInfo::createOptionItem(void (SwDevInfo::*slot)())
 {
-    auto *row = new CommListItem;
+    auto *row = new CommListItem(m_list);
     row->setNextOption();
     m_list->addItem(row);
     connect(row, &CommListItem::nextOptionSignal, this, slot);

@@ -26,7 +26,8 @@ QPushButton *rowButton(const QString &colour, int radius, const QSize &minimum)
 }
 } // namespace
 
-SwDevItem::SwDevItem()
+SwDevItem::SwDevItem(QWidget *list)
+    : CommListItem(list)
 {
     setObjectName(QStringLiteral("SwDevItem"));
     // The name is the user's: never read as markup.

@@ -12,7 +12,8 @@ class SwDevItem : public CommListItem
 {
     Q_OBJECT
 public:
-    SwDevItem();
+    // With `list` the row is made in the list that shows it (see CommListItem).
+    explicit SwDevItem(QWidget *list = nullptr);
 
     // Shows settings-file slot `dev_no` (name and picture).
     void setDevNo(int dev_no);

@@ -29,8 +29,11 @@ SwImageSet::SwImageSet(QWidget *parent)
     CommHander *hander = CommHander::getInstance();
     m_sliderWidth = static_cast<int>(hander->m_screenWidth / 1.9);
 
-    auto *list = new CommListWidget;
     initTopBar();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    auto *list = new CommListWidget(scroll->viewport());
     readScreenInfo();
 
     m_backlightItem = new CommListItem;
@@ -45,7 +48,7 @@ SwImageSet::SwImageSet(QWidget *parent)
     list->addItem(m_backlightItem);
     list->addItem(m_screenSaverItem);
 
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
     setContentWidget(scroll);
     retranslateUi();

@@ -17,17 +17,20 @@ SwLanguage::SwLanguage(QWidget *parent)
     // The controller's answers come as the facade's settings signal.
     setRespRoute(true);
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
-    auto *list = new CommListWidget;
     initTopBar();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    auto *list = new CommListWidget(scroll->viewport());
 
-    m_item = new CommListItem;
+    m_item = new CommListItem(list);
     m_label = new QLabel;
     m_label->setTextFormat(Qt::PlainText);
     m_label->setFont(CommHander::getInstance()->m_font);
     m_item->addWidget(m_label);
     m_item->setNextOption();
     list->addItem(m_item);
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
     setContentWidget(scroll);
     connect(m_item, &CommListItem::nextOptionSignal, this, &SwLanguage::nextOptionEvent);

@@ -38,8 +38,11 @@ SwRing::SwRing(QWidget *parent)
         m_listSize = QSize(648, 400);
     m_sliderWidth = static_cast<int>(hander->m_screenWidth / 1.9);
 
-    auto *list = new CommListWidget;
     initTopBar();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    auto *list = new CommListWidget(scroll->viewport());
     loadToneRingInfo();
 
     m_volumeSlider = createSliderItem(m_volumeItem, m_volume, 0, 100);
@@ -63,7 +66,7 @@ SwRing::SwRing(QWidget *parent)
     list->addItem(m_callTimeItem);
     list->addItem(m_callRingtoneItem);
     list->addItem(m_pirRingtoneItem);
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
     setContentWidget(scroll);
     retranslateUi();

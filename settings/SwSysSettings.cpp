@@ -111,14 +111,28 @@ void SwSysSettings::initItem(QLabel *picture, QLabel *caption, const QString &pi
 {
     if (!picture)
         return;
-    const QPixmap pixmap(picPath);
     picture->setFixedSize(m_iconSize);
-    picture->setPixmap(pixmap.scaled(m_iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_pendingPictures.append(qMakePair(picture, picPath));
     picture->installEventFilter(this);
     // The touch-end watchdog clicks widgets whose names hold "TLabel".
     picture->setObjectName(QStringLiteral("TLabel_") + picture->objectName());
     caption->clear();
     caption->setStyleSheet(QStringLiteral("QLabel{color:#000000;}"));
+}
+
+void SwSysSettings::loadPictures()
+{
+    for (const auto &cell : qAsConst(m_pendingPictures)) {
+        const QPixmap pixmap(cell.second);
+        cell.first->setPixmap(pixmap.scaled(m_iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    m_pendingPictures.clear();
+}
+
+void SwSysSettings::showEvent(QShowEvent *event)
+{
+    loadPictures();
+    QWidget::showEvent(event);
 }
 
 void SwSysSettings::retranslateUi()

@@ -1,7 +1,10 @@
 #ifndef SWSYSSETTINGS_H
 #define SWSYSSETTINGS_H
 
+#include <QPair>
 #include <QSize>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -31,7 +34,8 @@ public:
 
     // Sets the captions (again, after a language change); the Wi-Fi caption only with Wi-Fi.
     void retranslateUi();
-    // Prepares one cell: picture scaled to the icon size, opened on release; caption cleared.
+    // Prepares one cell: picture scaled to the icon size (read when the menu is first shown),
+    // opened on release; caption cleared.
     void initItem(QLabel *picture, QLabel *caption, const QString &picPath);
 
     QSize iconSize() const { return m_iconSize; }
@@ -43,6 +47,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Slot
@@ -53,11 +58,16 @@ private:
 
     void assignCells();
     void buildPages();
+    // Reads and scales the cells' pictures once: the menu is built at start-up but seldom
+    // shown, and its large pictures cost more to decode than the rest of it to build.
+    void loadPictures();
 
     std::unique_ptr<SwSysSettingsUi> m_ui;
     QSize m_iconSize{-1, -1};
     std::array<Slot, EntryCount> m_slots{};
     std::array<CommWidget *, EntryCount> m_pages{};
+    // The cells whose pictures are read at the first show, with their files.
+    QVector<QPair<QLabel *, QString>> m_pendingPictures;
 };
 
 #endif // SWSYSSETTINGS_H

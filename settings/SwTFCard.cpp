@@ -35,18 +35,21 @@ SwTFCard::SwTFCard(QWidget *parent)
     m_capacityLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_capacityLabel->setFont(hander->m_font);
 
-    auto *list = new CommListWidget;
     initTopBar();
-    m_capacityItem = new CommListItem;
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    auto *list = new CommListWidget(scroll->viewport());
+    m_capacityItem = new CommListItem(list);
     m_usageBar = m_capacityItem->addProgressBar(0);
     // Narrower than a slider: the name and the capacity text share the row with it.
     m_usageBar->setMinimumWidth(hander->m_screenWidth / 4);
     m_capacityItem->addWidget(m_capacityLabel);
-    m_formatItem = new CommListItem;
+    m_formatItem = new CommListItem(list);
     m_formatItem->setNextOption();
     list->addItem(m_capacityItem);
     list->addItem(m_formatItem);
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
     setContentWidget(scroll);
 

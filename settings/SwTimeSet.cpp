@@ -35,8 +35,11 @@ SwTimeSet::SwTimeSet(QWidget *parent)
 {
     setObjectName(QStringLiteral("SwTimeSet"));
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
-    m_list = new CommListWidget;
     initTopBar();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    m_list = new CommListWidget(scroll->viewport());
 
     int8_t zone = 0;
     uint8_t dst = 0;
@@ -72,7 +75,7 @@ SwTimeSet::SwTimeSet(QWidget *parent)
         m_list->addItem(m_zoneItem);
         m_list->addItem(m_dstItem);
     }
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
 

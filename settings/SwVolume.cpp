@@ -19,12 +19,15 @@ SwVolume::SwVolume(QWidget *parent)
     const CommHander *hander = CommHander::getInstance();
     // As wide as the sliders of the ring-tone and display pages.
     m_sliderWidth = static_cast<int>(hander->m_screenWidth / 1.9);
-    auto *list = new CommListWidget;
     initTopBar();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    auto *list = new CommListWidget(scroll->viewport());
 
     m_item = createVolumeItem();
     list->addItem(m_item);
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
     setContentWidget(scroll);
 

@@ -26,12 +26,15 @@ SwWifi::SwWifi(QWidget *parent)
 {
     setObjectName(QStringLiteral("SwWifi"));
     setRespRoute(true);
-    m_list = new CommListWidget;
     initTopBar();
     topBar()->setWhiteStyle();
+    auto *scroll = new CommScrollArea(this);
+    // The list is made in the scroll area's viewport (and rows in the list): adopting a built
+    // list would make the toolkit resolve the style sheets of all its rows again.
+    m_list = new CommListWidget(scroll->viewport());
     m_rows.resize(RowCount);
 
-    m_rows[OpenWifi] = new CommListItem;
+    m_rows[OpenWifi] = new CommListItem(m_list);
     m_switch = m_rows[OpenWifi]->addSwitchButton();
     m_switch->setToggleInterval(kToggleGuardMs);
     connect(m_switch, &CommSwitchButton::checkedSignal, this, &SwWifi::sbOpenWifiChange);
@@ -43,16 +46,16 @@ SwWifi::SwWifi(QWidget *parent)
     m_rows[State] = addInfoRow(&m_stateLabel);
     m_rows[Ip] = addInfoRow(&m_ipLabel);
 
-    m_rows[AddChange] = new CommListItem;
+    m_rows[AddChange] = new CommListItem(m_list);
     m_rows[AddChange]->setNextOption();
     connect(m_rows[AddChange], &CommListItem::nextOptionSignal, this, &SwWifi::openScanPage);
     m_list->addItem(m_rows[AddChange]);
-    m_rows[Remove] = new CommListItem;
+    m_rows[Remove] = new CommListItem(m_list);
     m_rows[Remove]->setNextOption();
     connect(m_rows[Remove], &CommListItem::nextOptionSignal, this, &SwWifi::removeWifi);
     m_list->addItem(m_rows[Remove]);
 
-    auto *scroll = new CommScrollArea(this);
+    scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
 
@@ -72,7 +75,7 @@ SwWifi::SwWifi(QWidget *parent)
 
 CommListItem *SwWifi::addInfoRow(QLabel **value)
 {
-    auto *row = new CommListItem;
+    auto *row = new CommListItem(m_list);
     *value = new QLabel;
     (*value)->setTextFormat(Qt::PlainText);
     row->addWidget(*value);

@@ -34,7 +34,9 @@ WifiScanWidget::WifiScanWidget(QWidget *parent)
     setRespRoute(true);
     setStyleSheet(QStringLiteral("background-color:#ffffff"));
     initTopBar();
-    auto *content = new QWidget;
+    // Made in the page, where it is laid out: adopting the built form would resolve the style
+    // sheets of all its widgets again.
+    auto *content = new QWidget(this);
     buildForm(content);
     setContentWidget(content);
 

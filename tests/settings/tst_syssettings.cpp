@@ -213,6 +213,11 @@ void TstSysSettings::picturesAtTheProfileSize()
     QScopedPointer<SysSettings> page(newPage());
     const int side = ProfileRunner::profile() == 1 ? 121 : 162;
     QCOMPARE(page->menu()->iconSize(), QSize(side, side));
+    // The pictures are read when the menu is first shown.
+    QVERIFY(!page->menu()->picture(SwSysSettings::Volume)->pixmap()
+            || page->menu()->picture(SwSysSettings::Volume)->pixmap()->isNull());
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    QCOMPARE(GlobalStackedWidget::pushWidget(page.data()), 0);
     for (int e = 0; e < SwSysSettings::EntryCount; ++e) {
         QLabel *picture = page->menu()->picture(SwSysSettings::Entry(e));
         QCOMPARE(picture->size(), QSize(side, side));
@@ -220,6 +225,8 @@ void TstSysSettings::picturesAtTheProfileSize()
         QVERIFY(picture->objectName().startsWith(QLatin1String("TLabel_")));
         delete page->menu()->page(SwSysSettings::Entry(e));
     }
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    QCOMPARE(GlobalStackedWidget::popToRootWidget(), 0);
 }
 
 void TstSysSettings::releaseWithin500msOpensNothing()
