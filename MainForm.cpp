@@ -146,6 +146,7 @@ void MainForm::applyProfile()
     m_ui->mute_switchbuttom->setFixedSize(p.muteSwitch);
     m_ui->horizontalLayout->setContentsMargins(p.muteRow);
     m_ui->horizontalLayout_3->setContentsMargins(p.dateRow);
+    m_ui->balanceColumns();
 }
 
 void MainForm::setupButton(QLabel *button, QLabel *caption, const char *pictureName,
@@ -280,6 +281,7 @@ void MainForm::retranslateUi()
     if (!m_ui)
         return;
     m_ui->lbMute->setText(tr("Mute switch"));
+    m_ui->balanceColumns();
     m_ui->mLbDevice->setText(tr("device"));
     m_ui->mLbSetting->setText(tr("SystemSettings"));
     MF_LOG << m_ui->mLbDevice->text() << m_ui->mLbSetting->text();
