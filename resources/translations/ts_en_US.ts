@@ -36,7 +36,7 @@
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
-        <translation>Request a call, whether to answer?</translation>
+        <translation>Incoming call. Answer it?</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>Connecting ...</source>
-        <translation>Connecting ...</translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connect success, getting ip ...</translation>
+        <translation>Connected, getting an IP address...</translation>
     </message>
     <message>
         <source>Connect success</source>
-        <translation>Connect success</translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>Connect fail</source>
-        <translation>Connect fail</translation>
+        <translation>Connection failed</translation>
     </message>
     <message>
         <source>Connection failed, password may be incorrect</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1 hour %2 minute</source>
-        <translation>%1 hour %2 minute</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -113,14 +113,14 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CommRequestPage</name>
     <message>
         <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
+        <translation>Setting, please wait</translation>
     </message>
     <message>
         <source>Set successfully!</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>Set failed!</source>
-        <translation>Set failed!</translation>
+        <translation>Setting failed!</translation>
     </message>
     <message>
         <source>Set timeout!</source>
-        <translation>Set timeout!</translation>
+        <translation>Setting timed out!</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@
     <name>DeviceInfoForm</name>
     <message>
         <source>Device Information</source>
-        <translation>Device Information</translation>
+        <translation>Device information</translation>
     </message>
     <message>
         <source>Device model</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>No network, please check network connection</source>
-        <translation>No network, please check network connection</translation>
+        <translation>No network, please check the network connection</translation>
     </message>
     <message>
         <source>New version found</source>
@@ -194,23 +194,23 @@
     </message>
     <message>
         <source>Update?</source>
-        <translation>Update?</translation>
+        <translation>Update now?</translation>
     </message>
     <message>
         <source>Update timeout!</source>
-        <translation>Update timeout!</translation>
+        <translation>Update timed out!</translation>
     </message>
     <message>
         <source>Check update timeout!</source>
-        <translation>Check update timeout!</translation>
+        <translation>Update check timed out!</translation>
     </message>
     <message>
         <source>Checking version,please wait</source>
-        <translation>Checking version,please wait</translation>
+        <translation>Checking the version, please wait</translation>
     </message>
     <message>
         <source>Updating,please wait</source>
-        <translation>Updating,please wait</translation>
+        <translation>Updating, please wait</translation>
     </message>
     <message>
         <source>Check update failed!</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>The current version is the latest, no need to update!</source>
-        <translation>The current version is the latest, no need to update!</translation>
+        <translation>This is the latest version, no update needed!</translation>
     </message>
     <message>
         <source>Update successfully!</source>
-        <translation>Update successfully!</translation>
+        <translation>Update complete!</translation>
     </message>
     <message>
         <source>Update failed!</source>
@@ -233,7 +233,7 @@
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Devices</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Long press shutdown countdown</source>
-        <translation>Long press shutdown countdown</translation>
+        <translation>Keep pressing to power off</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@
     <name>MessageCenterFormN730</name>
     <message>
         <source>Message center</source>
-        <translation>Message centre</translation>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Please confirm whether to restart this device ?</source>
-        <translation>Please confirm whether to restart this device ?</translation>
+        <translation>Restart this device?</translation>
     </message>
     <message>
         <source>This device can no longer be used after removal</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Reboot,please wait</source>
-        <translation>Reboot,please wait</translation>
+        <translation>Rebooting, please wait</translation>
     </message>
     <message>
         <source>Restarting!</source>
@@ -459,23 +459,23 @@
     </message>
     <message>
         <source>Reboot timeout!</source>
-        <translation>Reboot timeout!</translation>
+        <translation>Reboot timed out!</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting device,please wait</translation>
+        <translation>Deleting the device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
-        <translation>Delete device successfully</translation>
+        <translation>Device deleted</translation>
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Delete device failed</translation>
+        <translation>Deleting the device failed</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Delete device timeout!</translation>
+        <translation>Deleting the device timed out!</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Please power supply</translation>
+        <translation>Please connect the power supply</translation>
     </message>
 </context>
 <context>
@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>Welcome to contact us if you need help or any suggestion</source>
-        <translation>Welcome to contact us if you need help or any suggestion</translation>
+        <translation>Contact us if you need help or have a suggestion</translation>
     </message>
     <message>
         <source>Contact customer service for video tutorial</source>
-        <translation>Contact customer service for video tutorial</translation>
+        <translation>Contact customer service for video tutorials</translation>
     </message>
 </context>
 <context>
@@ -627,35 +627,35 @@
     </message>
     <message>
         <source>Pairing device,please wait</source>
-        <translation>Pairing device,please wait</translation>
+        <translation>Pairing the device, please wait</translation>
     </message>
     <message>
         <source>Pair successfully</source>
-        <translation>Pair successfully</translation>
+        <translation>Device paired</translation>
     </message>
     <message>
         <source>Pair failed</source>
-        <translation>Pair failed</translation>
+        <translation>Pairing failed</translation>
     </message>
     <message>
         <source>Pair timeout!</source>
-        <translation>Pair timeout!</translation>
+        <translation>Pairing timed out!</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting device,please wait</translation>
+        <translation>Deleting the device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
-        <translation>Delete device successfully</translation>
+        <translation>Device deleted</translation>
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Delete device failed</translation>
+        <translation>Deleting the device failed</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Delete device timeout!</translation>
+        <translation>Deleting the device timed out!</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Download successfully, restart now ...</source>
-        <translation>Download complete, restarting now ...</translation>
+        <translation>Download complete, restarting now...</translation>
     </message>
     <message>
         <source>Download failed!</source>
@@ -843,7 +843,7 @@
     <name>SwLanguage</name>
     <message>
         <source>LanguageSettings</source>
-        <translation>Language settings</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Language</source>
@@ -869,7 +869,7 @@
     <name>SwRing</name>
     <message>
         <source>Ringtone</source>
-        <translation>Ringtone</translation>
+        <translation>Ringtones</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>DeviceSettings</source>
-        <translation>Devices</translation>
+        <translation>Device settings</translation>
     </message>
     <message>
         <source>RingSettings</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>WifiSettings</source>
-        <translation>Wi-Fi settings</translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>OpenWifi</source>
@@ -1067,7 +1067,7 @@
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
-        <translation>Settings</translation>
+        <translation>System Settings</translation>
     </message>
 </context>
 <context>
@@ -1139,26 +1139,26 @@
     <name>UpdateErr</name>
     <message>
         <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>Upgrade file verification error, click OK to restore.</translation>
+        <translation>The update file failed its check, tap OK to restore.</translation>
     </message>
     <message>
         <source>The upgrade can be retried after restart.</source>
-        <translation>The upgrade can be retried after restart.</translation>
+        <translation>The update can be tried again after a restart.</translation>
     </message>
 </context>
 <context>
     <name>UpdateForm</name>
     <message>
         <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Upgrading in progress, please do not disconnect power ...</translation>
+        <translation>Updating, please do not disconnect the power...</translation>
     </message>
     <message>
         <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</translation>
+        <translation>The update failed while writing; the update files are kept. Please restart the device to try again.</translation>
     </message>
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
+        <translation>The update failed and nothing was changed. It can be tried again after a restart.</translation>
     </message>
 </context>
 <context>
@@ -1199,11 +1199,11 @@
     </message>
     <message>
         <source>No replays for the day</source>
-        <translation>No replays for the day</translation>
+        <translation>No recordings on this day</translation>
     </message>
     <message>
         <source>Video playback ends</source>
-        <translation>Video playback ends</translation>
+        <translation>Playback ended</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
-        <translation>Remaining capacity of device is low, please charge it in time.</translation>
+        <translation>The device's battery is low, please charge it soon.</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Call end</source>
-        <translation>Call end</translation>
+        <translation>Call ended</translation>
     </message>
     <message>
         <source>Long press to speak</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Speak end</source>
-        <translation>Speak end</translation>
+        <translation>Speaking ended</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -1284,15 +1284,15 @@
     </message>
     <message>
         <source>Unlock successfully!</source>
-        <translation>Unlock successfully!</translation>
+        <translation>Unlocked!</translation>
     </message>
     <message>
         <source>Lock successfully!</source>
-        <translation>Lock successfully!</translation>
+        <translation>Locked!</translation>
     </message>
     <message>
         <source>Call is occupied</source>
-        <translation>Call is occupied</translation>
+        <translation>The line is busy</translation>
     </message>
     <message>
         <source>Failed!</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Successfully!</source>
-        <translation>Successfully!</translation>
+        <translation>Done!</translation>
     </message>
 </context>
 <context>
