@@ -163,8 +163,13 @@ void MainFormUi::setupUi(QWidget *form)
 void MainFormUi::balanceColumns()
 {
     lbMute->ensurePolished();
-    const int left = qMax(horizontalLayout_10->sizeHint().width(), horizontalLayout_4->sizeHint().width());
-    const int width = qMax(left, horizontalLayout->sizeHint().width());
+    // The rows keep the sizes of the previous texts until the next layout pass: ask them afresh.
+    // Their minimum leaves out the spacers, which only fill what is left over.
+    int width = 0;
+    for (QHBoxLayout *sideRow : {horizontalLayout_10, horizontalLayout_4, horizontalLayout}) {
+        sideRow->invalidate();
+        width = qMax(width, sideRow->minimumSize().width());
+    }
     leftStrut->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     rightStrut->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     horizontalLayout_11->invalidate();
