@@ -63,7 +63,7 @@ const HomeProfile kProfiles[2] = {
      QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(10, 0, 10, 20), 128, 50},
     {"QLabel{font:110px;color:#ffffff;padding:0px 8px;}", "QLabel{font:35px;color:#ffffff}",
      "QLabel{font:23px;color:#ffffff;padding:8px 6px;}", QSize(350, 180), QSize(350, 162),
-     QSize(90, 25), QMargins(20, 16, 20, 0), QMargins(10, 0, 10, 16), 96, 40},
+     QSize(90, 25), QMargins(0, 16, 20, 0), QMargins(10, 0, 10, 16), 96, 40},
 };
 
 const HomeProfile &profile()

@@ -43,8 +43,8 @@ const KeyBoardGeometry &geometryFor(int screenType)
     return screenType == 1 ? profile1 : profile0;
 }
 
-// Room beside a key's word: the 2-pixel border on each side and a little air.
-constexpr int kWordKeyRoom = 2 * 2 + 2 * 4;
+// Room beside a key's word: the 2-pixel border and 2 pixels of air on each side.
+constexpr int kWordKeyRoom = 2 * 2 + 2 * 2;
 
 QSpacerItem *rowSpacer()
 {

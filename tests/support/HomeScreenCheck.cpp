@@ -172,6 +172,12 @@ void HomeScreenCheck::centreColumnCentred()
     const QLabel *mute = home->findChild<QLabel *>(QStringLiteral("lbMute"));
     QVERIFY(mute);
     QTRY_VERIFY(mute->width() >= mute->sizeHint().width());
+    // The buttons' captions are laid out again for the language's words before the picture.
+    for (const char *name : {"mLbDevice", "mLbSetting"}) {
+        const QLabel *caption = home->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(caption);
+        QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+    }
     const int middle = home->width() / 2;
     for (const char *name : {"lbTime", "lbDate", "btmWidget", "widgetPlugIn"}) {
         const QWidget *w = home->findChild<QWidget *>(QLatin1String(name));

@@ -322,6 +322,9 @@ void TstSNBurnWhole::pageAfterABurn()
 {
     writeCard(SimIdentityCard::p2pLists(2));
     std::unique_ptr<SNBurnForm> page(SNBurnDriver::newPage(SNBurnForm::TypeP2p));
+    // Lines that came before the page was shown fill the log box beyond its height.
+    for (int i = 0; i < 60; ++i)
+        page->form()->pteDebug->appendPlainText(QStringLiteral("earlier line %1").arg(i));
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     QVERIFY(SNBurnDriver::runToEnd(page.get()));
