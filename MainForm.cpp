@@ -60,10 +60,10 @@ struct HomeProfile
 const HomeProfile kProfiles[2] = {
     {"QLabel{font:132px;color:#ffffff;padding:0px 8px;}", "QLabel{font:40px;color:#ffffff}",
      "QLabel{font:30px;color:#ffffff;padding:8px 8px;}", QSize(441, 242), QSize(441, 216),
-     QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(10, 0, 10, 20), 128, 50},
+     QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(0, 0, 0, 20), 128, 50},
     {"QLabel{font:110px;color:#ffffff;padding:0px 8px;}", "QLabel{font:35px;color:#ffffff}",
      "QLabel{font:23px;color:#ffffff;padding:8px 6px;}", QSize(350, 180), QSize(350, 162),
-     QSize(90, 25), QMargins(0, 16, 20, 0), QMargins(10, 0, 10, 16), 96, 40},
+     QSize(90, 25), QMargins(0, 16, 10, 0), QMargins(0, 0, 0, 16), 96, 40},
 };
 
 const HomeProfile &profile()

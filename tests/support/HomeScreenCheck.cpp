@@ -172,8 +172,9 @@ void HomeScreenCheck::centreColumnCentred()
     const QLabel *mute = home->findChild<QLabel *>(QStringLiteral("lbMute"));
     QVERIFY(mute);
     QTRY_VERIFY(mute->width() >= mute->sizeHint().width());
-    // The buttons' captions are laid out again for the language's words before the picture.
-    for (const char *name : {"mLbDevice", "mLbSetting"}) {
+    // The date and the buttons' captions are laid out again for the language's words, uncut,
+    // before the picture.
+    for (const char *name : {"lbDate", "mLbDevice", "mLbSetting"}) {
         const QLabel *caption = home->findChild<QLabel *>(QLatin1String(name));
         QVERIFY(caption);
         QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
