@@ -36,7 +36,7 @@
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
-        <translation>Incoming call. Answer it?</translation>
+        <translation>Request a call, whether to answer?</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -59,15 +59,15 @@
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connected, getting an IP address...</translation>
+        <translation>Connect success, getting ip...</translation>
     </message>
     <message>
         <source>Connect success</source>
-        <translation>Connected</translation>
+        <translation>Connect success</translation>
     </message>
     <message>
         <source>Connect fail</source>
-        <translation>Connection failed</translation>
+        <translation>Connect fail</translation>
     </message>
     <message>
         <source>Connection failed, password may be incorrect</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>Set failed!</source>
-        <translation>Setting failed!</translation>
+        <translation>Set failed!</translation>
     </message>
     <message>
         <source>Set timeout!</source>
-        <translation>Setting timed out!</translation>
+        <translation>Set timeout!</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>No network, please check network connection</source>
-        <translation>No network, please check the network connection</translation>
+        <translation>No network, please check network connection</translation>
     </message>
     <message>
         <source>New version found</source>
@@ -194,19 +194,19 @@
     </message>
     <message>
         <source>Update?</source>
-        <translation>Update now?</translation>
+        <translation>Update?</translation>
     </message>
     <message>
         <source>Update timeout!</source>
-        <translation>Update timed out!</translation>
+        <translation>Update timeout!</translation>
     </message>
     <message>
         <source>Check update timeout!</source>
-        <translation>Update check timed out!</translation>
+        <translation>Check update timeout!</translation>
     </message>
     <message>
         <source>Checking version,please wait</source>
-        <translation>Checking the version, please wait</translation>
+        <translation>Checking version, please wait</translation>
     </message>
     <message>
         <source>Updating,please wait</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>The current version is the latest, no need to update!</source>
-        <translation>This is the latest version, no update needed!</translation>
+        <translation>The current version is the latest, no need to update!</translation>
     </message>
     <message>
         <source>Update successfully!</source>
-        <translation>Update complete!</translation>
+        <translation>Update successfully!</translation>
     </message>
     <message>
         <source>Update failed!</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Long press shutdown countdown</source>
-        <translation>Keep pressing to power off</translation>
+        <translation>Long press shutdown countdown</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Please confirm whether to restart this device ?</source>
-        <translation>Restart this device?</translation>
+        <translation>Please confirm whether to restart this device?</translation>
     </message>
     <message>
         <source>This device can no longer be used after removal</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Reboot,please wait</source>
-        <translation>Rebooting, please wait</translation>
+        <translation>Reboot, please wait</translation>
     </message>
     <message>
         <source>Restarting!</source>
@@ -459,23 +459,23 @@
     </message>
     <message>
         <source>Reboot timeout!</source>
-        <translation>Reboot timed out!</translation>
+        <translation>Reboot timeout!</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting the device, please wait</translation>
+        <translation>Deleting device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
-        <translation>Device deleted</translation>
+        <translation>Delete device successfully</translation>
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Deleting the device failed</translation>
+        <translation>Delete device failed</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Deleting the device timed out!</translation>
+        <translation>Delete device timeout!</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@
     <name>PlugInWidget</name>
     <message>
         <source>Please power supply</source>
-        <translation>Please connect the power supply</translation>
+        <translation>Please power supply</translation>
     </message>
 </context>
 <context>
@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>Welcome to contact us if you need help or any suggestion</source>
-        <translation>Contact us if you need help or have a suggestion</translation>
+        <translation>Welcome to contact us if you need help or any suggestion</translation>
     </message>
     <message>
         <source>Contact customer service for video tutorial</source>
-        <translation>Contact customer service for video tutorials</translation>
+        <translation>Contact customer service for video tutorial</translation>
     </message>
 </context>
 <context>
@@ -627,35 +627,35 @@
     </message>
     <message>
         <source>Pairing device,please wait</source>
-        <translation>Pairing the device, please wait</translation>
+        <translation>Pairing device, please wait</translation>
     </message>
     <message>
         <source>Pair successfully</source>
-        <translation>Device paired</translation>
+        <translation>Pair successfully</translation>
     </message>
     <message>
         <source>Pair failed</source>
-        <translation>Pairing failed</translation>
+        <translation>Pair failed</translation>
     </message>
     <message>
         <source>Pair timeout!</source>
-        <translation>Pairing timed out!</translation>
+        <translation>Pair timeout!</translation>
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting the device, please wait</translation>
+        <translation>Deleting device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
-        <translation>Device deleted</translation>
+        <translation>Delete device successfully</translation>
     </message>
     <message>
         <source>Delete device failed</source>
-        <translation>Deleting the device failed</translation>
+        <translation>Delete device failed</translation>
     </message>
     <message>
         <source>Delete device timeout!</source>
-        <translation>Deleting the device timed out!</translation>
+        <translation>Delete device timeout!</translation>
     </message>
 </context>
 <context>
@@ -1139,26 +1139,26 @@
     <name>UpdateErr</name>
     <message>
         <source>Upgrade file verification error, click OK to restore.</source>
-        <translation>The update file failed its check, tap OK to restore.</translation>
+        <translation>Upgrade file verification error, click OK to restore.</translation>
     </message>
     <message>
         <source>The upgrade can be retried after restart.</source>
-        <translation>The update can be tried again after a restart.</translation>
+        <translation>The upgrade can be retried after restart.</translation>
     </message>
 </context>
 <context>
     <name>UpdateForm</name>
     <message>
         <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Updating, please do not disconnect the power...</translation>
+        <translation>Upgrading in progress, please do not disconnect power...</translation>
     </message>
     <message>
         <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>
-        <translation>The update failed while writing; the update files are kept. Please restart the device to try again.</translation>
+        <translation>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</translation>
     </message>
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
-        <translation>The update failed and nothing was changed. It can be tried again after a restart.</translation>
+        <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
     </message>
 </context>
 <context>
@@ -1199,11 +1199,11 @@
     </message>
     <message>
         <source>No replays for the day</source>
-        <translation>No recordings on this day</translation>
+        <translation>No replays for the day</translation>
     </message>
     <message>
         <source>Video playback ends</source>
-        <translation>Playback ended</translation>
+        <translation>Video playback ends</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remaining capacity of device is low,please charge it in time.</source>
-        <translation>The device's battery is low, please charge it soon.</translation>
+        <translation>Remaining capacity of device is low, please charge it in time.</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Call end</source>
-        <translation>Call ended</translation>
+        <translation>Call end</translation>
     </message>
     <message>
         <source>Long press to speak</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Speak end</source>
-        <translation>Speaking ended</translation>
+        <translation>Speak end</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -1284,15 +1284,15 @@
     </message>
     <message>
         <source>Unlock successfully!</source>
-        <translation>Unlocked!</translation>
+        <translation>Unlock successfully!</translation>
     </message>
     <message>
         <source>Lock successfully!</source>
-        <translation>Locked!</translation>
+        <translation>Lock successfully!</translation>
     </message>
     <message>
         <source>Call is occupied</source>
-        <translation>The line is busy</translation>
+        <translation>Call is occupied</translation>
     </message>
     <message>
         <source>Failed!</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Successfully!</source>
-        <translation>Done!</translation>
+        <translation>Successfully!</translation>
     </message>
 </context>
 <context>

@@ -134,16 +134,16 @@ void TstResources::catalogues()
 
     // Texts of the kit and of the pages, each under the class that shows it (the outcomes
     // common to the request pages under their base).
-    // The English catalogue gives the words a person reads where the code's text is terse.
+    // The English catalogue keeps the code's words, with English punctuation and spacing.
     const struct { const char *context; const char *source; const char *english; } texts[] = {
-        {"CommRequestPage", "Set timeout!", "Setting timed out!"},
+        {"CommRequestPage", "Set timeout!", "Set timeout!"},
         {"CommRequestPage", "Setting,please wait", "Setting, please wait"},
         {"VolumeSetForm", "Intercom volume", "Intercom volume"},
         {"CommMessageBox", "Cancel", "Cancel"},
         {"CommKeyBoard", "Backspace", "Backspace"},
-        {"CommHander", "Connect success", "Connected"},
-        {"MainForm", "Long press shutdown countdown", "Keep pressing to power off"},
-        {"PlugInWidget", "Please power supply", "Please connect the power supply"},
+        {"CommHander", "Connect success", "Connect success"},
+        {"MainForm", "Long press shutdown countdown", "Long press shutdown countdown"},
+        {"PlugInWidget", "Please power supply", "Please power supply"},
     };
     for (const auto &text : texts) {
         const QString translated = translator.translate(text.context, text.source);

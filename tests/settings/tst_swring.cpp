@@ -200,7 +200,7 @@ void TstSwRing::toneRequests_data()
                       SET_TONE_RING_RESP,
                       264,
                       QStringLiteral("Set successfully!"),
-                      QStringLiteral("Setting failed!"),
+                      QStringLiteral("Set failed!"),
                       QString()};
     Case unmoved = volume;
     unmoved.page = QStringLiteral("SwRing call time released unmoved");
@@ -395,7 +395,7 @@ void TstSwRing::refusedChangeShowsStoredValues()
     QCOMPARE(page->callRingtoneLabel()->text(), QStringLiteral("0 Mute"));
     const QByteArray request = m_h->takeRequest(SET_TONE_RING_REQ);
     m_h->deliver(SET_TONE_RING_RESP, RequestPageHarness::reply(SET_TONE_RING_REQ, request, 1));
-    QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Setting failed!"));
+    QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Set failed!"));
     QCOMPARE(page->callRingtoneLabel()->text(), QStringLiteral("1 Ding dong"));
 }
 

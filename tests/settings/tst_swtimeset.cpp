@@ -643,7 +643,7 @@ void TstSwTimeSet::replies_data()
     // so), so the switch shows the file's value after each answer.
     QTest::newRow("result 0: success, the time asked for once") << "success" << "Set successfully!" << 1 << true;
     QTest::newRow("result 1: failure, stored values back, the time asked for once")
-        << "failure" << "Setting failed!" << 1 << false;
+        << "failure" << "Set failed!" << 1 << false;
     QTest::newRow("cut before its result byte: dropped, nothing shown") << "short" << "" << 0 << true;
     QTest::newRow("no answer: nothing shown, no time-out") << "none" << "" << 0 << true;
 }

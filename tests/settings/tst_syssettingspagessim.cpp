@@ -160,7 +160,7 @@ void TstSysSettingsPagesSim::timeReplies_data()
     QTest::newRow("daylight saving accepted: the controller's hour on the clock at once")
         << "dst" << QByteArray() << "Set successfully!" << 8 << 1 << "GMT+8" << true << 9;
     QTest::newRow("zone -5 refused: the stored zone back on the row and the clock")
-        << "zone" << QByteArray("fail next SET_SYS_TIME_REQ") << "Setting failed!" << 8 << 0 << "GMT+8" << false << 8;
+        << "zone" << QByteArray("fail next SET_SYS_TIME_REQ") << "Set failed!" << 8 << 0 << "GMT+8" << false << 8;
     QTest::newRow("zone -5 accepted") << "zone" << QByteArray() << "Set successfully!" << -5 << 0 << "GMT-5" << false
                                       << -5;
     QTest::newRow("daylight saving lost: nothing shown, nothing stored")
@@ -282,7 +282,7 @@ void TstSysSettingsPagesSim::volumeReplies_data()
     QTest::addColumn<QString>("toast");
     QTest::addColumn<int>("shown");
     QTest::newRow("accepted: stored") << QByteArray() << "Set successfully!" << 75;
-    QTest::newRow("refused: the stored volume again") << QByteArray("fail next SET_TALK_VOLUME_REQ") << "Setting failed!"
+    QTest::newRow("refused: the stored volume again") << QByteArray("fail next SET_TALK_VOLUME_REQ") << "Set failed!"
                                                       << 40;
 }
 
