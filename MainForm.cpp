@@ -60,10 +60,10 @@ struct HomeProfile
 const HomeProfile kProfiles[2] = {
     {"QLabel{font:132px;color:#ffffff;padding:0px 8px;}", "QLabel{font:40px;color:#ffffff}",
      "QLabel{font:30px;color:#ffffff;padding:8px 8px;}", QSize(441, 242), QSize(441, 216),
-     QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(10, 0, 10, 20), 128, 50},
+     QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(0, 0, 0, 20), 128, 50},
     {"QLabel{font:110px;color:#ffffff;padding:0px 8px;}", "QLabel{font:35px;color:#ffffff}",
      "QLabel{font:23px;color:#ffffff;padding:8px 6px;}", QSize(350, 180), QSize(350, 162),
-     QSize(90, 25), QMargins(20, 16, 20, 0), QMargins(10, 0, 10, 16), 96, 40},
+     QSize(90, 25), QMargins(0, 16, 10, 0), QMargins(0, 0, 0, 16), 96, 40},
 };
 
 const HomeProfile &profile()
@@ -146,6 +146,7 @@ void MainForm::applyProfile()
     m_ui->mute_switchbuttom->setFixedSize(p.muteSwitch);
     m_ui->horizontalLayout->setContentsMargins(p.muteRow);
     m_ui->horizontalLayout_3->setContentsMargins(p.dateRow);
+    m_ui->balanceColumns();
 }
 
 void MainForm::setupButton(QLabel *button, QLabel *caption, const char *pictureName,
@@ -280,6 +281,7 @@ void MainForm::retranslateUi()
     if (!m_ui)
         return;
     m_ui->lbMute->setText(tr("Mute switch"));
+    m_ui->balanceColumns();
     m_ui->mLbDevice->setText(tr("device"));
     m_ui->mLbSetting->setText(tr("SystemSettings"));
     MF_LOG << m_ui->mLbDevice->text() << m_ui->mLbSetting->text();

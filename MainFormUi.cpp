@@ -83,7 +83,9 @@ void MainFormUi::setupUi(QWidget *form)
     horizontalLayout_4->addItem(hSpacer());
     verticalLayout_2->addLayout(horizontalLayout_4);
     verticalLayout_2->addItem(vSpacer(333));
-    horizontalLayout_11->addLayout(verticalLayout_2);
+    leftStrut = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    verticalLayout_2->addItem(leftStrut);
+    horizontalLayout_11->addLayout(verticalLayout_2, 1);
 
     // Centre column: clock, date, the two big buttons, the power-supply panel.
     verticalLayout = new QVBoxLayout;
@@ -152,5 +154,23 @@ void MainFormUi::setupUi(QWidget *form)
     horizontalLayout->addWidget(mute_switchbuttom);
     verticalLayout_3->addLayout(horizontalLayout);
     verticalLayout_3->addItem(vSpacer(320));
-    horizontalLayout_11->addLayout(verticalLayout_3);
+    rightStrut = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    verticalLayout_3->addItem(rightStrut);
+    horizontalLayout_11->addLayout(verticalLayout_3, 1);
+    balanceColumns();
+}
+
+void MainFormUi::balanceColumns()
+{
+    lbMute->ensurePolished();
+    // The rows keep the sizes of the previous texts until the next layout pass: ask them afresh.
+    // Their minimum leaves out the spacers, which only fill what is left over.
+    int width = 0;
+    for (QHBoxLayout *sideRow : {horizontalLayout_10, horizontalLayout_4, horizontalLayout}) {
+        sideRow->invalidate();
+        width = qMax(width, sideRow->minimumSize().width());
+    }
+    leftStrut->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    rightStrut->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    horizontalLayout_11->invalidate();
 }

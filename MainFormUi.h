@@ -6,6 +6,7 @@ class PlugInWidget;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
@@ -16,6 +17,10 @@ class MainFormUi
 {
 public:
     void setupUi(QWidget *form);
+    // Gives both side columns the width of the wider one, so that the centre column sits in the
+    // middle of the screen whatever the language of the mute switch's caption. Run after every
+    // change of the side columns' texts or styles.
+    void balanceColumns();
 
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QVBoxLayout *verticalLayout_2 = nullptr;
@@ -45,6 +50,9 @@ public:
     QHBoxLayout *horizontalLayout = nullptr;
     QLabel *lbMute = nullptr;
     CommSwitchButton *mute_switchbuttom = nullptr;
+    // Fixed-width struts that make the side columns equally wide.
+    QSpacerItem *leftStrut = nullptr;
+    QSpacerItem *rightStrut = nullptr;
 };
 
 #endif // MAINFORMUI_H

@@ -28,9 +28,8 @@ BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setText(text);
     m_caption->setAlignment(Qt::AlignCenter);
-    QFont font = m_caption->font();
-    font.setPointSize(kCaptionPt);
-    m_caption->setFont(font);
+    m_captionPt = CommHander::getInstance()->m_screenType == 1 ? kCaptionPtSmall : kCaptionPt;
+    keepCaptionSize();
     m_caption->setStyleSheet(QStringLiteral("color:#ffffff"));
     m_caption->setMinimumHeight(8);
 
@@ -47,8 +46,6 @@ BottomMenuButton::BottomMenuButton(const QString &text, QWidget *parent)
     setLayout(layout);
 
     if (CommHander::getInstance()->m_screenType == 1) {
-        font.setPointSize(kCaptionPtSmall);
-        m_caption->setFont(font);
         m_iconWidth = width();
         m_iconHeight = kIconHeightSmall;
         m_button->setMinimumSize(m_iconWidth, m_iconHeight);
@@ -75,8 +72,21 @@ void BottomMenuButton::releasedEvent()
     emit released();
 }
 
+void BottomMenuButton::keepCaptionSize()
+{
+    QFont font = m_caption->font();
+    if (font.pointSize() == m_captionPt)
+        return;
+    font.setPointSize(m_captionPt);
+    m_caption->setFont(font);
+}
+
 bool BottomMenuButton::eventFilter(QObject *watched, QEvent *event)
 {
+    // A language switch gives every widget of the window the language's font; the caption takes
+    // its family but keeps its own size, as on a start in that language.
+    if (watched == m_caption && event->type() == QEvent::FontChange)
+        keepCaptionSize();
     if (watched == m_caption && event->type() == QEvent::MouseButtonRelease)
         emit released();
     return false;

@@ -32,10 +32,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keepCaptionSize();
+
     QLabel *m_caption = nullptr;
     QPushButton *m_button = nullptr;
     int m_iconWidth = 0;
     int m_iconHeight = 0;
+    int m_captionPt = 0;
 };
 
 #endif // BOTTOMMENUBUTTON_H

@@ -43,6 +43,9 @@ const KeyBoardGeometry &geometryFor(int screenType)
     return screenType == 1 ? profile1 : profile0;
 }
 
+// Room beside a key's word: the 2-pixel border and 2 pixels of air on each side.
+constexpr int kWordKeyRoom = 2 * 2 + 2 * 2;
+
 QSpacerItem *rowSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -256,6 +259,14 @@ void CommKeyBoard::applyProfile()
     m_enter->setFixedSize(g.enter, g.key);
     m_space->setFixedSize(g.space, g.key);
     m_wordShow->setFixedSize(g.wordShow);
+    // A key's word in the language of the time (English "Caps Lock" on the small screen) fits
+    // inside the key: the profile's width, or what the word needs beside the key's border.
+    for (QPushButton *key : {m_close, m_caplock, m_shiftKey, m_backspace, m_enter}) {
+        key->ensurePolished();
+        const int needed = key->fontMetrics().horizontalAdvance(key->text()) + kWordKeyRoom;
+        if (needed > key->width())
+            key->setFixedWidth(needed);
+    }
     for (int i = 0; i < m_rows.size(); ++i) {
         m_rows[i]->setSpacing(4);
         if (i > 0)

@@ -1,6 +1,7 @@
 #include "comm/RollingWidget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -186,12 +187,18 @@ void RollingWidget::paintValue(QPainter &painter, int value, int displacement)
     }
 
     const int count = m_showCount > 0 ? m_showCount : 1;
-    font.setPixelSize(qMax(1, (height() - std::abs(displacement)) / count));
+    // Three quarters of the value's share of the height: with six values shown, the middle one
+    // and its neighbours keep clear of the selection lines at two and three fifths.
+    font.setPixelSize(qMax(1, (height() - std::abs(displacement)) / count * 3 / 4));
     painter.setFont(font);
     painter.setPen(displacement == 0 ? m_middleColor : m_dimColor);
     painter.setBrush(Qt::NoBrush);
 
-    const int lineHeight = painter.fontMetrics().height();
-    const QRect box(0, displacement + height() / 2 - lineHeight / 2, width(), lineHeight);
-    painter.drawText(box, Qt::AlignCenter, text);
+    // The ink of digits and capitals (the cap height above the baseline) is centred on the
+    // value's place; centring the whole line box would put it low, as fonts reach higher above
+    // the baseline than below it.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int baseline = displacement + height() / 2 + metrics.capHeight() / 2;
+    const QRect box(0, baseline - metrics.ascent(), width(), metrics.height());
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
 }

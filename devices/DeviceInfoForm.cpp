@@ -57,7 +57,7 @@ DeviceInfoForm::DeviceInfoForm(QWidget *parent)
     m_updateBtn = new QPushButton;
     m_updateBtn->setFocusPolicy(Qt::NoFocus);
     m_updateRow->addWidget(m_updateBtn);
-    connect(m_updateBtn, &QPushButton::released, this, &DeviceInfoForm::updateCheckEvent);
+    connect(m_updateBtn, &QPushButton::clicked, this, &DeviceInfoForm::updateCheckEvent);
     list->addItem(m_modelRow);
     list->addItem(m_firmwareRow);
     list->addItem(m_updateRow);
@@ -96,7 +96,7 @@ void DeviceInfoForm::refreshViewData()
     m_newVersion = false;
     retranslateUi();
     applyButtonStyle();
-    connect(m_updateBtn, &QPushButton::released, this, &DeviceInfoForm::updateCheckEvent);
+    connect(m_updateBtn, &QPushButton::clicked, this, &DeviceInfoForm::updateCheckEvent);
     showNewVersion();
 }
 
@@ -169,7 +169,7 @@ void DeviceInfoForm::findNewVersionEvent()
     retranslateUi();
     applyButtonStyle();
     disconnect(m_updateBtn, nullptr, nullptr, nullptr);
-    connect(m_updateBtn, &QPushButton::released, this, &DeviceInfoForm::updateEvent);
+    connect(m_updateBtn, &QPushButton::clicked, this, &DeviceInfoForm::updateEvent);
 }
 
 void DeviceInfoForm::updateEvent()

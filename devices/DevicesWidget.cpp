@@ -127,6 +127,10 @@ void DevicesWidget::buildCards()
         connect(card, &VideoDeviceWidget::sigShowPlayVideoPage, this, &DevicesWidget::slotShowPlayVideoPage);
         connect(card, &VideoDeviceWidget::sigChangeRefreshFlag, this, &DevicesWidget::slotChangeRefreshFlag);
         m_gridLayout->addWidget(card, i / 2, i % 2);
+        // The right column exists only with two devices or more, and then the multi-preview
+        // column floats over its right edge: the buttons keep clear of it.
+        if (i % 2 == 1)
+            card->setBarRightMargin(MultiplePreviewButton::kWidth);
     }
     m_gridLayout->setAlignment(Qt::AlignTop);
     m_gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -10,8 +10,8 @@
 #include "sys/CommSettingsHelper.h"
 
 #include <QDebug>
-#include <QFontMetrics>
 #include <QLabel>
+#include <QPair>
 
 namespace {
 const int kPercents[PowerSetForm::kOptionCount] = {5, 10, 20, 30};
@@ -39,11 +39,9 @@ PowerSetForm::PowerSetForm(QWidget *parent)
 
     m_batteryRow = new CommListItem(list);
     m_batteryLabel = new QLabel;
-    m_batteryLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_batteryRow->addWidget(m_batteryLabel);
     m_supplyRow = new CommListItem(list);
     m_supplyLabel = new QLabel;
-    m_supplyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_supplyRow->addWidget(m_supplyLabel);
     m_thresholdRow = new CommListItem(list);
     m_thresholdLabel = new QLabel;
@@ -153,18 +151,21 @@ void PowerSetForm::refreshViewData()
     m_thresholdLabel->setText(QStringLiteral("%1%").arg(threshold));
     m_optionIndex = optionForPercent(threshold);
     sizeLabels();
-    m_supplyRow->updateLayout();
 }
 
 void PowerSetForm::sizeLabels()
 {
-    CommHander *hander = CommHander::getInstance();
-    const int margin = hander->m_screenWidth / 20 + hander->m_screenHeight / 10;
-    const int wide = m_thresholdLabel->width() + margin;
-    m_batteryLabel->setMinimumWidth(wide);
-    const QFontMetrics metrics(hander->m_font);
-    const int textWidth = metrics.boundingRect(m_supplyLabel->rect(), Qt::AlignCenter, m_supplyLabel->text()).width();
-    m_supplyLabel->setMinimumWidth(textWidth < wide ? wide : textWidth + 30);
+    // Every value ends where the threshold's does, left of its arrow: the rows without an arrow
+    // keep its room (the row's height and half its inset, as the row lays it out) free at the
+    // right of their right-aligned value.
+    const QPair<CommListItem *, QLabel *> values[] = {{m_batteryRow, m_batteryLabel}, {m_supplyRow, m_supplyLabel}};
+    for (const auto &value : values) {
+        CommListItem *row = value.first;
+        value.second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value.second->setContentsMargins(0, 0, row->height() + row->width() / 20 / 2, 0);
+        row->updateLayout();
+    }
+    m_thresholdRow->updateLayout();
 }
 
 // --- threshold -------------------------------------------------------------------------------

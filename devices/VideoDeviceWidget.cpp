@@ -72,6 +72,11 @@ VideoDeviceWidget::VideoDeviceWidget(int dev_no, QWidget *parent)
     retranslateUi();
 }
 
+void VideoDeviceWidget::setBarRightMargin(int margin)
+{
+    m_bottomWidget->layout()->setContentsMargins(0, 0, margin, 0);
+}
+
 void VideoDeviceWidget::refreshInfo(bool isExist)
 {
     m_nameLabel->setText(CommHander::getInstance()->getDevCamName(m_devNo));

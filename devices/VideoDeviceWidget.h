@@ -29,6 +29,8 @@ public:
     // Drops the picture (the grid releases every picture when it is hidden).
     void clearPreview();
     void setDevShow(bool show);
+    // Room kept free at the right end of the button bar (for a panel floating over the card).
+    void setBarRightMargin(int margin);
     bool devShow() const { return m_devShow; }
     void retranslateUi() override;
 

@@ -74,7 +74,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     m_rows[Update]->addWidget(m_newVersionLabel);
     m_rows[Update]->addWidget(m_updateButton);
     m_list->addItem(m_rows[Update]);
-    connect(m_updateButton, &QPushButton::released, this, &SwDevInfo::updateCheckEvent);
+    connect(m_updateButton, &QPushButton::clicked, this, &SwDevInfo::updateCheckEvent);
     updateButtonStyle();
     if (!CommHander::isWifiExist())
         m_rows[Update]->hide();
@@ -182,7 +182,7 @@ void SwDevInfo::resetUpdateState()
     disconnect(m_updateButton, nullptr, this, nullptr);
     m_hasNewVersion = false;
     updateButtonStyle();
-    connect(m_updateButton, &QPushButton::released, this, &SwDevInfo::updateCheckEvent);
+    connect(m_updateButton, &QPushButton::clicked, this, &SwDevInfo::updateCheckEvent);
     m_modelLabel->setText(CommSettingsHelper::getInstance()->getSysDevType());
     m_firmwareLabel->setText(CommHander::getAppVersion());
     m_rows[Model]->updateLayout();
@@ -320,10 +320,10 @@ void SwDevInfo::findNewVersionEvent()
     toast(tr("New version found") + QLatin1Char(' ') + m_newVersion);
     updateNewVersionText();
     updateButtonStyle();
-    disconnect(m_updateButton, &QPushButton::released, this, &SwDevInfo::updateCheckEvent);
-    // Two answers in a row must still give one box per release.
-    disconnect(m_updateButton, &QPushButton::released, this, &SwDevInfo::updateEvent);
-    connect(m_updateButton, &QPushButton::released, this, &SwDevInfo::updateEvent);
+    disconnect(m_updateButton, &QPushButton::clicked, this, &SwDevInfo::updateCheckEvent);
+    // Two answers in a row must still give one box per tap.
+    disconnect(m_updateButton, &QPushButton::clicked, this, &SwDevInfo::updateEvent);
+    connect(m_updateButton, &QPushButton::clicked, this, &SwDevInfo::updateEvent);
 }
 
 void SwDevInfo::updateRespEvent(uchar state, uchar ret, QString swVersion)

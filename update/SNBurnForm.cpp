@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QScroller>
 #include <QTimer>
@@ -102,7 +103,11 @@ void SNBurnForm::applyFormLook()
 
 void SNBurnForm::logBox(const QString &text)
 {
+    // The operator reads the newest line (the last one tells when the card may be pulled)
+    // without scrolling: the cursor follows the end and the box keeps it in view.
     ui->pteDebug->appendPlainText(text);
+    ui->pteDebug->moveCursor(QTextCursor::End);
+    ui->pteDebug->ensureCursorVisible();
     UI_LOG("SNBurn") << text;
 }
 

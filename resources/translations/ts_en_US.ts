@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Connecting ...</source>
-        <translation>Connecting ...</translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Connect success, getting ip ...</source>
-        <translation>Connect success, getting ip ...</translation>
+        <translation>Connect success, getting ip...</translation>
     </message>
     <message>
         <source>Connect success</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1 hour %2 minute</source>
-        <translation>%1 hour %2 minute</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -113,14 +113,14 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CommRequestPage</name>
     <message>
         <source>Setting,please wait</source>
-        <translation>Setting,please wait</translation>
+        <translation>Setting, please wait</translation>
     </message>
     <message>
         <source>Set successfully!</source>
@@ -154,7 +154,7 @@
     <name>DeviceInfoForm</name>
     <message>
         <source>Device Information</source>
-        <translation>Device Information</translation>
+        <translation>Device information</translation>
     </message>
     <message>
         <source>Device model</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>Checking version,please wait</source>
-        <translation>Checking version,please wait</translation>
+        <translation>Checking version, please wait</translation>
     </message>
     <message>
         <source>Updating,please wait</source>
-        <translation>Updating,please wait</translation>
+        <translation>Updating, please wait</translation>
     </message>
     <message>
         <source>Check update failed!</source>
@@ -233,7 +233,7 @@
     <name>DevicesWidget</name>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Devices</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@
     <name>MessageCenterFormN730</name>
     <message>
         <source>Message center</source>
-        <translation>Message centre</translation>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Please confirm whether to restart this device ?</source>
-        <translation>Please confirm whether to restart this device ?</translation>
+        <translation>Please confirm whether to restart this device?</translation>
     </message>
     <message>
         <source>This device can no longer be used after removal</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Reboot,please wait</source>
-        <translation>Reboot,please wait</translation>
+        <translation>Reboot, please wait</translation>
     </message>
     <message>
         <source>Restarting!</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting device,please wait</translation>
+        <translation>Deleting device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Pairing device,please wait</source>
-        <translation>Pairing device,please wait</translation>
+        <translation>Pairing device, please wait</translation>
     </message>
     <message>
         <source>Pair successfully</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Deleting device,please wait</source>
-        <translation>Deleting device,please wait</translation>
+        <translation>Deleting device, please wait</translation>
     </message>
     <message>
         <source>Delete device successfully</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Download successfully, restart now ...</source>
-        <translation>Download complete, restarting now ...</translation>
+        <translation>Download complete, restarting now...</translation>
     </message>
     <message>
         <source>Download failed!</source>
@@ -843,7 +843,7 @@
     <name>SwLanguage</name>
     <message>
         <source>LanguageSettings</source>
-        <translation>Language settings</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Language</source>
@@ -869,7 +869,7 @@
     <name>SwRing</name>
     <message>
         <source>Ringtone</source>
-        <translation>Ringtone</translation>
+        <translation>Ringtones</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>DeviceSettings</source>
-        <translation>Devices</translation>
+        <translation>Device settings</translation>
     </message>
     <message>
         <source>RingSettings</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>WifiSettings</source>
-        <translation>Wi-Fi settings</translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>OpenWifi</source>
@@ -1067,7 +1067,7 @@
     <name>SysSettings</name>
     <message>
         <source>SystemSettings</source>
-        <translation>Settings</translation>
+        <translation>System Settings</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1150,7 @@
     <name>UpdateForm</name>
     <message>
         <source>Upgrading in progress, please do not disconnect power ...</source>
-        <translation>Upgrading in progress, please do not disconnect power ...</translation>
+        <translation>Upgrading in progress, please do not disconnect power...</translation>
     </message>
     <message>
         <source>Upgrade failed while writing, the update files are kept. Please restart the device to try again.</source>

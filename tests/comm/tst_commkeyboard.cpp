@@ -2,6 +2,7 @@
 #include "comm/TranslucentWidget.h"
 #include "comm/focusLineEdit.h"
 #include "support/KeyClicks.h"
+#include "support/LanguageAppDir.h"
 #include "support/LogCapture.h"
 #include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 QPushButton *key(CommKeyBoard &kb, const QString &name)
@@ -101,6 +103,7 @@ private slots:
     void activationSettlesWhileModal();
     void passwordMode();
     void geometry();
+    void wordKeysShowTheirWords();
     void screenshots();
     void otherProfile();
 
@@ -409,6 +412,31 @@ void TstCommKeyBoard::geometry()
     kb.hide();
 }
 
+// In English the words of the keys (Caps Lock, Backspace, ...) fit inside their keys.
+void TstCommKeyBoard::wordKeysShowTheirWords()
+{
+    QTranslator english;
+    QVERIFY(english.load(LanguageAppDir::binDir() + QStringLiteral("/qm/ts_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    {
+        CommKeyBoard kb;
+        kb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kb));
+        QCOMPARE(key(kb, QStringLiteral("btn_caplock_"))->text(), QStringLiteral("Caps Lock"));
+        for (const char *name : {"btn_caplock_", "btn_shift_", "btn_backspace_", "btn_close_", "btn_enter_"}) {
+            QPushButton *b = key(kb, QLatin1String(name));
+            QVERIFY(b);
+            // The style's border is 2 pixels on each side.
+            const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 2 * 2;
+            QVERIFY2(needed <= b->width(), qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                                          .arg(b->text()).arg(needed).arg(b->width())));
+        }
+        QVERIFY(ProfileRunner::saveScreenshot(kb.grab().toImage(),
+                                              QStringLiteral("keyboard-english-profile%1.png").arg(ProfileRunner::profile())));
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
 void TstCommKeyBoard::screenshots()
 {
     for (bool password : {false, true}) {
@@ -432,8 +460,9 @@ void TstCommKeyBoard::otherProfile()
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("geometry"), QStringLiteral("screenshots"),
-                                               QStringLiteral("enterAndClose")},
+    const int rc = ProfileRunner::runChild(1,
+                                           {QStringLiteral("geometry"), QStringLiteral("wordKeysShowTheirWords"),
+                                            QStringLiteral("screenshots"), QStringLiteral("enterAndClose")},
                                            &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }

@@ -14,6 +14,7 @@
 #include "settings/SwLanguage.h"
 #include "settings/SwLanguageList.h"
 #include "support/BoxAnswerer.h"
+#include "support/PointerPath.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommHander.h"
@@ -37,41 +38,13 @@ const char kWifiMarker[] = "/tmp/wifi/wpa_supplicant";
 // A row with an arrow opens 5 ms after the release: a bounded wait for something that must not come.
 const int kOpenWaitMs = 40;
 
-enum class Input { Touch, Mouse };
+using Input = PointerPath::Input;
 
-// One finger (or the mouse) on `w`: pressed at `from`, moved up by `length` in steps of at most
-// 10 pixels, lifted there. A length of 0 is a tap.
+// One finger (or the mouse) on `w`: pressed at `from`, moved up by `length`, lifted there. A
+// length of 0 is a tap.
 void gesture(QWidget *w, const QPoint &from, int length, Input input)
 {
-    QVector<QPoint> path{from};
-    for (int dy = 10; dy < length; dy += 10)
-        path.append(from - QPoint(0, dy));
-    if (length > 0)
-        path.append(from - QPoint(0, length));
-
-    if (input == Input::Touch) {
-        // The platform drops touch points off its screen (800 by 600 offscreen): the window is
-        // moved for the gesture so that the whole path lies on the screen.
-        QWidget *top = w->window();
-        const QPoint home = top->pos();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QRect pathRect = QRect(w->mapToGlobal(path.last()), w->mapToGlobal(path.first())).normalized();
-        if (!screen.contains(pathRect))
-            top->move(home + screen.center() - pathRect.center());
-        static QTouchDevice *device = QTest::createTouchDevice();
-        QTest::touchEvent(w, device).press(0, path.first(), w);
-        for (int i = 1; i < path.size(); ++i)
-            QTest::touchEvent(w, device).move(0, path.at(i), w);
-        QTest::touchEvent(w, device).release(0, path.last(), w);
-        top->move(home);
-        return;
-    }
-    QWidget *top = w->window();
-    QWindow *window = top->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(top, path.first()));
-    for (int i = 1; i < path.size(); ++i)
-        QTest::mouseMove(window, w->mapTo(top, path.at(i)));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(top, path.last()));
+    PointerPath::run(w, PointerPath::line(from, QPoint(0, -length)), input);
 }
 
 // Where a gesture on `part` starts: its centre, in the coordinates of the widget that shows it.
@@ -238,7 +211,7 @@ void TstCommScrollArea::deviceInfo()
     BoxAnswerer cancel(false);
     std::unique_ptr<QSignalSpy> clicked;
     if (auto *button = qobject_cast<QPushButton *>(pressed))
-        clicked.reset(new QSignalSpy(button, &QPushButton::released));
+        clicked.reset(new QSignalSpy(button, &QPushButton::clicked));
 
     gesture(area->viewport(), centre, length, Input(input));
     const auto count = [&] { return clicked ? clicked->count() : opened.count(); };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -81,6 +82,8 @@ private slots:
     void setterOrderDoesNotMatter();
     void singleValuePaintsNothing();
     void paintsLinesAndMiddleValue();
+    void valuesKeepClearOfTheLines_data();
+    void valuesKeepClearOfTheLines();
     void screenshots_data();
     void screenshots();
 };
@@ -320,6 +323,56 @@ void TstRollingWidget::paintsLinesAndMiddleValue()
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < atMin.width(); ++x)
             QCOMPARE(atMin.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TstRollingWidget::valuesKeepClearOfTheLines_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("texts"); // empty: numbers 0 to 59
+    // The heights of the choosers of both profiles; six values shown, as every chooser does.
+    for (int height : {300, 400, 360, 260}) {
+        QTest::addRow("%d px: 10 among 9 and 11", height) << height << 10 << QStringList();
+        QTest::addRow("%d px: 38 among 37 and 39", height) << height << 38 << QStringList();
+        QTest::addRow("%d px: zones", height) << height << 1
+                                              << QStringList{"GMT+7", "GMT+8", "GMT+9"};
+    }
+}
+
+// Between the two selection lines and a few pixels on either side of them there is no ink but
+// the lines': neither the middle value nor its neighbours touch them.
+void TstRollingWidget::valuesKeepClearOfTheLines()
+{
+    QFETCH(int, height);
+    QFETCH(int, value);
+    QFETCH(QStringList, texts);
+    const QFont saved = QApplication::font();
+    // The interface font, as on the device.
+    const int id = QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath()
+                                                     + QStringLiteral("/fonts/SourceHanSansCN_zt.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty())
+        QApplication::setFont(QFont(families.first()));
+    Picker p(0, 59, value);
+    QApplication::setFont(saved);
+    if (!texts.isEmpty())
+        p.w.setTextList(texts);
+    p.w.resize(180, height);
+    const QImage img = p.w.grab().toImage();
+    const int fifth = height / 5;
+    for (int line : {2 * fifth, 3 * fifth}) {
+        for (int y : {line - 5, line - 4, line - 3, line - 2, line + 1, line + 2, line + 3, line + 4}) {
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY2(img.pixelColor(x, y) == QColor(Qt::white),
+                         qPrintable(QStringLiteral("ink at (%1, %2), the line at %3").arg(x).arg(y).arg(line)));
+        }
+    }
+    // The middle value is still drawn between the lines.
+    int blue = 0;
+    for (int y = 2 * fifth + 1; y < 3 * fifth - 1; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            blue += img.pixelColor(x, y).blue() > 200 && img.pixelColor(x, y).red() < 100;
+    QVERIFY(blue > 0);
 }
 
 void TstRollingWidget::screenshots_data()

@@ -6,6 +6,7 @@
 #include "comm/CommListItem.h"
 #include "devices/DeviceInfoForm.h"
 #include "support/PictureRegion.h"
+#include "support/PointerPath.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "sys/CommCmdIds.h"
@@ -32,9 +33,9 @@ DeviceInfoForm *infoPage(CommRequestPage *page)
     return static_cast<DeviceInfoForm *>(page);
 }
 
-void release(QPushButton *b)
+void tap(QPushButton *b)
 {
-    emit b->released();
+    b->click();
 }
 
 QByteArray stateReply(const QByteArray &request, quint8 state, quint8 result, const QByteArray &version = "V2.0")
@@ -69,6 +70,8 @@ private slots:
     void noNetworkSendsNothing();
     void versionTextBoundedByItsField();
     void noWifiNoUpdateRow();
+    void onlyATapChecks_data();
+    void onlyATapChecks();
 
 private:
     DeviceInfoForm *openChecked(QByteArray *request);
@@ -108,7 +111,7 @@ DeviceInfoForm *TstDeviceInfoForm::openChecked(QByteArray *request)
     auto *page = infoPage(m_h->open(new DeviceInfoForm(m_h->stack()), 1));
     m_h->takeSent();
     RequestPageHarness::dropToast(page);
-    release(page->updateButton());
+    tap(page->updateButton());
     *request = m_h->takeRequest(UPDATE_DEV_REQ);
     return page;
 }
@@ -258,7 +261,7 @@ void TstDeviceInfoForm::reopeningReturnsToCheck()
     QCOMPARE(page->newVersionLabel()->text(), QString());
     // The button checks again.
     m_h->takeSent();
-    release(page->updateButton());
+    tap(page->updateButton());
     QCOMPARE(m_h->takeRequest(UPDATE_DEV_REQ).at(19), '\0');
 }
 
@@ -267,7 +270,7 @@ void TstDeviceInfoForm::noNetworkSendsNothing()
     auto *page = infoPage(m_h->open(new DeviceInfoForm(m_h->stack()), 1));
     CommHander::getInstance()->m_wifiState = 1;
     m_h->takeSent();
-    release(page->updateButton());
+    tap(page->updateButton());
     QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("No network, please check network connection"));
     QCOMPARE(m_h->takeRequests().size(), 0);
     QVERIFY(!RequestPageHarness::panelUp(page));
@@ -291,6 +294,41 @@ void TstDeviceInfoForm::noWifiNoUpdateRow()
     QVERIFY(!page->updateRow()->isVisible());
     QVERIFY(page->firmwareLabel()->isVisible());
     QVERIFY(m_h->root().writeFile(QLatin1String(kWifiMarker), QByteArray()));
+}
+
+void TstDeviceInfoForm::onlyATapChecks_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QPoint>("slide");
+    QTest::addColumn<bool>("checks");
+    for (PointerPath::Input input : {PointerPath::Input::Touch, PointerPath::Input::Mouse}) {
+        const char *by = input == PointerPath::Input::Touch ? "touch" : "mouse";
+        QTest::addRow("%s: tap", by) << int(input) << QPoint() << true;
+        QTest::addRow("%s: slide within the button", by) << int(input) << QPoint(-12, 0) << true;
+        QTest::addRow("%s: slide off to the left", by) << int(input) << QPoint(-150, 0) << false;
+        QTest::addRow("%s: slide off downwards", by) << int(input) << QPoint(0, 80) << false;
+    }
+}
+
+// The update button starts a check on a tap; a finger that slides off the button before it is
+// lifted starts nothing.
+void TstDeviceInfoForm::onlyATapChecks()
+{
+    QFETCH(int, input);
+    QFETCH(QPoint, slide);
+    QFETCH(bool, checks);
+    auto *page = infoPage(m_h->open(new DeviceInfoForm(m_h->stack()), 1));
+    QCoreApplication::processEvents();
+    m_h->takeSent();
+    RequestPageHarness::dropToast(page);
+    QPushButton *button = page->updateButton();
+    QVERIFY(button->isVisible());
+    PointerPath::run(button, PointerPath::line(button->rect().center(), slide), PointerPath::Input(input));
+    QCoreApplication::processEvents();
+    QCOMPARE(RequestPageHarness::panelUp(page), checks);
+    QCOMPARE(m_h->takeRequest(UPDATE_DEV_REQ).isEmpty(), !checks);
+    QVERIFY(!button->isDown());
+    m_h->leave();
 }
 
 QTEST_MAIN(TstDeviceInfoForm)

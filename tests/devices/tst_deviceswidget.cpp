@@ -5,6 +5,7 @@
 // all live views; the hide releasing every picture; screenshots on both profiles.
 #include "MApplication.h"
 #include "MainForm.h"
+#include "comm/BottomMenuButton.h"
 #include "comm/CommLoading.h"
 #include "devices/DeviceDataHandle.h"
 #include "devices/DevicesWidget.h"
@@ -22,6 +23,7 @@
 #include "sys/GlobalStackedWidget.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSemaphore>
@@ -435,13 +437,28 @@ void TstDevicesWidget::screenshots()
             QVERIFY(card->isVisible());
             QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(card, window)), qPrintable(QString::number(i)));
         }
-        if (set.size() == 2) {
-            grid()->multiPreviewButton()->setExpand(true);
+        if (set.size() >= 2) {
+            MultiplePreviewButton *column = grid()->multiPreviewButton();
+            column->setExpand(true);
             QCoreApplication::processEvents();
             const QImage expanded = window->grab().toImage();
-            QVERIFY(ProfileRunner::saveScreenshot(expanded, QStringLiteral("grid-multipreview-profile%1.png").arg(profile)));
-            QVERIFY(PictureRegion::isDrawn(expanded, PictureRegion::of(grid()->multiPreviewButton(), window)));
-            grid()->multiPreviewButton()->setExpand(false);
+            if (set.size() == 2)
+                QVERIFY(ProfileRunner::saveScreenshot(expanded, QStringLiteral("grid-multipreview-profile%1.png").arg(profile)));
+            else
+                QVERIFY(ProfileRunner::saveScreenshot(
+                    expanded, QStringLiteral("grid-multipreview-%1dev-profile%2.png").arg(set.size()).arg(profile)));
+            QVERIFY(PictureRegion::isDrawn(expanded, PictureRegion::of(column, window)));
+            // The unfolded column covers no button or caption of a card.
+            const QRect columnRect(column->mapTo(window, QPoint()), column->size());
+            for (int i = 0; i < set.size(); ++i) {
+                VideoDeviceWidget *card = grid()->cards().at(i);
+                for (BottomMenuButton *b : {card->playbackButton(), card->msgButton(), card->setButton()}) {
+                    const QRect r(b->mapTo(window, QPoint()), b->size());
+                    QVERIFY2(!r.intersects(columnRect),
+                             qPrintable(QStringLiteral("card %1: %2").arg(i).arg(b->caption()->text())));
+                }
+            }
+            column->setExpand(false);
         }
         goHome();
     }

@@ -40,6 +40,19 @@ PowerSetForm *powerPage(CommRequestPage *page)
     return static_cast<PowerSetForm *>(page);
 }
 
+// The x where a label's text ends, in the coordinates of `page`.
+int textEnd(const QLabel *label, const QWidget *page)
+{
+    const QRect box = label->contentsRect();
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    int end = box.left() + width;
+    if (label->alignment() & Qt::AlignRight)
+        end = box.right() + 1;
+    else if (label->alignment() & Qt::AlignHCenter)
+        end = box.center().x() + (width + 1) / 2;
+    return label->mapTo(page, QPoint(end, 0)).x();
+}
+
 void tap(CommSwitchButton *s)
 {
     QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
@@ -89,7 +102,7 @@ void TstPowerSetForm::otherProfile()
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("screenshot")}, &log);
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("screenshot"), QStringLiteral("labels")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 
@@ -204,6 +217,13 @@ void TstPowerSetForm::labels()
     auto *page = powerPage(m_h->open(new PowerSetForm(m_h->stack()), dev));
     QCOMPARE(page->batteryLabel()->text(), batteryText);
     QCOMPARE(page->supplyLabel()->text(), supplyText);
+    // The three values end at the same x, left of the threshold's arrow.
+    QCoreApplication::processEvents();
+    const int end = textEnd(page->thresholdLabel(), page);
+    QVERIFY(end > page->width() / 2);
+    for (QLabel *value : {page->batteryLabel(), page->supplyLabel()})
+        QVERIFY2(qAbs(textEnd(value, page) - end) <= 1,
+                 qPrintable(QStringLiteral("%1 ends at %2, the threshold at %3").arg(value->text()).arg(textEnd(value, page)).arg(end)));
 }
 
 void TstPowerSetForm::openingSetsLedWithoutRequest()

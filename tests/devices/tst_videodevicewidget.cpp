@@ -3,7 +3,8 @@
 // a FIFO, a folder) giving grey at once, pictures that must not be decoded (a huge header, cut
 // short, not a picture) giving grey, the picture decoded after the call and dropped when another
 // came since, releases 9 and 10 pixels from the edges, the signal icon
-// of a quarter card and of a full-width card, the buttons' signals and the plain-text name.
+// of a quarter card and of a full-width card, the buttons' signals, the plain-text name and the
+// captions' font after a language switch.
 #include "comm/BottomMenuButton.h"
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoPreviewItem.h"
@@ -13,6 +14,7 @@
 #include "support/TestRoot.h"
 #include "sys/CardPicture.h"
 #include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QDir>
@@ -72,6 +74,7 @@ private slots:
     void signalIconSize();
     void buttons();
     void nameIsPlainText();
+    void captionsAfterLanguageSwitch();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -307,6 +310,36 @@ void TstVideoDeviceWidget::nameIsPlainText()
     c.card->setDevNo(2);
     c.card->refreshInfo(true);
     QCOMPARE(c.card->nameLabel()->text(), QString()); // "UNKNOWN_NULL": no name stored
+}
+
+// A language switch gives the application and every widget of the window the language's font.
+// The button captions of a card made before the switch then look as those of a card made after
+// it, as after a start in that language: the language's family at the captions' own size.
+void TstVideoDeviceWidget::captionsAfterLanguageSwitch()
+{
+    CommHander *hander = CommHander::getInstance();
+    const QFont saved = hander->m_font;
+    FullScreenWidget *window = FullScreenWidget::getInstance();
+    std::unique_ptr<VideoDeviceWidget> before(new VideoDeviceWidget(1, window));
+    const int captionSize = before->setButton()->caption()->font().pointSize();
+
+    QFont language(QStringLiteral("DejaVu Serif"));
+    language.setPointSize(captionSize + 5);
+    hander->setFont(language);
+    std::unique_ptr<VideoDeviceWidget> after(new VideoDeviceWidget(1, window));
+    const QList<QPair<BottomMenuButton *, BottomMenuButton *>> pairs{
+        {before->playbackButton(), after->playbackButton()},
+        {before->msgButton(), after->msgButton()},
+        {before->setButton(), after->setButton()}};
+    for (const auto &pair : pairs) {
+        const QFont switched = pair.first->caption()->font();
+        const QFont started = pair.second->caption()->font();
+        QCOMPARE(switched.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(started.family(), switched.family());
+        QCOMPARE(switched.pointSize(), captionSize);
+        QCOMPARE(started.pointSize(), captionSize);
+    }
+    hander->setFont(saved);
 }
 
 QTEST_MAIN(TstVideoDeviceWidget)

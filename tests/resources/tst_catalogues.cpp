@@ -98,6 +98,30 @@ QByteArray oneMessage(const QByteArray &source, const QByteArray &translation)
            + translation + "</message></context></TS>";
 }
 
+// The English catalogue's translations by "context/source".
+QHash<QString, QString> englishTexts()
+{
+    QHash<QString, QString> texts;
+    QFile file(catalogueDir() + QStringLiteral("/ts_en_US.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader reader(&file);
+    QString context;
+    QString source;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name"))
+            context = reader.readElementText();
+        else if (reader.name() == QLatin1String("source"))
+            source = reader.readElementText();
+        else if (reader.name() == QLatin1String("translation"))
+            texts.insert(context + QLatin1Char('/') + source, reader.readElementText());
+    }
+    return texts;
+}
+
 } // namespace
 
 class TstCatalogues : public QObject
@@ -108,6 +132,9 @@ private slots:
     void checkFindsFaults();
     void everyCatalogue_data();
     void everyCatalogue();
+    void englishPageNames_data();
+    void englishPageNames();
+    void englishPunctuation();
 };
 
 // The check itself, on one-message catalogues: it must fail on each kind of fault and pass
@@ -171,6 +198,66 @@ void TstCatalogues::everyCatalogue()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QStringList faults = catalogueFaults(file.readAll());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A page is called the same on the button or row that opens it and on its own title.
+void TstCatalogues::englishPageNames_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("device grid") << "MainForm/device" << "DevicesWidget/Device";
+    QTest::newRow("settings menu") << "MainForm/SystemSettings" << "SysSettings/SystemSettings";
+    QTest::newRow("device information") << "NvrSetMenu/Device information"
+                                        << "DeviceInfoForm/Device Information";
+    QTest::newRow("messages") << "VideoDeviceWidget/message" << "MessageCenterFormN730/Message center";
+    QTest::newRow("playback") << "VideoDeviceWidget/Playback" << "PlaybackViewForm/Playback";
+    QTest::newRow("unlock records") << "MessageBottomBar/Unlock record"
+                                    << "UnlockRecordShowForm/Unlock record";
+    const struct { const char *form; const char *name; } devicePages[] = {
+        {"PushSetForm", "Push settings"}, {"MotionSetForm", "Motion detection settings"},
+        {"MonitorTimeSetForm", "Monitor time settings"}, {"VolumeSetForm", "Volume settings"},
+        {"ToneSetForm", "Tone settings"}, {"PowerSetForm", "Power management settings"},
+    };
+    for (const auto &page : devicePages)
+        QTest::newRow(page.name) << QStringLiteral("NvrSetMenu/") + QLatin1String(page.name)
+                                 << QLatin1String(page.form) + QLatin1Char('/') + QLatin1String(page.name);
+    QTest::newRow("volume") << "SwSysSettings/VolumeSettings" << "SwVolume/Volume";
+    QTest::newRow("sub-devices") << "SwSysSettings/DeviceSettings" << "SwDevAdmin/DeviceSettings";
+    QTest::newRow("ringtones") << "SwSysSettings/RingSettings" << "SwRing/Ringtone";
+    QTest::newRow("date and time") << "SwSysSettings/TimeSettings" << "SwTimeSet/SystemTime";
+    QTest::newRow("display") << "SwSysSettings/DisplaySettings" << "SwImageSet/Display";
+    QTest::newRow("wi-fi") << "SwSysSettings/WIFISettings" << "SwWifi/WifiSettings";
+    QTest::newRow("language") << "SwSysSettings/LanguageSettings" << "SwLanguage/LanguageSettings";
+    QTest::newRow("sd card") << "SwSysSettings/TFCardSettings" << "SwTFCard/TFCardSettings";
+    QTest::newRow("system information") << "SwSysSettings/DeviceInformation" << "SwDevInfo/DeviceInformation";
+    QTest::newRow("contact") << "SwSysSettings/Contact us" << "SwContactForm/Contact us";
+}
+
+void TstCatalogues::englishPageNames()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, title);
+    const QHash<QString, QString> texts = englishTexts();
+    QVERIFY2(texts.contains(opener), qPrintable(opener));
+    QVERIFY2(texts.contains(title), qPrintable(title));
+    QCOMPARE(texts.value(opener), texts.value(title));
+}
+
+// English as it is written: no space before "...", "?" or "!", no more than three dots, a space
+// after a comma, and numbers with units that read for any count.
+void TstCatalogues::englishPunctuation()
+{
+    static const QRegularExpression faults(
+        QStringLiteral(R"( \.\.\.| [?!]|\.{4,}|,\S|\bhour\b|\bminute\b)"));
+    const QHash<QString, QString> texts = englishTexts();
+    QVERIFY(!texts.isEmpty());
+    QStringList found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (it.value().contains(faults))
+            found << it.key() + QStringLiteral(": ") + it.value();
+    }
+    found.sort();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TstCatalogues)

@@ -104,7 +104,7 @@ void TstResources::catalogues_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("sunday");          // MainForm's weekday in that language
-    QTest::addColumn<bool>("sourceLanguage");     // texts stay as written in the code
+    QTest::addColumn<bool>("sourceLanguage");     // the code's own language, English
 
     QTest::newRow("en_US") << "ts_en_US.qm" << "Sunday" << true;
     QTest::newRow("zh_CN") << "ts_zh_CN.qm" << QStringLiteral("星期日") << false;
@@ -134,21 +134,22 @@ void TstResources::catalogues()
 
     // Texts of the kit and of the pages, each under the class that shows it (the outcomes
     // common to the request pages under their base).
-    const struct { const char *context; const char *source; } texts[] = {
-        {"CommRequestPage", "Set timeout!"},
-        {"CommRequestPage", "Setting,please wait"},
-        {"VolumeSetForm", "Intercom volume"},
-        {"CommMessageBox", "Cancel"},
-        {"CommKeyBoard", "Backspace"},
-        {"CommHander", "Connect success"},
-        {"MainForm", "Long press shutdown countdown"},
-        {"PlugInWidget", "Please power supply"},
+    // The English catalogue keeps the code's words, with English punctuation and spacing.
+    const struct { const char *context; const char *source; const char *english; } texts[] = {
+        {"CommRequestPage", "Set timeout!", "Set timeout!"},
+        {"CommRequestPage", "Setting,please wait", "Setting, please wait"},
+        {"VolumeSetForm", "Intercom volume", "Intercom volume"},
+        {"CommMessageBox", "Cancel", "Cancel"},
+        {"CommKeyBoard", "Backspace", "Backspace"},
+        {"CommHander", "Connect success", "Connect success"},
+        {"MainForm", "Long press shutdown countdown", "Long press shutdown countdown"},
+        {"PlugInWidget", "Please power supply", "Please power supply"},
     };
     for (const auto &text : texts) {
         const QString translated = translator.translate(text.context, text.source);
         QVERIFY2(!translated.isEmpty(), text.source);
         if (sourceLanguage)
-            QCOMPARE(translated, QString::fromLatin1(text.source));
+            QCOMPARE(translated, QString::fromLatin1(text.english));
         else
             QVERIFY2(translated != QLatin1String(text.source), text.source);
     }

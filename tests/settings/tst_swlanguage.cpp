@@ -244,7 +244,7 @@ void TstSwLanguage::okSwitchesBeforeTheReply()
 
     SwLanguage *page = openPage();
     QVERIFY(page);
-    QCOMPARE(page->topBar()->titleLabel()->text(), QStringLiteral("Language settings"));
+    QCOMPARE(page->topBar()->titleLabel()->text(), QStringLiteral("Language"));
     SwLanguageList *list = openChooser(page);
     QVERIFY(list);
     tap(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());

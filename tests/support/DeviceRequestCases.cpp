@@ -60,7 +60,7 @@ QList<Case> DeviceRequestCases::all(RequestPageHarness *harness)
     c << Case{"DeviceInfoForm: check", make<DeviceInfoForm>(), 3,
               [](CommRequestPage *p) {
                   CommHander::getInstance()->m_wifiState = 3;
-                  emit static_cast<DeviceInfoForm *>(p)->updateButton()->released();
+                  static_cast<DeviceInfoForm *>(p)->updateButton()->click();
               },
               UPDATE_DEV_REQ, head(3) + '\0', UPDATE_DEV_RESP, 50,
               "The current version is the latest, no need to update!", "Check update failed!", "Check update timeout!"};

@@ -148,3 +148,50 @@ void HomeScreenCheck::screenshots()
     QCoreApplication::removeTranslator(&english);
     QCoreApplication::processEvents();
 }
+
+void HomeScreenCheck::centreColumnCentred_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("English") << "ts_en_US" << "home-english";
+    QTest::newRow("German") << "ts_de_DE" << "home-german";
+    QTest::newRow("Chinese") << "ts_zh_CN" << "home-chinese";
+}
+
+// The clock, the date, the two buttons and the panel sit in the middle of the screen, whatever
+// the width of the mute switch's caption in the language.
+void HomeScreenCheck::centreColumnCentred()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, picture);
+    MainForm *home = m_shell->home();
+    QTranslator translator;
+    QVERIFY(translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/qm/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QLabel *mute = home->findChild<QLabel *>(QStringLiteral("lbMute"));
+    QVERIFY(mute);
+    QTRY_VERIFY(mute->width() >= mute->sizeHint().width());
+    // The date and the buttons' captions are laid out again for the language's words, uncut,
+    // before the picture.
+    for (const char *name : {"lbDate", "mLbDevice", "mLbSetting"}) {
+        const QLabel *caption = home->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(caption);
+        QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+    }
+    const int middle = home->width() / 2;
+    for (const char *name : {"lbTime", "lbDate", "btmWidget", "widgetPlugIn"}) {
+        const QWidget *w = home->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(w);
+        const int centre = w->mapTo(home, w->rect().center()).x();
+        QVERIFY2(qAbs(centre - middle) <= 1, qPrintable(QStringLiteral("%1 centred at %2, not %3 (caption %4)")
+                                                            .arg(QLatin1String(name)).arg(centre).arg(middle)
+                                                            .arg(mute->text())));
+    }
+    if (!qEnvironmentVariableIsEmpty("UI_TEST_BIN_DIR")) {
+        const QString name = picture + QStringLiteral("-profile%1.png").arg(m_profile);
+        QVERIFY(HomeShell::saveScreenshot(FullScreenWidget::getInstance()->grab().toImage(), name));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+}

@@ -358,11 +358,11 @@ void TstCommLanguage::runTimeText_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<qint64>("runTime");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1 h 2 min 5 s") << 0 << qint64(3725) << "1 hour 2 minute";
-    QTest::newRow("under a minute") << 0 << qint64(59) << "0 hour 0 minute";
-    QTest::newRow("just under an hour") << 0 << qint64(3599) << "0 hour 59 minute";
-    QTest::newRow("long run") << 0 << qint64(36000000060) << "10000000 hour 1 minute";
-    QTest::newRow("negative shown as zero") << 0 << qint64(-3725) << "0 hour 0 minute";
+    QTest::newRow("1 h 2 min 5 s") << 0 << qint64(3725) << "1 h 2 min";
+    QTest::newRow("under a minute") << 0 << qint64(59) << "0 h 0 min";
+    QTest::newRow("just under an hour") << 0 << qint64(3599) << "0 h 59 min";
+    QTest::newRow("long run") << 0 << qint64(36000000060) << "10000000 h 1 min";
+    QTest::newRow("negative shown as zero") << 0 << qint64(-3725) << "0 h 0 min";
     QTest::newRow("German") << 6 << qint64(3725) << "1 Std. 2 Min.";
 }
 

@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 
 #include <cstring>
@@ -365,6 +368,9 @@ void TstSNBurnWhole::pageAfterABurn()
 {
     writeCard(SimIdentityCard::p2pLists(2));
     std::unique_ptr<SNBurnForm> page(SNBurnDriver::newPage(SNBurnForm::TypeP2p));
+    // Lines that came before the page was shown fill the log box beyond its height.
+    for (int i = 0; i < 60; ++i)
+        page->form()->pteDebug->appendPlainText(QStringLiteral("earlier line %1").arg(i));
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     QVERIFY(SNBurnDriver::runToEnd(page.get()));
@@ -384,6 +390,12 @@ void TstSNBurnWhole::pageAfterABurn()
                                                       + parts.at(j)->objectName()));
         }
     }
+    // The log's last line is in view without scrolling.
+    QPlainTextEdit *logBox = page->form()->pteDebug;
+    QCOMPARE(SNBurnDriver::logLines(page.get()).last(), kLastLines.last());
+    const QRect lastLine = logBox->cursorRect(QTextCursor(logBox->document()->lastBlock()));
+    QVERIFY2(logBox->viewport()->rect().contains(lastLine),
+             qPrintable(QStringLiteral("last line at y %1, box %2 high").arg(lastLine.y()).arg(logBox->viewport()->height())));
     QVERIFY(ProfileRunner::saveScreenshot(page->grab().toImage(),
                                           QStringLiteral("snburn-after-burn-profile%1.png").arg(facade->m_screenType)));
 }
