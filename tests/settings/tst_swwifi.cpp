@@ -366,6 +366,9 @@ void TstSwWifi::forgetSendsPlaceholder()
     m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
     WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("secret123"), QStringLiteral("F4:EC:38:10:20:30"));
     WlanInfoSave::addWlanInfo(QStringLiteral("Other"), QString(), QStringLiteral("0C:8B:95:40:50:64"));
+    // The same network joined by its typed name (no BSSID) and through its other access point.
+    WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("older-pass"), QString());
+    WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("secret123"), QStringLiteral("F4:EC:38:10:20:3F"));
     m_h->takeSent();
     BoxAnswerer ok(true);
     m_page->row(SwWifi::Remove)->nextOption();
@@ -375,7 +378,11 @@ void TstSwWifi::forgetSendsPlaceholder()
     QString pwd = QStringLiteral("none");
     WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
     QCOMPARE(pwd, QStringLiteral("none"));
-    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    // Nothing of the network is left, on disk either; the other network stays.
+    for (const WlanInfoSave &store : {*WlanInfoSave::getInstance(), WlanInfoSave(QStringLiteral("/ztdisk/wifi"))}) {
+        QCOMPARE(store.records().size(), 1);
+        QCOMPARE(WlanInfoSave::ssidOf(store.records().first()), QStringLiteral("Other"));
+    }
     WlanInfoSave::clearAll();
 }
 
