@@ -161,6 +161,8 @@ private slots:
     void sizes();
     void startTime_data();
     void startTime();
+    void startTextIsWallClock_data();
+    void startTextIsWallClock();
     void recordOpeningLastsOneShow();
     void playStatePushes_data();
     void playStatePushes();
@@ -288,6 +290,29 @@ void TstPlaybackViewForm::startTime()
     QCOMPARE(plays.size(), 1);
     QCOMPARE(playedId(plays.first()), played);
     QVERIFY(!page()->isFromRecord());
+}
+
+void TstPlaybackViewForm::startTextIsWallClock_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("wall");
+
+    // The process runs in a zone with daylight saving; the text is the unit's wall clock.
+    QTest::newRow("in the hour the process's zone skips")
+        << "2024-03-31 03:30:00" << QDateTime(QDate(2024, 3, 31), QTime(3, 30), Qt::UTC);
+    QTest::newRow("in the hour the process's zone repeats")
+        << "2024-10-27 03:30:00" << QDateTime(QDate(2024, 10, 27), QTime(3, 30), Qt::UTC);
+    QTest::newRow("at midnight") << "2024-02-29 00:00:00" << QDateTime(kToday, QTime(0, 0), Qt::UTC);
+}
+
+void TstPlaybackViewForm::startTextIsWallClock()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, wall);
+
+    page()->setSelectTime(true, 1000, text);
+    QCOMPARE(page()->selectTime(), wall.toSecsSinceEpoch());
+    page()->setSelectTime(false, 0, QString());
 }
 
 void TstPlaybackViewForm::recordOpeningLastsOneShow()
