@@ -201,7 +201,8 @@ void PlaybackViewForm::slotGetDataTimeout()
 
 bool PlaybackViewForm::inVideoArea(int y) const
 {
-    return y >= topBar()->height() && y <= height() - m_barHeight;
+    // The bar's height as it stands: in full screen only its top row is left.
+    return y >= topBar()->height() && y <= height() - m_bar->height();
 }
 
 void PlaybackViewForm::mousePressEvent(QMouseEvent *event)

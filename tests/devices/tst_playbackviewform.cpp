@@ -576,7 +576,7 @@ void TstPlaybackViewForm::everyHideSendsStop()
 
 void TstPlaybackViewForm::threePressToggle_data()
 {
-    QTest::addColumn<QString>("where"); // "video", "top bar", "control bar"
+    QTest::addColumn<QString>("where"); // "video", "top bar", "control bar", "full screen ..."
     QTest::addColumn<int>("presses");
     QTest::addColumn<bool>("releaseBetween"); // a release after the second press
     QTest::addColumn<bool>("guarded");        // within 1000 ms of a loading request
@@ -592,6 +592,11 @@ void TstPlaybackViewForm::threePressToggle_data()
                                                             << QList<int>();
     QTest::newRow("presses on the control bar are not counted") << "control bar" << 3 << false
                                                                 << false << QList<int>();
+    // In full screen the bar shrinks to its top row; the video reaches down to it.
+    QTest::newRow("full screen: the video above the small bar counts")
+        << "full screen video" << 3 << false << false << QList<int>{1};
+    QTest::newRow("full screen: presses on the small bar are not counted")
+        << "full screen bar" << 3 << false << false << QList<int>();
 }
 
 void TstPlaybackViewForm::threePressToggle()
@@ -605,9 +610,20 @@ void TstPlaybackViewForm::threePressToggle()
     openPlaying();
     if (guarded)
         page()->slotCtrlLoadingShow(0); // the request that hides the panel also guards
-    const int y = where == QLatin1String("top bar") ? page()->topBar()->height() / 2
-                  : where == QLatin1String("control bar") ? page()->height() - page()->controlBarHeight() / 2
-                                                          : page()->height() / 2;
+    int y = where == QLatin1String("top bar") ? page()->topBar()->height() / 2
+            : where == QLatin1String("control bar") ? page()->height() - page()->controlBarHeight() / 2
+                                                    : page()->height() / 2;
+    if (where.startsWith(QLatin1String("full screen"))) {
+        bar()->slotActionChangeFullScreen();
+        QVERIFY(bar()->isFullScreen());
+        QCoreApplication::processEvents(); // lay out the smaller bar
+        RecordPagesFixture::sent();
+        const int barTop = bar()->mapTo(page(), QPoint(0, 0)).y();
+        QCOMPARE(barTop + bar()->height(), page()->height());
+        // Where the normal bar would begin, or in the middle of the small one.
+        y = where.endsWith(QLatin1String("video")) ? page()->height() - page()->controlBarHeight() + 10
+                                                   : barTop + bar()->height() / 2;
+    }
     for (int i = 0; i < presses; ++i) {
         press(QEvent::MouseButtonPress, y);
         if (releaseBetween && i == 1)
