@@ -98,6 +98,15 @@ void CommMessageBox::onOk()
     done(1);
 }
 
+void CommMessageBox::dismiss()
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    emit cancelSignal();
+    done(0);
+}
+
 void CommMessageBox::layoutOptionWidget()
 {
     auto *grid = new QGridLayout;
@@ -168,10 +177,8 @@ bool CommMessageBox::eventFilter(QObject *watched, QEvent *event)
     // given, and a shown box lives on until its deferred deletion: neither turns the answer
     // into a cancel.
     if (watched == m_owner && event->type() == QEvent::Hide && !m_answered) {
-        m_answered = true;
         UI_LOG("CMBox") << "parent hide, delete";
-        emit cancelSignal();
-        done(0);
+        dismiss();
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -34,6 +34,9 @@ public:
     void lockButtons(bool lock);
     // Keeps the box above the pages the full-screen window switches to.
     void connectFullScreenWidget();
+    // Closes the box as a cancel that nobody pressed (no key click), for an owner whose
+    // question no longer stands; nothing when it has been answered already.
+    void dismiss();
 
     QWidget *owner() const { return m_owner; }
     QWidget *optionWidget() const { return m_optionWidget; }

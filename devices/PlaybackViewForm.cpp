@@ -13,6 +13,7 @@
 #include "sys/GlobalClock.h"
 #include "sys/MainStatusBar.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPixmapCache>
@@ -29,6 +30,7 @@ const QTime kRestartAfterDelete(8, 0, 0);
 constexpr int kSoundType = 19;
 constexpr int kPushState = 2;
 constexpr int kPushSound = 5;
+constexpr int kStartTextLength = 19; // "yyyy-MM-dd hh:mm:ss"
 
 STR_RECORD_TIME recordTime(const QDate &day, const QTime &time)
 {
@@ -134,8 +136,12 @@ void PlaybackViewForm::setSelectTime(bool is_from_record, qint64 utc_time,
         m_msg_select_time = utc_time + qint64(GlobalClock::getInstance()->getZone()) * 3600;
         return;
     }
-    const QDateTime start = QDateTime::fromString(date_time, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!start.isValid()) {
+    // The text is the unit's wall clock: read as UTC, so that the process's own zone (an hour
+    // it skips or repeats) plays no part.
+    const QDate day = QDate::fromString(date_time.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(date_time.mid(11), QStringLiteral("hh:mm:ss"));
+    const QDateTime start(day, time, Qt::UTC);
+    if (date_time.size() != kStartTextLength || date_time.at(10) != QLatin1Char(' ') || !start.isValid()) {
         UI_LOG("Playback") << QStringLiteral("start text [%1] is no time, the record's own used")
                                   .arg(date_time);
         setSelectTime(true, utc_time, QString());
@@ -199,7 +205,8 @@ void PlaybackViewForm::slotGetDataTimeout()
 
 bool PlaybackViewForm::inVideoArea(int y) const
 {
-    return y >= topBar()->height() && y <= height() - m_barHeight;
+    // The bar's height as it stands: in full screen only its top row is left.
+    return y >= topBar()->height() && y <= height() - m_bar->height();
 }
 
 void PlaybackViewForm::mousePressEvent(QMouseEvent *event)

@@ -3,7 +3,7 @@
 #include "sys/FieldText.h"
 
 namespace {
-constexpr uint kSecsPerDay = 86400;
+const QTime kLastSecond(23, 59, 59);
 } // namespace
 
 QList<QDate> RecordDays::datesOf(const QList<RECORD_EVENT> &rows)
@@ -23,7 +23,12 @@ QList<QPair<QTime, QTime>> RecordDays::segmentsOf(const QList<RECORD_EVENT> &row
     QList<QPair<QTime, QTime>> segments;
     for (const RECORD_EVENT &row : rows) {
         const QTime start(row.recTime.tm_hour, row.recTime.tm_min, row.recTime.tm_sec);
-        const QTime end = start.addSecs(int(row.recDuration % kSecsPerDay));
+        // A recording that runs past midnight ends, on its day's line, at the day's end: its
+        // end on the next day would come before its start and the line would drop it.
+        const quint64 endOfDay = quint64(start.secsTo(kLastSecond));
+        const QTime end = !start.isValid() ? QTime()
+                          : quint64(row.recDuration) > endOfDay ? kLastSecond
+                                                                : start.addSecs(int(row.recDuration));
         segments.append(qMakePair(start, end));
     }
     return segments;

@@ -17,8 +17,8 @@ public:
     // left out.
     static QList<QDate> datesOf(const QList<RECORD_EVENT> &rows);
     // One (start, end) per row: the start from the row's recorded hour, minute and second
-    // (invalid when out of range), the end the start plus the duration as times of day add,
-    // so an end past midnight wraps to the morning.
+    // (invalid when out of range), the end the start plus the duration, held at 23:59:59 for
+    // a recording that runs past midnight (its day shows it up to the day's end).
     static QList<QPair<QTime, QTime>> segmentsOf(const QList<RECORD_EVENT> &rows);
 };
 

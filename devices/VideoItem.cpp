@@ -312,6 +312,17 @@ bool VideoItem::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void VideoItem::hideEvent(QHideEvent *event)
+{
+    // A finger on the tile when it goes lifts where the tile no longer receives it: without
+    // this the tile would still count it as down, and its next press would not be reported.
+    m_pressed = false;
+    m_clickPending = false;
+    if (fPressTimer)
+        fPressTimer->stop();
+    QWidget::hideEvent(event);
+}
+
 void VideoItem::dealPress(bool down)
 {
     if (!fPressTimer) {

@@ -416,6 +416,9 @@ void SwDevInfo::otherMessage(unsigned int cmd, const char *data, int)
 
 void SwDevInfo::actionAnswer(quint32 replyId, quint8 result)
 {
+    // The answer closes the check's panel, and with it the check's wait: a check reply that
+    // still comes is a late one, and no time-out follows.
+    cancelWait();
     hideTransition();
     switch (replyId) {
     case REBOOT_SYS_RESP:

@@ -82,8 +82,11 @@ int SwTFCard::usedPercent(double totalCapacity, double freeCapacity)
     return 100 - static_cast<int>(freePercent);
 }
 
-void SwTFCard::changeSdInfo(bool, double totalCapacity, double currentCapacity)
+void SwTFCard::changeSdInfo(bool exists, double totalCapacity, double currentCapacity)
 {
+    // A card pulled while the user is asked whether to format it: the question is gone too.
+    if (!exists && m_formatBox)
+        m_formatBox->dismiss();
     m_total = totalCapacity;
     m_free = currentCapacity;
     if (totalCapacity > 0) {
@@ -100,6 +103,7 @@ void SwTFCard::formatEvent()
 {
     // The box does not block: Ok formats, Cancel (or leaving the page) closes it.
     auto *box = new CommCenterMessageBox(this);
+    m_formatBox = box;
     box->setObjectName(QStringLiteral("SwTFCardFormatBox"));
     box->setOptionWidgetMinimumSize(kBoxWidth, kBoxHeight);
     box->setMessage(tr("Information"), tr("Please confirm whether to format the TF card or not ?"), Qt::AlignLeft);

@@ -1,7 +1,10 @@
 #ifndef SWTFCARD_H
 #define SWTFCARD_H
 
+#include "comm/CommCenterMessageBox.h"
 #include "comm/CommRequestPage.h"
+
+#include <QPointer>
 
 class CommListItem;
 class QLabel;
@@ -32,6 +35,8 @@ public:
     QLabel *capacityLabel() const { return m_capacityLabel; }
     QProgressBar *usageBar() const { return m_usageBar; }
     CommListItem *formatItem() const { return m_formatItem; }
+    // The format question while it is open, else null.
+    CommCenterMessageBox *formatBox() const { return m_formatBox.data(); }
 
 public slots:
     void formatEvent();
@@ -50,6 +55,7 @@ private:
     double m_total = 0;
     double m_free = 0;
     int m_formatWaitMs = kFormatWaitMs;
+    QPointer<CommCenterMessageBox> m_formatBox;
 };
 
 #endif // SWTFCARD_H

@@ -233,7 +233,8 @@ void SwWifi::removeWifi()
         return;
     UI_LOG("SwWlan") << "删除网络";
     CommHander *h = CommHander::getInstance();
-    WlanInfoSave::removeWlanInfo(h->m_wifiBssid);
+    // Every record of the network goes, also one saved under its name without a BSSID.
+    WlanInfoSave::forgetNetwork(m_ssid, h->m_wifiBssid);
     const QString placeholder = h->wifiPlaceholder();
     sendWifi(m_wifiSwitch, 0, 0, placeholder, placeholder);
     showWifiInfo(false, QString());

@@ -265,6 +265,16 @@ void WifiScanWidget::connectWifi()
         toast(tr("The password entered cannot be less than 8 characters!"));
         return;
     }
+    // Cut to its field, a longer text would join another network or fail with another
+    // password, possibly cut inside a character.
+    if (ssid.toUtf8().size() > kMaxSsidBytes) {
+        toast(tr("The entered SSID is too long!"));
+        return;
+    }
+    if (pwd.toUtf8().size() > kMaxPasswordBytes) {
+        toast(tr("The password entered is too long!"));
+        return;
+    }
     if (m_wifiSwitch && m_set && ssid == m_ssid && m_psk == !pwd.isEmpty() && pwd == m_pwd) {
         syncWifiInfoResp(true);
         return;

@@ -29,6 +29,9 @@ public:
     static constexpr int kScanGiveUpMs = 15000;
     static constexpr int kReturnMs = 1500;
     static constexpr int kMinPassword = 8;
+    // The widths of the request's and the saved list's fields, in UTF-8 bytes.
+    static constexpr int kMaxSsidBytes = 32;
+    static constexpr int kMaxPasswordBytes = 64;
 
     explicit WifiScanWidget(QWidget *parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,11 @@ void WlanInfoSave::addWlanInfo(const QString &ssid, const QString &password, con
 void WlanInfoSave::removeWlanInfo(const QString &bssid)
 {
     getInstance()->remove(bssid);
+}
+
+void WlanInfoSave::forgetNetwork(const QString &ssid, const QString &bssid)
+{
+    getInstance()->forget(ssid, bssid);
 }
 
 void WlanInfoSave::clearAll()
@@ -190,6 +196,17 @@ void WlanInfoSave::remove(const QString &bssid)
         return;
     m_list.remove(at);
     save();
+}
+
+void WlanInfoSave::forget(const QString &ssid, const QString &bssid)
+{
+    const int before = m_list.size();
+    const auto ofNetwork = [&](const STR_WLAN_INFO &r) {
+        return (!bssid.isEmpty() && bssidOf(r) == bssid) || (!ssid.isEmpty() && ssidOf(r) == ssid);
+    };
+    m_list.erase(std::remove_if(m_list.begin(), m_list.end(), ofNetwork), m_list.end());
+    if (m_list.size() != before)
+        save();
 }
 
 void WlanInfoSave::clear()

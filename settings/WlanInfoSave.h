@@ -54,6 +54,7 @@ public:
     static void getWlanPassword(const QString &bssid, QString *password);
     static void addWlanInfo(const QString &ssid, const QString &password, const QString &bssid);
     static void removeWlanInfo(const QString &bssid);
+    static void forgetNetwork(const QString &ssid, const QString &bssid);
     static void clearAll();
 
     // A store of the list file in `folder` (a device path, moved under the path root); makes
@@ -67,6 +68,10 @@ public:
     bool lookUp(const QString &bssid, QString *password) const;
     void add(const QString &ssid, const QString &password, const QString &bssid);
     void remove(const QString &bssid);
+    // Removes every record of a network: those of its access point (`bssid`) and those saved
+    // under its name (`ssid`), such as a network joined by a typed name under an empty BSSID.
+    // An empty text matches nothing.
+    void forget(const QString &ssid, const QString &bssid);
     void clear();
 
     // The list as it stands, oldest first, and putting a copy of it back (written at once).

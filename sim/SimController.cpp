@@ -81,6 +81,10 @@ void SimController::slotReceived(uint)
         SimFrameLog::print(codeNote(payload));
     if (m_demo)
         m_demo->noteRequest(rec.cmd, payload);
+    if (rec.cmd == FORMAT_TF_CARD_REQ) {
+        formatLater(payload);
+        return;
+    }
     SimMessageList replies = rec.cmd == UPDATE_SYS_REQ ? m_update.answer(payload)
                                                          : m_responder.answer(rec.cmd, payload);
     // The status follows the Wi-Fi model, which a set request or the console moves on.
@@ -118,8 +122,8 @@ void SimController::slotReceived(uint)
         pairLater(replies);
         return;
     }
-    // Formatting a card takes the controller a few seconds, a scan the radio about one.
-    reply(replies, rec.cmd == FORMAT_TF_CARD_REQ ? kFormatMs : rec.cmd == WIFI_SCAN_REQ ? kScanMs : 0);
+    // A scan takes the radio about a second.
+    reply(replies, rec.cmd == WIFI_SCAN_REQ ? kScanMs : 0);
     if (rec.cmd == UPDATE_DEV_REQ && carriedOut)
         finishUpdateLater(payload);
     if (rec.cmd == DEV_MONITOR_REQ)
@@ -161,6 +165,25 @@ void SimController::reply(const SimMessageList &messages, int extraDelayMs)
         return;
     }
     QTimer::singleShot(delay, this, [this, messages] { send(messages); });
+}
+
+void SimController::formatLater(const QByteArray &request)
+{
+    // The console's word for the next format counts now; the card is looked at when the format
+    // is done, a few seconds later: one pulled meanwhile is not formatted, and the reply says so.
+    SimReplyPolicy::Kind policy = SimReplyPolicy::Fail;
+    const bool shaped = m_policy.take(FORMAT_TF_CARD_REQ, &policy);
+    QTimer::singleShot(kFormatMs + m_policy.delayMs(), this, [this, request, shaped, policy] {
+        if (!shaped || (policy != SimReplyPolicy::Fail && policy != SimReplyPolicy::Silent))
+            SimFrameLog::print(m_responder.accept(FORMAT_TF_CARD_REQ, request));
+        SimMessageList replies = m_responder.answer(FORMAT_TF_CARD_REQ, request);
+        if (shaped) {
+            SimFrameLog::print(SimReplyPolicy::shape(policy, replies.first()));
+            if (policy == SimReplyPolicy::Silent)
+                return;
+        }
+        send(replies);
+    });
 }
 
 void SimController::pairLater(const SimMessageList &replies)

@@ -75,6 +75,8 @@ private:
     void pairLater(const SimMessageList &replies);
     // Reports the end of an update request's update after the update time.
     void finishUpdateLater(const QByteArray &request);
+    // Formats the card when the format's time is up and answers with what it finds then.
+    void formatLater(const QByteArray &request);
 
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;

@@ -15,6 +15,7 @@
 #include <utility>
 
 namespace {
+constexpr int kFormatResultAt = 25;
 // The demo card's capacities in K (units of 1024 bytes), as the controller reports them: 29.72G
 // (a "32 GB" card) with 11.77G free.
 constexpr quint64 kSdTotal = 31166976;
@@ -99,8 +100,12 @@ SimMessageList SimResponder::answer(quint32 cmd, const QByteArray &payload) cons
     }
     case GET_SD_INFO_REQ:
         return {{reply, sdInfo(32)}};
-    case FORMAT_TF_CARD_REQ:
-        return {{reply, sdInfo(32, true)}}; // an empty card; result byte 25 stays 0
+    case FORMAT_TF_CARD_REQ: {
+        // An empty card; without a card there is nothing to format: result byte 25 is 1.
+        QByteArray b = sdInfo(32, true);
+        b[kFormatResultAt] = char(m_sdPresent ? 0 : 1);
+        return {{reply, b}};
+    }
     case GET_WIFI_INFO_REQ:
         return {{reply, QByteArray(128, '\0')}}; // Wi-Fi off, not connected
     case WIFI_SCAN_REQ:

@@ -294,8 +294,9 @@ bool CommHander::getContactInfo(QString &line1, QString &line2)
     line2.clear();
     const QString primary = SysRoot::path("/tmp/ztsn/email.txt");
     const QString fallback = SysRoot::path("/usr/ztinfo/e_mail");
-    if (QFile::exists(primary))
-        return TextResourceReader::readContactLines(primary, line1, line2);
+    // A first file that is there but cannot be read gives way to the second, as a missing one.
+    if (QFile::exists(primary) && TextResourceReader::readContactLines(primary, line1, line2))
+        return true;
     if (QFile::exists(fallback))
         return TextResourceReader::readContactLines(fallback, line1, line2);
     UI_LOG("CHandler") << "no contact file";

@@ -1357,6 +1357,14 @@
         <translation>Das Passwort muss mindestens 8 Zeichen haben!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>Der Netzwerkname ist zu lang!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>Das Passwort ist zu lang!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Wird eingestellt …</translation>
     </message>

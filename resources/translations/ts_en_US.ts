@@ -1357,6 +1357,14 @@
         <translation>The password must have at least 8 characters!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>The network name is too long!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>The password is too long!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Setting...</translation>
     </message>

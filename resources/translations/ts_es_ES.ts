@@ -1357,6 +1357,14 @@
         <translation>¡La contraseña debe tener al menos 8 caracteres!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>¡El nombre de la red es demasiado largo!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>¡La contraseña es demasiado larga!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Guardando…</translation>
     </message>

@@ -1357,6 +1357,14 @@
         <translation>Le mot de passe doit comporter au moins 8 caractères !</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>Le nom du réseau est trop long !</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>Le mot de passe est trop long !</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Réglage en cours…</translation>
     </message>

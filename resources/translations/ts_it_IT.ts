@@ -1357,6 +1357,14 @@
         <translation>La password deve avere almeno 8 caratteri!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>Il nome della rete è troppo lungo!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>La password è troppo lunga!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Impostazione in corso…</translation>
     </message>

@@ -1357,6 +1357,14 @@
         <translation>パスワードは8文字以上にしてください！</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>ネットワーク名が長すぎます！</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>パスワードが長すぎます！</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>設定中…</translation>
     </message>

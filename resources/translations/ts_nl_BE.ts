@@ -1357,6 +1357,14 @@
         <translation>Het wachtwoord moet minstens 8 tekens hebben!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>De netwerknaam is te lang!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>Het wachtwoord is te lang!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Bezig met instellen…</translation>
     </message>

@@ -1357,6 +1357,14 @@
         <translation>A palavra-passe deve ter pelo menos 8 caracteres!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>O nome da rede é demasiado longo!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>A palavra-passe é demasiado longa!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>A definir…</translation>
     </message>

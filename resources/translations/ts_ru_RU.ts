@@ -1357,6 +1357,14 @@
         <translation>Пароль должен содержать не менее 8 символов!</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>Имя сети слишком длинное!</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>Пароль слишком длинный!</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>Настройка…</translation>
     </message>

@@ -1357,6 +1357,14 @@
         <translation>密码不能少于8位！</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>网络名称过长！</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>密码过长！</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>正在设置……</translation>
     </message>

@@ -1357,6 +1357,14 @@
         <translation>密碼不能少於8位！</translation>
     </message>
     <message>
+        <source>The entered SSID is too long!</source>
+        <translation>網路名稱過長！</translation>
+    </message>
+    <message>
+        <source>The password entered is too long!</source>
+        <translation>密碼過長！</translation>
+    </message>
+    <message>
         <source>Setting...</source>
         <translation>正在設定……</translation>
     </message>

@@ -156,8 +156,9 @@ void TstPlaybackDataHandle::recordingsWithSegments()
     Segments segments;
     QVERIFY(dayOf(0, day, &records, &segments));
     QCOMPARE(records.size(), 3);
+    // The one that runs past midnight ends at the day's end.
     QCOMPARE(segments,
-             (Segments{qMakePair(t(23, 59, 50), t(0, 0, 10)), qMakePair(t(2, 30), t(2, 31, 30)),
+             (Segments{qMakePair(t(23, 59, 50), t(23, 59, 59)), qMakePair(t(2, 30), t(2, 31, 30)),
                        qMakePair(t(12, 0), t(13, 0))}));
     for (const RECORD_EVENT &r : records)
         QVERIFY(r.feDevChan == 0 && QByteArray(r.date_str) == "2024-03-10");

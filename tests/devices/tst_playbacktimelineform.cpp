@@ -377,6 +377,9 @@ void TstPlaybackTimelineForm::openDayPlaysFirstOrExact_data()
     // The time line answers with the start of the recording that holds the time.
     QTest::newRow("a time inside a recording plays it from its start") << QTime(12, 0, 30) << 12u;
     QTest::newRow("a time in a gap plays the day's first") << QTime(10, 0) << 8u;
+    // Its part before midnight is on this day's line, up to the day's end.
+    QTest::newRow("a recording running past midnight plays from its start") << QTime(23, 45) << 23u;
+    QTest::newRow("a time inside one running past midnight plays it") << QTime(23, 59, 30) << 23u;
 }
 
 void TstPlaybackTimelineForm::openDayPlaysFirstOrExact()
@@ -386,7 +389,8 @@ void TstPlaybackTimelineForm::openDayPlaysFirstOrExact()
 
     QVERIFY(write({recording(2, kDay, QTime(8, 0), 60, 8, "a.mp4"),
                    recording(2, kDay, QTime(12, 0), 60, 12, "b.mp4"),
-                   recording(2, kDay.addDays(-1), QTime(12, 0, 30), 60, 99, "c.mp4")}));
+                   recording(2, kDay.addDays(-1), QTime(12, 0, 30), 60, 99, "c.mp4"),
+                   recording(2, kDay, QTime(23, 45), 1800, 23, "d.mp4")}));
     Bar b;
     QSignalSpy loading(b.bar, &PlaybackTimelineForm::sigActionShowLoading);
     b.bar->initForTime(at(kDay, time));
@@ -394,7 +398,7 @@ void TstPlaybackTimelineForm::openDayPlaysFirstOrExact()
     QTRY_VERIFY_WITH_TIMEOUT(b.bar->isDataReady(), kWaitMs);
     QCOMPARE(loading.last().at(0).toInt(), 0);
     QCOMPARE(b.bar->dateField()->date(), kDay);
-    QCOMPARE(b.bar->recordList().size(), 2);
+    QCOMPARE(b.bar->recordList().size(), 3);
     QCOMPARE(b.bar->playRequest().recordId, played);
     QCOMPARE(payloadsOf(sent(), DEV_RECORD_PLAY_REQ).size(), 1);
 

@@ -161,6 +161,8 @@ private slots:
     void sizes();
     void startTime_data();
     void startTime();
+    void startTextIsWallClock_data();
+    void startTextIsWallClock();
     void recordOpeningLastsOneShow();
     void playStatePushes_data();
     void playStatePushes();
@@ -288,6 +290,29 @@ void TstPlaybackViewForm::startTime()
     QCOMPARE(plays.size(), 1);
     QCOMPARE(playedId(plays.first()), played);
     QVERIFY(!page()->isFromRecord());
+}
+
+void TstPlaybackViewForm::startTextIsWallClock_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("wall");
+
+    // The process runs in a zone with daylight saving; the text is the unit's wall clock.
+    QTest::newRow("in the hour the process's zone skips")
+        << "2024-03-31 03:30:00" << QDateTime(QDate(2024, 3, 31), QTime(3, 30), Qt::UTC);
+    QTest::newRow("in the hour the process's zone repeats")
+        << "2024-10-27 03:30:00" << QDateTime(QDate(2024, 10, 27), QTime(3, 30), Qt::UTC);
+    QTest::newRow("at midnight") << "2024-02-29 00:00:00" << QDateTime(kToday, QTime(0, 0), Qt::UTC);
+}
+
+void TstPlaybackViewForm::startTextIsWallClock()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, wall);
+
+    page()->setSelectTime(true, 1000, text);
+    QCOMPARE(page()->selectTime(), wall.toSecsSinceEpoch());
+    page()->setSelectTime(false, 0, QString());
 }
 
 void TstPlaybackViewForm::recordOpeningLastsOneShow()
@@ -551,7 +576,7 @@ void TstPlaybackViewForm::everyHideSendsStop()
 
 void TstPlaybackViewForm::threePressToggle_data()
 {
-    QTest::addColumn<QString>("where"); // "video", "top bar", "control bar"
+    QTest::addColumn<QString>("where"); // "video", "top bar", "control bar", "full screen ..."
     QTest::addColumn<int>("presses");
     QTest::addColumn<bool>("releaseBetween"); // a release after the second press
     QTest::addColumn<bool>("guarded");        // within 1000 ms of a loading request
@@ -567,6 +592,11 @@ void TstPlaybackViewForm::threePressToggle_data()
                                                             << QList<int>();
     QTest::newRow("presses on the control bar are not counted") << "control bar" << 3 << false
                                                                 << false << QList<int>();
+    // In full screen the bar shrinks to its top row; the video reaches down to it.
+    QTest::newRow("full screen: the video above the small bar counts")
+        << "full screen video" << 3 << false << false << QList<int>{1};
+    QTest::newRow("full screen: presses on the small bar are not counted")
+        << "full screen bar" << 3 << false << false << QList<int>();
 }
 
 void TstPlaybackViewForm::threePressToggle()
@@ -580,9 +610,20 @@ void TstPlaybackViewForm::threePressToggle()
     openPlaying();
     if (guarded)
         page()->slotCtrlLoadingShow(0); // the request that hides the panel also guards
-    const int y = where == QLatin1String("top bar") ? page()->topBar()->height() / 2
-                  : where == QLatin1String("control bar") ? page()->height() - page()->controlBarHeight() / 2
-                                                          : page()->height() / 2;
+    int y = where == QLatin1String("top bar") ? page()->topBar()->height() / 2
+            : where == QLatin1String("control bar") ? page()->height() - page()->controlBarHeight() / 2
+                                                    : page()->height() / 2;
+    if (where.startsWith(QLatin1String("full screen"))) {
+        bar()->slotActionChangeFullScreen();
+        QVERIFY(bar()->isFullScreen());
+        QCoreApplication::processEvents(); // lay out the smaller bar
+        RecordPagesFixture::sent();
+        const int barTop = bar()->mapTo(page(), QPoint(0, 0)).y();
+        QCOMPARE(barTop + bar()->height(), page()->height());
+        // Where the normal bar would begin, or in the middle of the small one.
+        y = where.endsWith(QLatin1String("video")) ? page()->height() - page()->controlBarHeight() + 10
+                                                   : barTop + bar()->height() / 2;
+    }
     for (int i = 0; i < presses; ++i) {
         press(QEvent::MouseButtonPress, y);
         if (releaseBetween && i == 1)

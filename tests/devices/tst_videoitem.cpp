@@ -106,6 +106,20 @@ public:
     }
 };
 
+// A 400 x 300 tile in a window of its own, shown.
+struct ShownTile
+{
+    ShownTile()
+        : tile(new VideoItem(0, &window))
+    {
+        window.resize(400, 300);
+        tile->resize(400, 300);
+        window.show();
+    }
+    QWidget window;
+    VideoItem *tile;
+};
+
 void flushPaints()
 {
     QCoreApplication::sendPostedEvents();
@@ -145,6 +159,8 @@ private slots:
     void thirdReleaseStartsNewPair();
     void touchCancelThenRelease();
     void touchAccepted();
+    void hiddenDuringATouch_data();
+    void hiddenDuringATouch();
 
     void repaintCounts();
     void apInfoBox();
@@ -615,14 +631,55 @@ void TstVideoItem::touchAccepted()
     QCOMPARE(released.count(), 1);
 }
 
+void TstVideoItem::hiddenDuringATouch_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("the panel's touches") << true;
+    QTest::newRow("mouse") << false;
+}
+
+// A tile that goes away under a finger (its channel ended) never sees that finger lift; shown
+// again, the next tap must still select it, and not complete a double tap.
+void TstVideoItem::hiddenDuringATouch()
+{
+    QFETCH(bool, touch);
+    ShownTile shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QWidget &window = shown.window;
+    VideoItem *tile = shown.tile;
+    QSignalSpy pressed(tile, &VideoItem::pressed);
+    QSignalSpy doubles(tile, &VideoItem::double_click);
+    const QPoint at(200, 150);
+    auto tap = [&] {
+        if (touch) {
+            QTest::touchEvent(&window, m_touch).press(0, at, &window);
+            QTest::touchEvent(&window, m_touch).release(0, at, &window);
+        } else {
+            QTest::mousePress(tile, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(tile, Qt::LeftButton, {}, at);
+        }
+    };
+    tap();
+    QCOMPARE(pressed.count(), 1);
+    if (touch)
+        QTest::touchEvent(&window, m_touch).press(0, at, &window);
+    else
+        QTest::mousePress(tile, Qt::LeftButton, {}, at);
+    QCOMPARE(pressed.count(), 2);
+    tile->hide();
+    if (touch)
+        QTest::touchEvent(&window, m_touch).release(0, at, &window);
+    tile->show();
+    tap();
+    QCOMPARE(pressed.count(), 3);
+    QCOMPARE(doubles.count(), 0);
+}
+
 void TstVideoItem::repaintCounts()
 {
-    QWidget window;
-    window.resize(400, 300);
-    auto *tile = new VideoItem(0, &window);
-    tile->resize(400, 300);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownTile shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    VideoItem *tile = shown.tile;
     flushPaints();
     PaintCounter counter;
     tile->installEventFilter(&counter);

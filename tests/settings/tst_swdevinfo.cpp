@@ -13,7 +13,9 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
+#include "sys/GlobalStackedWidget.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,6 +44,10 @@ private slots:
     void checkTimesOut();
     void leavingDuringTheCountGivesNoToast();
     void noNetworkSendsNothing();
+    void actionAnswerEndsTheCheckWait_data();
+    void actionAnswerEndsTheCheckWait();
+    void serialRow();
+    void noWifiClientNoUpdateRow();
     void actions_data();
     void actions();
     void factoryReset_data();
@@ -207,6 +213,93 @@ void TstSwDevInfo::noNetworkSendsNothing()
     for (const STR_MSG_DATA &m : m_h->takeSent())
         QCOMPARE(m.cmd, quint32(KEY_CLICK_REQ));
     QVERIFY(!RequestPageHarness::panelUp(m_page));
+}
+
+void TstSwDevInfo::actionAnswerEndsTheCheckWait_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<quint32>("request");
+    QTest::addColumn<quint32>("reply");
+    QTest::addColumn<quint8>("result");
+    QTest::addColumn<QString>("toast");
+
+    QTest::newRow("reboot refused") << int(SwDevInfo::Reboot) << quint32(REBOOT_SYS_REQ)
+                                    << quint32(REBOOT_SYS_RESP) << quint8(1) << "Reboot failed!";
+    QTest::newRow("power off refused") << int(SwDevInfo::PowerOff) << quint32(POWER_OFF_REQ)
+                                       << quint32(POWER_OFF_RESP) << quint8(1) << "Power off failed!";
+    QTest::newRow("reboot accepted") << int(SwDevInfo::Reboot) << quint32(REBOOT_SYS_REQ)
+                                     << quint32(REBOOT_SYS_RESP) << quint8(0) << "";
+}
+
+// The answer to a reboot or power off closes the panel of a check still counting; the check's
+// wait ends with it: no time-out later, and its answer is still read by the state table.
+void TstSwDevInfo::actionAnswerEndsTheCheckWait()
+{
+    QFETCH(int, row);
+    QFETCH(quint32, request);
+    QFETCH(quint32, reply);
+    QFETCH(quint8, result);
+    QFETCH(QString, toast);
+
+    QTest::mouseClick(m_page->updateButton(), Qt::LeftButton);
+    QVERIFY(RequestPageHarness::panelUp(m_page));
+    QVERIFY(m_page->isWaiting());
+    BoxAnswerer ok(true);
+    m_page->row(row)->nextOption();
+    QCOMPARE(ok.count(), 1);
+    const QByteArray sent = m_h->takeRequest(request);
+    m_h->deliver(reply, RequestPageHarness::reply(request, sent, result));
+    QVERIFY(!RequestPageHarness::panelUp(m_page));
+    QVERIFY(!m_page->isWaiting());
+    QCOMPARE(RequestPageHarness::toast(m_page), toast);
+    QVERIFY(!RequestPageHarness::fireTimeout(m_page));
+    QCOMPARE(RequestPageHarness::toast(m_page), toast);
+    m_h->deliver(UPDATE_SYS_RESP, SimUpdateModel::reply(1, 0, "V2.1.0"));
+    QCOMPARE(m_page->updateButton()->text(), QStringLiteral("Update"));
+    QCOMPARE(m_page->pendingCount(), 0);
+}
+
+// The serial number row: shown with the number, a release opens the pairing QR page; hidden
+// when the settings hold no number.
+void TstSwDevInfo::serialRow()
+{
+    CommListItem *serial = m_page->row(SwDevInfo::Serial);
+    QVERIFY(serial->isVisible());
+    auto *qr = new QWidget(m_h->stack());
+    GlobalStackedWidget::addPageWidget(qr);
+    CommHander::getInstance()->m_qrPage = qr;
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    QTest::mouseClick(serial, Qt::LeftButton, {}, QPoint(serial->width() / 2, serial->height() / 2));
+    QTRY_COMPARE(GlobalStackedWidget::topWidget(), qr);
+    CommHander::getInstance()->m_qrPage.clear();
+    m_h->open(m_page);
+    delete qr;
+
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings("[Version]\ndevType=TQ01-M\n")));
+    m_h->open(m_page);
+    QVERIFY(!serial->isVisible());
+    QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings("[Version]\ndevType=TQ01-M\nqrInfo=SN0123456789\n")));
+    m_h->open(m_page);
+    QVERIFY(serial->isVisible());
+    QCOMPARE(m_page->valueLabel(SwDevInfo::Serial)->text(), QStringLiteral("SN0123456789"));
+}
+
+// Without a Wi-Fi client the unit cannot fetch an update: the row is never there.
+void TstSwDevInfo::noWifiClientNoUpdateRow()
+{
+    const QString client = QStringLiteral("/tmp/wifi/wpa_supplicant");
+    QVERIFY(QFile::remove(m_h->root().path(client)));
+    auto *page = new SwDevInfo(m_h->stack());
+    m_h->open(page);
+    QVERIFY(!page->row(SwDevInfo::Update)->isVisible());
+    QVERIFY(page->row(SwDevInfo::PowerOff)->isVisible());
+    m_h->leave();
+    m_h->open(page);
+    QVERIFY(!page->row(SwDevInfo::Update)->isVisible());
+    QVERIFY(m_h->root().writeFile(client, "x"));
+    m_page = new SwDevInfo(m_h->stack()); // the harness deletes the page it replaces
+    m_h->open(m_page);
+    QVERIFY(m_page->row(SwDevInfo::Update)->isVisible());
 }
 
 void TstSwDevInfo::actions_data()

@@ -100,6 +100,7 @@ private slots:
     void format_data();
     void format();
     void cancelSendsNothing();
+    void cardPulledClosesTheQuestion();
     void successShowsNewCapacitiesBeforeItsToast();
     void refusalKeepsCapacities();
     void lateReplyAfterTimeout();
@@ -248,6 +249,26 @@ void TstSwTFCard::cancelSendsNothing()
     answerBox(page, false);
     QCOMPARE(m_h->takeRequests().size(), 0);
     QVERIFY(!RequestPageHarness::panelUp(page));
+}
+
+// The card goes while the user is asked whether to format it: the question goes with it, and
+// no Ok can format a card that is not there. A card that stays keeps the question open.
+void TstSwTFCard::cardPulledClosesTheQuestion()
+{
+    auto *page = cardPage(m_h->open(new SwTFCard(m_h->stack())));
+    m_h->deliver(GET_SD_INFO_RESP, formatReply(kTotal, kFree, 0));
+    page->formatEvent();
+    QVERIFY(formatBox());
+    m_h->deliver(GET_SD_INFO_RESP, formatReply(kTotal, kTotal, 0));
+    QVERIFY(formatBox());
+    m_h->takeSent();
+    QByteArray gone(32, '\0');
+    m_h->deliver(GET_SD_INFO_RESP, gone);
+    QTRY_VERIFY(!formatBox());
+    QVERIFY(!page->formatBox());
+    QCOMPARE(m_h->takeSent().size(), 0); // no key click, no format
+    QVERIFY(!RequestPageHarness::panelUp(page));
+    QCOMPARE(page->capacityLabel()->text(), QStringLiteral("Available: -- / --"));
 }
 
 void TstSwTFCard::successShowsNewCapacitiesBeforeItsToast()

@@ -42,6 +42,8 @@ private slots:
     void formatEmptiesTheCard();
     void lateReplyAfterShortenedWait();
     void refusedFormatKeepsCapacities();
+    void formatWithoutACardIsRefused_data();
+    void formatWithoutACardIsRefused();
 
 private:
     void answerBox(bool ok);
@@ -129,6 +131,35 @@ void TstSwTFCardSim::refusedFormatKeepsCapacities()
     QVERIFY(!RequestPageHarness::panelUp(m_page));
     QCOMPARE(m_page->capacityLabel()->text(), kDemoCard);
     QCOMPARE(m_page->usageBar()->value(), 61);
+}
+
+void TstSwTFCardSim::formatWithoutACardIsRefused_data()
+{
+    QTest::addColumn<bool>("pulledDuringFormat");
+    QTest::newRow("no card when asked") << false;
+    // The answer says what the controller found when it was done, not when it began.
+    QTest::newRow("card pulled while it formats") << true;
+}
+
+void TstSwTFCardSim::formatWithoutACardIsRefused()
+{
+    QFETCH(bool, pulledDuringFormat);
+    const QString noCard = QStringLiteral("Available: -- / --");
+    QVERIFY(m_sim->type("sd in", QStringLiteral("GET_SD_INFO_RESP")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->capacityLabel()->text(), kDemoCard, kWaitMs);
+    if (!pulledDuringFormat) {
+        QVERIFY(m_sim->type("sd out", QStringLiteral("GET_SD_INFO_RESP")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->capacityLabel()->text(), noCard, kWaitMs);
+    }
+    m_sim->clearOutput();
+    answerBox(true);
+    if (pulledDuringFormat) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->output().contains(QLatin1String("<- FORMAT_TF_CARD_REQ")), kWaitMs);
+        QVERIFY(m_sim->type("sd out", QStringLiteral("GET_SD_INFO_RESP")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(RequestPageHarness::toast(m_page), QStringLiteral("Set failed!"), kWaitMs);
+    QCOMPARE(m_page->capacityLabel()->text(), noCard);
+    QVERIFY(m_sim->output().contains(QLatin1String("card: none to format")));
 }
 
 QTEST_MAIN(TstSwTFCardSim)

@@ -151,6 +151,10 @@ private slots:
     void wrongPasswordShowsState5();
     void scanFillsTwelveRowsInOrder();
     void scanWithoutReplyIsGivenUp();
+    void connectChecks_data();
+    void connectChecks();
+    void configuredNetworkIsNotSentAgain();
+    void savedPasswordFilledOnSelection();
     void connectSavesOnlyAccepted_data();
     void connectSavesOnlyAccepted();
     void overlappingConnectsSaveTheAcceptedPassword_data();
@@ -366,6 +370,9 @@ void TstSwWifi::forgetSendsPlaceholder()
     m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
     WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("secret123"), QStringLiteral("F4:EC:38:10:20:30"));
     WlanInfoSave::addWlanInfo(QStringLiteral("Other"), QString(), QStringLiteral("0C:8B:95:40:50:64"));
+    // The same network joined by its typed name (no BSSID) and through its other access point.
+    WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("older-pass"), QString());
+    WlanInfoSave::addWlanInfo(QStringLiteral("HomeNet"), QStringLiteral("secret123"), QStringLiteral("F4:EC:38:10:20:3F"));
     m_h->takeSent();
     BoxAnswerer ok(true);
     m_page->row(SwWifi::Remove)->nextOption();
@@ -375,7 +382,11 @@ void TstSwWifi::forgetSendsPlaceholder()
     QString pwd = QStringLiteral("none");
     WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
     QCOMPARE(pwd, QStringLiteral("none"));
-    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 1);
+    // Nothing of the network is left, on disk either; the other network stays.
+    for (const WlanInfoSave &store : {*WlanInfoSave::getInstance(), WlanInfoSave(QStringLiteral("/ztdisk/wifi"))}) {
+        QCOMPARE(store.records().size(), 1);
+        QCOMPARE(WlanInfoSave::ssidOf(store.records().first()), QStringLiteral("Other"));
+    }
     WlanInfoSave::clearAll();
 }
 
@@ -450,6 +461,103 @@ void TstSwWifi::scanWithoutReplyIsGivenUp()
     fillScan(scan);
     QCOMPARE(scan->scanList()->rowCount(), 12);
     scan->giveUpTimer()->setInterval(WifiScanWidget::kScanGiveUpMs);
+}
+
+void TstSwWifi::connectChecks_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("toast"); // empty: the request leaves
+
+    const QString tooShort = QStringLiteral("The password entered cannot be less than 8 characters!");
+    const QString longName = QStringLiteral("The entered SSID is too long!");
+    const QString longPassword = QStringLiteral("The password entered is too long!");
+    const QString umlauts32 = QString(16, QChar(0x00E4)); // 32 bytes in UTF-8
+    QTest::newRow("empty SSID") << "" << "secret123" << "The entered SSID cannot be empty!";
+    QTest::newRow("7 characters") << "HomeNet" << "1234567" << tooShort;
+    QTest::newRow("8 characters") << "HomeNet" << "12345678" << "";
+    QTest::newRow("an open network: no password") << "HomeNet" << "" << "";
+    QTest::newRow("SSID of 32 bytes") << umlauts32 << "secret123" << "";
+    QTest::newRow("SSID of 33 bytes") << QString(33, QLatin1Char('n')) << "secret123" << longName;
+    QTest::newRow("SSID whose last character would be cut")
+        << QString(31, QLatin1Char('n')) + QChar(0x00E4) << "secret123" << longName;
+    QTest::newRow("password of 64 bytes") << "HomeNet" << QString(64, QLatin1Char('p')) << "";
+    QTest::newRow("password of 65 bytes") << "HomeNet" << QString(65, QLatin1Char('p')) << longPassword;
+    QTest::newRow("password of 63 bytes and a two-byte character")
+        << "HomeNet" << QString(63, QLatin1Char('p')) + QChar(0x00E4) << longPassword;
+}
+
+void TstSwWifi::connectChecks()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, password);
+    QFETCH(QString, toast);
+
+    WifiScanWidget *scan = scanUnsaved(-1);
+    QVERIFY(scan);
+    scan->ssidEdit()->setText(ssid);
+    scan->passwordEdit()->setText(password);
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray sent = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    if (!toast.isEmpty()) {
+        QCOMPARE(RequestPageHarness::toast(scan), toast);
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(scan->pendingCount(), 0);
+        return;
+    }
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Setting..."));
+    QCOMPARE(sent, request(1, 1, password.isEmpty() ? 0 : 1, ssid, password.isEmpty() ? kPlaceholder : password));
+    // Answered, so that no request of this row is left for a later one's reply.
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent));
+    QCOMPARE(scan->pendingCount(), 0);
+    QTRY_VERIFY(!scan->isVisible());
+    WlanInfoSave::clearAll();
+}
+
+// Connecting again to the network the unit is configured for sends nothing and returns.
+void TstSwWifi::configuredNetworkIsNotSentAgain()
+{
+    WlanInfoSave::clearAll();
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    WifiScanWidget *scan = openScan();
+    QVERIFY(scan);
+    QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("HomeNet"));
+    QCOMPARE(scan->passwordEdit()->text(), QStringLiteral("secret123"));
+    m_h->takeSent();
+    scan->connectWifi();
+    QVERIFY(m_h->takeRequest(SET_WIFI_INFO_REQ).isEmpty());
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0);
+    QTRY_VERIFY(!scan->isVisible());
+
+    // Another password is a change: it is sent.
+    scan = openScan();
+    QVERIFY(scan);
+    scan->passwordEdit()->setText(QStringLiteral("secret456"));
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray sent = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    QCOMPARE(sent, request(1, 1, 1, QStringLiteral("HomeNet"), QStringLiteral("secret456")));
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent));
+    QCOMPARE(scan->pendingCount(), 0);
+    QTRY_VERIFY(!scan->isVisible());
+    WlanInfoSave::clearAll();
+}
+
+void TstSwWifi::savedPasswordFilledOnSelection()
+{
+    WifiScanWidget *scan = scanUnsaved(-1);
+    QVERIFY(scan);
+    // A network joined before gets its password; one never saved empties the field.
+    WlanInfoSave::addWlanInfo(QStringLiteral("Office"), QStringLiteral("office-pass"), QStringLiteral("0C:8B:95:40:50:63"));
+    scan->scanList()->setCurrentCell(4, 1);
+    QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("Office"));
+    QCOMPARE(scan->passwordEdit()->text(), QStringLiteral("office-pass"));
+    scan->scanList()->setCurrentCell(0, 1);
+    QCOMPARE(scan->ssidEdit()->text(), QStringLiteral("HomeNet"));
+    QCOMPARE(scan->passwordEdit()->text(), QString());
+    WlanInfoSave::clearAll();
 }
 
 void TstSwWifi::connectSavesOnlyAccepted_data()

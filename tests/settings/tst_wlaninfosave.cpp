@@ -67,6 +67,10 @@ private slots:
     void failedWriteKeepsOldFileAndChange();
     void unfinishedCopiesRemovedAtStart();
     void processStoreServesTheClassOperations();
+    void unreadableFileIsLeftOnDisk_data();
+    void unreadableFileIsLeftOnDisk();
+    void forgetRemovesEveryRecordOfTheNetwork_data();
+    void forgetRemovesEveryRecordOfTheNetwork();
 
 private:
     TestRoot *m_root = nullptr;
@@ -297,6 +301,75 @@ void TstWlanInfoSave::processStoreServesTheClassOperations()
     WlanInfoSave::clearAll();
     QCOMPARE(countIn(m_root->readFile(kFile)), 0u);
     QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0);
+}
+
+void TstWlanInfoSave::unreadableFileIsLeftOnDisk_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder where the file belongs") << true;
+    // The superuser reads any file: only an ordinary user sees this one.
+    if (::geteuid() != 0)
+        QTest::newRow("a file without read permission") << false;
+}
+
+// Perhaps unreadable only for now: the saved networks must still be there once it can be read.
+void TstWlanInfoSave::unreadableFileIsLeftOnDisk()
+{
+    QFETCH(bool, folder);
+    const QByteArray image = fileImage("wlan", 1, {record("Home", "secret12", "00:00:00:00:00:01")});
+    const QString path = m_root->path(kFile);
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(m_root->writeFile(kFile, image));
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+    LogCapture log;
+    WlanInfoSave store(kFolder);
+    QCOMPARE(store.records().size(), 0);
+    QCOMPARE(log.count(QStringLiteral("wlanList cannot be opened")), 1);
+    const QFileInfo left(path);
+    QVERIFY(left.exists());
+    QCOMPARE(left.isDir(), folder);
+    if (!folder) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(m_root->readFile(kFile), image);
+        QCOMPARE(WlanInfoSave(kFolder).records().size(), 1);
+    }
+}
+
+void TstWlanInfoSave::forgetRemovesEveryRecordOfTheNetwork_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("bssid");
+    QTest::addColumn<QStringList>("left"); // "ssid/bssid" in list order
+
+    QTest::newRow("by its access point and by its name")
+        << "Home" << bssid(1) << QStringList{"Cafe/" + bssid(2)};
+    QTest::newRow("an access point saved under another name goes too")
+        << "Office" << bssid(1) << QStringList{"Home/", "Cafe/" + bssid(2), "Home/" + bssid(3)};
+    QTest::newRow("empty texts match nothing, not the records without a BSSID")
+        << "" << "" << QStringList{"Home/" + bssid(1), "Home/", "Cafe/" + bssid(2), "Home/" + bssid(3)};
+}
+
+void TstWlanInfoSave::forgetRemovesEveryRecordOfTheNetwork()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, bssid);
+    QFETCH(QStringList, left);
+
+    WlanInfoSave store(kFolder);
+    store.add(QStringLiteral("Home"), QStringLiteral("secret12"), ::bssid(1));
+    store.add(QStringLiteral("Home"), QStringLiteral("older-12"), QString());
+    store.add(QStringLiteral("Cafe"), QString(), ::bssid(2));
+    store.add(QStringLiteral("Home"), QStringLiteral("secret12"), ::bssid(3));
+    store.forget(ssid, bssid);
+    for (const WlanInfoSave &s : {store, WlanInfoSave(kFolder)}) {
+        QStringList names;
+        for (const STR_WLAN_INFO &r : s.records())
+            names << WlanInfoSave::ssidOf(r) + QLatin1Char('/') + WlanInfoSave::bssidOf(r);
+        QCOMPARE(names, left);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstWlanInfoSave)

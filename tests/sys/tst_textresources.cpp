@@ -124,7 +124,9 @@ void TstTextResources::contactFile_data()
         << QByteArray("\xff\xfe ok\nsecond\n") << none << true << QString::fromUtf8(QByteArray("\xff\xfe ok")) << "second";
     QTest::newRow("long first line cut at the read limit")
         << QByteArray(5000, 'm') + "\nsecond\n" << none << true << QString(4096, QLatin1Char('m')) << "";
-    QTest::newRow("unreadable first file") << QByteArray(kFolder) << QByteArray("second\n") << false << "" << "";
+    QTest::newRow("unreadable first file: the second is read")
+        << QByteArray(kFolder) << QByteArray("second\nline\n") << true << "second" << "line";
+    QTest::newRow("unreadable first file, no second") << QByteArray(kFolder) << none << false << "" << "";
 }
 
 void TstTextResources::contactFile()
