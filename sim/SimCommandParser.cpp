@@ -43,6 +43,11 @@ SimCommand SimCommandParser::parse(const QString &line)
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
         return c;
     }
+    if (text.startsWith(QLatin1String("db ")) || text == QLatin1String("db")) {
+        SimCommand c = simple(SimCommand::Db);
+        c.words = text.split(QLatin1Char(' ')).mid(1);
+        return c;
+    }
     if (text.startsWith(QLatin1String("update ")) || text == QLatin1String("update")) {
         SimCommand c = simple(SimCommand::Update);
         c.words = line.simplified().split(QLatin1Char(' ')).mid(1);
@@ -244,6 +249,7 @@ QString SimCommandParser::helpText()
         "wifi badpass PASSWORD | wifi drop | wifi state N | card p2p|cloud [COUNT] | card systest | "
         "code style S | pirset N [fail] | channels E E E E (E: - or DEV,MODE,STATE,USED,CLARITY,SOUND) | "
         "hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next | "
+        "db busy | db free | db slow MS (the card's record database: write lock held, reads slowed) | "
         "help | quit   (N: device 0 to 3)\n"
         "replies: fail next [cmd] | silent next [cmd] | other-dev next [cmd] | short next [cmd] | "
         "delay MS   (cmd: a request name or id, e.g. SET_DEV_TALK_VOLUME_REQ; without it the "

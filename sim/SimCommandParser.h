@@ -10,7 +10,7 @@ struct SimCommand
     enum Kind {
         None, Call, Motion, Idle, Hangup, SdIn, SdOut, ScreenOn, ScreenOff,
         Pickup, Unlock, Talk, Pixch, Sound, PirEvent, CallEvent, MessageEvent, RecordState,
-        SysInfo, DevInfo, Card, Update, Wifi, Hgic, Help, Quit, Invalid,
+        SysInfo, DevInfo, Card, Update, Wifi, Hgic, Db, Help, Quit, Invalid,
         // Reply policies (SimReplyPolicy).
         FailNext, SilentNext, OtherDevNext, ShortNext, Delay,
         // Factory test: the style byte of the next chip-code reply; a motion-sensitivity reply.
@@ -27,7 +27,7 @@ struct SimCommand
     bool mute = false;     // RecordState: the sound state pushed is off
     int value = 0;         // CodeStyleNext: the style byte; PirSetReply: the result byte
     QString error; // for Invalid
-    QStringList words; // Card, Update, Wifi, Hgic: the words after the first, case kept
+    QStringList words; // Card, Update, Wifi, Hgic, Db: the words after the first, case kept
     QByteArray entries; // Channels: the four 6-byte entries
 };
 
@@ -42,6 +42,7 @@ struct SimCommand
 //   code style S    the next CHANGE_HG_PUBLIC_CODE reply carries style byte S (0 to 255)
 //   pirset N [fail] a SET_DEV_PIR_SENSITIVITY reply for device N (result 0, or 1 with fail)
 //   hgic stations RSSI...|none | hgic ping ok|fail|hang | hgic next   (see SimHugeicChip)
+//   db busy | db free | db slow MS   a busy or slow card (see SimRecordDbLock)
 //   channels E E E E  the four channel entries of a PUSH_DEV_EVENT_REQ, each "-" (free) or
 //                   DEV,MODE,STATE,USED,CLARITY,SOUND (numbers 0 to 255, sent as typed)
 class SimCommandParser

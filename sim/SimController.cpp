@@ -269,6 +269,9 @@ void SimController::slotCommand(const QString &line)
     case SimCommand::Hgic:
         SimFrameLog::print(m_hgic.command(c.words));
         return;
+    case SimCommand::Db:
+        SimFrameLog::print(m_recordDb.command(c.words));
+        return;
     case SimCommand::Update: {
         SimMessageList push;
         SimFrameLog::print(m_update.command(c.words, &push));

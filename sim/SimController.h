@@ -4,6 +4,7 @@
 #include "SimCard.h"
 #include "SimDeviceAdmin.h"
 #include "SimLiveChannels.h"
+#include "SimRecordDbLock.h"
 #include "SimRecordPlayer.h"
 #include "SimMessage.h"
 #include "SimReplyPolicy.h"
@@ -87,6 +88,7 @@ private:
     SimUpdateModel m_update;
     SimWifiModel m_wifi;
     SimRecordPlayer m_player;
+    SimRecordDbLock m_recordDb;
     int m_nextCodeStyle = -1; // the style byte of the next chip-code reply; -1: the one requested
     SimHugeicChip m_hgic;
     SimDemoMode *m_demo = nullptr;

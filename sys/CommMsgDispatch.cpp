@@ -328,22 +328,23 @@ void CommMsgHander::scanChannels(CommHander *facade, const PayloadView &p)
     const int kChannels = 4;
     const int size = int(sizeof(STR_CHANNEL_STATE));
     int used = -1;
-    for (int i = 0; i < kChannels; ++i) {
-        if (p.u8(i * size + int(offsetof(STR_CHANNEL_STATE, is_used))) == 1) {
-            used = i;
-            break;
-        }
+    for (int i = 0; i < kChannels && used < 0; ++i) {
+        if (p.u8(i * size + int(offsetof(STR_CHANNEL_STATE, is_used))) != 1)
+            continue;
+        // A channel of a device outside 0 to 3 is taken as free, as the live view takes it: it
+        // neither brings the page up (which would find nothing to show and go back) nor marks
+        // a missed event.
+        if (deviceOf(PUSH_DEV_EVENT_REQ, p, i * size) == PayloadView::kNoDevice)
+            continue;
+        used = i;
     }
     if (used < 0)
         return;
     const STR_CHANNEL_STATE s = recordAt<STR_CHANNEL_STATE>(p, used * size);
-    if (s.mode == 2) {
+    if (s.mode == 2)
         facade->setMissPir(true);
-    } else if (s.mode == 3) {
-        const int dev = deviceOf(PUSH_DEV_EVENT_REQ, p, used * size);
-        if (dev != PayloadView::kNoDevice)
-            facade->setDevMissCall(dev, 1);
-    }
+    else if (s.mode == 3)
+        facade->setDevMissCall(s.dev_no, 1);
 
     QWidget *top = FullScreenWidget::topWidget();
     if (!top || top->objectName() == QLatin1String(kLiveViewName))

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -193,7 +194,11 @@ QList<RECORD_EVENT> CommSqliteHelper::selectRecordTable(const QString &prefix, i
     {
         QSqlQuery query(m_db);
         prepare(query, mode, devNo, startUtc, endUtc, eventType, date);
-        query.exec();
+        // A card held by a writer is waited for up to the driver's busy time-out (5 s), in
+        // this worker's thread; then the query fails and its list stays empty.
+        if (!query.exec())
+            qDebug().noquote() << QStringLiteral("record query %1 (mode %2) failed: %3")
+                                      .arg(prefix).arg(mode).arg(query.lastError().text());
         while (query.next()) {
             if (mode == 2 || mode == 9) {
                 RECORD_EVENT r;

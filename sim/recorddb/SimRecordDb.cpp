@@ -80,6 +80,7 @@ bool SimRecordDb::open()
 
 void SimRecordDb::close()
 {
+    releaseWriteLock();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -93,6 +94,25 @@ bool SimRecordDb::isOpen() const
 {
     return QSqlDatabase::contains(m_connection)
            && QSqlDatabase::database(m_connection, false).isOpen();
+}
+
+bool SimRecordDb::holdWriteLock()
+{
+    if (m_locked)
+        return true;
+    if (!open())
+        return false;
+    // A rollback journal (the controller's): an exclusive lock keeps readers out too.
+    m_locked = exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    return m_locked;
+}
+
+void SimRecordDb::releaseWriteLock()
+{
+    if (!m_locked)
+        return;
+    exec(QStringLiteral("ROLLBACK"));
+    m_locked = false;
 }
 
 bool SimRecordDb::exec(const QString &sql)

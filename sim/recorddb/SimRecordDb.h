@@ -71,6 +71,15 @@ public:
     // fileName.
     bool row(qint64 index, SimRecordRow *out);
 
+    // Takes the database's write lock and keeps it: an exclusive transaction that writes
+    // nothing, as a controller writing to a busy card holds it. Readers of every other
+    // connection, in this process or another, wait for it (and give up after their busy
+    // time-out). False, with error(), when it cannot be taken.
+    bool holdWriteLock();
+    // Lets the write lock go; nothing was written.
+    void releaseWriteLock();
+    bool holdsWriteLock() const { return m_locked; }
+
     // The recTime column of a row: eleven little-endian int32, the last five zero.
     static QByteArray timeBlob(const SimRecordRow &row);
 
@@ -80,6 +89,7 @@ private:
     QString m_path;
     QString m_connection;
     QString m_error;
+    bool m_locked = false;
 };
 
 #endif // SIMRECORDDB_H

@@ -2,7 +2,8 @@
 // writes: the layouts for the paired sets {}, {2}, {0,1}, {1,3}, {0,1,2}, {0,1,2,3}; a show with
 // the refresh flag clear reusing the list; the eighth-tick signal poll kept across a hide; the
 // loading time-out with the worker held (first show, and after a pairing change); opening one or
-// all live views; the hide releasing every picture; screenshots on both profiles.
+// all live views; the hide releasing every picture, and results that reach the hidden grid
+// starting nothing; screenshots on both profiles.
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/BottomMenuButton.h"
@@ -132,6 +133,7 @@ private slots:
     void openOneLiveView();
     void openAllLiveViews();
     void hideReleasesPictures();
+    void resultsReachingTheHiddenGridStartNothing();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshots();
@@ -416,6 +418,31 @@ void TstDevicesWidget::hideReleasesPictures()
         QVERIFY(card->previewItem()->image().isNull());
         QVERIFY(card->isHidden());
     }
+}
+
+void TstDevicesWidget::resultsReachingTheHiddenGridStartNothing()
+{
+    setPaired({0, 1});
+    {
+        // The card is slow: the grid is left before its device list comes.
+        WorkerHold hold(grid()->dataHandle());
+        QSignalSpy commands(grid()->dataHandle(), &DeviceDataHandle::operate);
+        openGrid();
+        goHome();
+        hold.release();
+        QTRY_COMPARE_WITH_TIMEOUT(grid()->dataHandle()->queriesOut(), 0, kWaitMs);
+        // No refresh timer (nor its signal polls every 8 s), no picture lookup, no pictures.
+        QCOMPARE(commands.size(), 1);
+        QVERIFY(!grid()->refreshTimer()->isActive());
+        QVERIFY(grid()->gridContent()->isHidden());
+        for (VideoDeviceWidget *card : grid()->cards())
+            QVERIFY(card->previewItem()->image().isNull());
+    }
+    // The list that was never laid out is loaded again by the next show.
+    openGrid(false);
+    waitLoaded();
+    QTRY_VERIFY_WITH_TIMEOUT(near(previewColour(grid()->cards().at(0)), kPictures[0]), kWaitMs);
+    QVERIFY(grid()->refreshTimer()->isActive());
 }
 
 void TstDevicesWidget::screenshots()

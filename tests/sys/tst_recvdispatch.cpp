@@ -534,6 +534,20 @@ void TstRecvDispatch::routing_data()
                 });
     addEventRow("live view not registered", channels({call1, idle, idle, idle}), Unset, kRoot, 1,
                 [](CommHander *f) { QCOMPARE(f->devMissCall(1), 1); });
+    // A used channel naming a device outside 0 to 3 is taken as free: the live view would find
+    // nothing to show and go straight back.
+    const STR_CHANNEL_STATE call4 = {4, 3, 1, 1, 0, 1};
+    const STR_CHANNEL_STATE motion255 = {255, 2, 1, 1, 0, 1};
+    addEventRow("call of device 4 alone", channels({call4, idle, idle, idle}), Registered, kRoot, 1,
+                [](CommHander *f) {
+                    for (int dev = 0; dev < 4; ++dev)
+                        QCOMPARE(f->devMissCall(dev), 0);
+                });
+    addEventRow("motion of device 255 before a call of device 1", channels({motion255, call1, idle, idle}),
+                Registered, kVideo, 2, [](CommHander *f) {
+                    QVERIFY(!f->m_missPir);
+                    QCOMPARE(f->devMissCall(1), 1);
+                });
 }
 
 void TstRecvDispatch::routing()
