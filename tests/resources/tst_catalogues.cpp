@@ -4,7 +4,6 @@
 // such as "device" kept as it is) where a word belongs.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -13,8 +12,7 @@ namespace {
 
 QString catalogueDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-        + QStringLiteral("/../../resources/translations");
+    return QStringLiteral(UI_SOURCE_DIR "/resources/translations");
 }
 
 // Whether `text` reads as a program identifier rather than words: one token of letters, digits

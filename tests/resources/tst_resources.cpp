@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -26,8 +25,7 @@ QString binDir()
 
 QString manifestPath()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-        + QStringLiteral("/../../resources/pictures.json");
+    return QStringLiteral(UI_SOURCE_DIR "/resources/pictures.json");
 }
 
 struct PictureEntry
