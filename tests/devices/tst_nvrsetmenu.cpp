@@ -115,9 +115,9 @@ void TstNvrSetMenu::screenshot_data()
     QTest::addColumn<bool>("wifi");
     QTest::addColumn<bool>("cloud");
     QTest::addColumn<QString>("name");
-    QTest::newRow("full menu") << true << false << "settings-menu";
-    QTest::newRow("cloud variant") << true << true << "settings-menu-cloud";
-    QTest::newRow("without Wi-Fi") << false << false << "settings-menu-nowifi";
+    QTest::newRow("full menu") << true << false << "device-settings-menu";
+    QTest::newRow("cloud variant") << true << true << "device-settings-menu-cloud";
+    QTest::newRow("without Wi-Fi") << false << false << "device-settings-menu-nowifi";
 }
 
 void TstNvrSetMenu::screenshot()
