@@ -128,7 +128,7 @@ bool SimDemoRecords::write(const QList<Event> &events, int zoneSecs, QString *er
             return fail(error, QStringLiteral("cannot write %1").arg(SysRoot::path(picture)));
         r.picPath = picture.toUtf8();
         if (isRecording(e.eventType)) {
-            r.duration = 20 + 5 * e.dev;
+            r.duration = recordingSeconds(e.dev);
             r.fileSize = 1024 * 1024 + 4096 * e.dev;
             r.fileName = QStringLiteral("%1/dev%2_%3.mp4")
                              .arg(QLatin1String(kVideoFolder))
@@ -179,16 +179,20 @@ bool SimDemoRecords::seed(const QList<int> &devices, const QDateTime &now, QStri
 }
 
 // Spread evenly from just after midnight up to now, so that the day is full whenever the demo
-// starts.
+// starts. Each recording ends before the next event begins (a tile opens its own recording, not
+// an earlier one still running at that second): when today is too short for that, the events
+// follow each other one recording apart up to now, the earliest ones in the evening before.
 void SimDemoRecords::addBusyDay(QList<Event> &events, const QDateTime &now)
 {
     const QDateTime first(now.date(), QTime(0, 0, 10), Qt::UTC);
     const qint64 span = first.secsTo(now);
-    if (span < kBusyEvents)
-        return;
+    const qint64 gap = recordingSeconds(kBusyDevice);
+    const bool dayIsLongEnough = span >= gap * kBusyEvents;
     int unlocks = 0;
     for (int i = 0; i < kBusyEvents; ++i) {
-        Event e{kBusyDevice, kBusyKinds[i], first.addSecs(span * i / kBusyEvents)};
+        const QDateTime when = dayIsLongEnough ? first.addSecs(span * i / kBusyEvents)
+                                               : now.addSecs(-gap * (kBusyEvents - i));
+        Event e{kBusyDevice, kBusyKinds[i], when};
         if (e.eventType == kUnlock) {
             // From the door station, from the app, and an app unlock that failed.
             e.source = unlocks == 0 ? QByteArray("LOCAL") : QByteArray("APP");
@@ -197,6 +201,11 @@ void SimDemoRecords::addBusyDay(QList<Event> &events, const QDateTime &now)
         }
         events.append(e);
     }
+}
+
+int SimDemoRecords::recordingSeconds(int dev)
+{
+    return 20 + 5 * dev;
 }
 
 bool SimDemoRecords::append(int dev, int eventType, const QDateTime &now, QString *error, int zoneSecs)

@@ -12,7 +12,8 @@
 // and stored as JPEG files under "/mnt/extsd/pic". Today differs: the first device has a busy
 // day (kBusyEvents events spread from midnight to now: four of each recorded kind, a low
 // battery, unlocks from "LOCAL" and from the app, one of them not opened), enough for more than
-// two pages of the message centre, and the device kQuietDevice has none. Times follow the wall
+// two pages of the message centre, and the device kQuietDevice has none. Its recordings never
+// overlap: in the first minutes after midnight the earliest of them fall on the evening before. Times follow the wall
 // clock the caller gives (the stand-in's own clock in the zone it reports with the system time).
 class SimDemoRecords
 {
@@ -40,6 +41,9 @@ public:
     // its recording).
     static bool append(int dev, int eventType, const QDateTime &now = wallNow(), QString *error = nullptr,
                        int zoneSecs = kDemoZoneSecs);
+
+    // The length of every demo recording of device `dev`, in seconds.
+    static int recordingSeconds(int dev);
 
     // The snapshot of an event: its colours depend on the device and the kind of event.
     static QImage snapshot(int dev, int eventType, const QTime &time);

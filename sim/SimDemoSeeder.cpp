@@ -125,7 +125,13 @@ bool SimDemoSeeder::seedWifiMarker(QString *error)
 
 bool SimDemoSeeder::seed(QString *error)
 {
-    if (!seedGpio(error) || !seedScripts(error) || !seedRecords(error) || !seedWifiMarker(error))
+    return seed(SimDemoRecords::wallNow(), error);
+}
+
+bool SimDemoSeeder::seed(const QDateTime &now, QString *error)
+{
+    if (!seedGpio(error) || !seedScripts(error) || !seedRecords(now, SimDemoRecords::kDemoZoneSecs, error)
+        || !seedWifiMarker(error))
         return false;
     SimSettingsFile file(QString::fromLatin1(kSettingsPath));
     fill(file);

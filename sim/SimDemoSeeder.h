@@ -23,6 +23,8 @@ public:
 
     // Writes the demo files under the current path root; false (with `error`) on failure.
     static bool seed(QString *error = nullptr);
+    // The same with the records ending at the demo zone's wall-clock time `now`.
+    static bool seed(const QDateTime &now, QString *error = nullptr);
     // The GPIO stand-in files alone; lines already present keep their value.
     static bool seedGpio(QString *error = nullptr);
     // The stubs of the maintenance scripts (exit 0 unless set otherwise) and the controller's

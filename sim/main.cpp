@@ -8,11 +8,12 @@
 // tests; --seed-update stages an update for the update start modes (see SimUpdateSeeder) with a
 // "reboot" stub that logs the restart, and exits. --clock yyyy-MM-ddTHH:mm:ss makes the time
 // reply start at that wall-clock time instead of the machine's, so that pictures of two runs
-// show the same clock; --record-ms-per-second shortens the recorded second of the playback
-// pushes for tests.
+// show the same clock (with --seed-demo: the demo's records end at that time);
+// --record-ms-per-second shortens the recorded second of the playback pushes for tests.
 #include "SimCommandParser.h"
 #include "SimController.h"
 #include "SimDemoMode.h"
+#include "SimDemoRecords.h"
 #include "SimDemoSeeder.h"
 #include "SimFrameLog.h"
 #include "SimStdinReader.h"
@@ -25,7 +26,7 @@
 #include <QStringList>
 
 namespace {
-const char kUsage[] = "usage: controller-sim [--seed-demo | --seed-update | [--demo [--demo-tick-ms N]] "
+const char kUsage[] = "usage: controller-sim [--seed-demo [--clock yyyy-MM-ddTHH:mm:ss] | --seed-update | [--demo [--demo-tick-ms N]] "
                       "[--monitor-seconds N] [--playing-ms N] [--pair-ms N] [--clock yyyy-MM-ddTHH:mm:ss]] "
                       "[--record-ms-per-second N]";
 
@@ -69,9 +70,20 @@ int main(int argc, char *argv[])
         SimFrameLog::print(SimCommandParser::helpText());
         return 0;
     }
+    qint64 clock = -1;
+    const int clockAt = args.indexOf(QStringLiteral("--clock"));
+    if (clockAt >= 0) {
+        clock = parseWallClock(args.value(clockAt + 1));
+        if (clock < 0) {
+            SimFrameLog::print(QStringLiteral("!! --clock needs a time as yyyy-MM-ddTHH:mm:ss"));
+            return 2;
+        }
+        args.erase(args.begin() + clockAt, args.begin() + clockAt + 2);
+    }
     if (args.contains(QStringLiteral("--seed-demo"))) {
         QString error;
-        if (!SimDemoSeeder::seed(&error)) {
+        const QDateTime now = clock >= 0 ? QDateTime::fromSecsSinceEpoch(clock, Qt::UTC) : SimDemoRecords::wallNow();
+        if (!SimDemoSeeder::seed(now, &error)) {
             SimFrameLog::print(QStringLiteral("!! ") + error);
             return 1;
         }
@@ -111,16 +123,6 @@ int main(int argc, char *argv[])
     if (!takeNumber(args, QStringLiteral("--pair-ms"), 0, 60000, &pairMs)) {
         SimFrameLog::print(QStringLiteral("!! --pair-ms needs a number of milliseconds, 0 to 60000"));
         return 2;
-    }
-    qint64 clock = -1;
-    const int clockAt = args.indexOf(QStringLiteral("--clock"));
-    if (clockAt >= 0) {
-        clock = parseWallClock(args.value(clockAt + 1));
-        if (clock < 0) {
-            SimFrameLog::print(QStringLiteral("!! --clock needs a time as yyyy-MM-ddTHH:mm:ss"));
-            return 2;
-        }
-        args.erase(args.begin() + clockAt, args.begin() + clockAt + 2);
     }
     int recordMs = 1000;
     if (!takeNumber(args, QStringLiteral("--record-ms-per-second"), 1, 60000, &recordMs)) {

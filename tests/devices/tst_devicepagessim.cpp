@@ -1,9 +1,11 @@
 // The device grid's record pages end to end: the running shell on the real link threads and
 // queues, the stand-in controller in its own process on its demo root (today busy for device 0,
-// quiet for device 1; a recorded second played in 20 ms). A card's message button opens the
-// message centre on today's events of its device, always with a full reload; a tile starts its
-// own recording; a card's playback button plays the day's first recording; recordings deleted
-// on the playback page make the message centre reload when the user goes back to it.
+// quiet for device 1; a recorded second played in 20 ms), both clocks set to the same fixed
+// time of the demo's zone. A card's message button opens the message centre on today's events
+// of its device, always with a full reload; a tile starts its own recording, at noon and a
+// minute after midnight (when the day's events are close together); a card's playback button
+// plays the day's first recording; recordings deleted on the playback page make the message
+// centre reload when the user goes back to it.
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/BottomMenuButton.h"
@@ -35,6 +37,8 @@
 namespace {
 constexpr int kWaitMs = 15000;
 constexpr int kZoneHours = 8; // the demo's zone
+// The wall clock of the demo's zone at the start: a busy morning for device 0.
+const QDateTime kNoon(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
 bool isRecording(const RECORD_EVENT &r)
 {
@@ -75,16 +79,24 @@ private slots:
     void messageButtonAlwaysReloads();
     void playbackButtonPlaysTheDaysFirstRecording();
     void quietDeviceShowsNoReplays();
-    // Deletes today's recordings of device 0: keep it last.
+    // Deletes today's recordings of device 0: keep it after the others at noon.
     void deletionReloadsTheMessageCentre();
+    // Restarts the stand-in on another day: keep it last.
+    void tileStartsItsOwnRecordingJustAfterMidnight();
 
 private:
     DevicesWidget *grid() const { return m_shell->home()->devicesWidget(); }
     MessageCenterFormN730 *messages() const { return grid()->messageCenterPage(); }
     PlaybackViewForm *playback() const { return grid()->playbackPage(); }
     VideoDeviceWidget *card(int i) const { return grid()->cards().at(i); }
+    // Seeds the demo ending at the wall clock `wall` of the demo's zone and (re)starts the
+    // stand-in on that clock; the interface's clock follows.
+    void startSimAt(const QDateTime &wall);
     void openGrid();
     void goHome();
+    // Taps the first tile of a recording on the message centre's first page and checks that the
+    // playback starts that recording.
+    void playFirstRecordingTile();
     bool messagesLoaded() const;
     // Taps the picture of a tile of the message centre's current page.
     RECORD_EVENT tapTile(int i);
@@ -101,20 +113,31 @@ void TstDevicePagesSim::initTestCase()
     m_shell.reset(new HomeShell(options));
     QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
 
-    // The interface's clock on the stand-in's wall clock, so both mean the same today.
-    GlobalClock *clock = GlobalClock::getInstance();
-    clock->setZone(kZoneHours);
-    clock->setDst(false);
-    clock->setUtc(QDateTime::currentSecsSinceEpoch());
-    m_today = GlobalClock::localToDateTime(clock->getLocal()).date();
-
-    QString seedError;
-    QVERIFY2(SimProcess::seedDemo(&seedError), qPrintable(seedError));
-
-    m_sim = new SimProcess(this);
-    QVERIFY2(m_sim->start({QStringLiteral("--record-ms-per-second"), QStringLiteral("20")}), qPrintable(m_sim->error()));
+    startSimAt(kNoon);
+    if (QTest::currentTestFailed())
+        return;
     CommMsgHander::getInstance()->startThreads();
     openGrid();
+}
+
+void TstDevicePagesSim::startSimAt(const QDateTime &wall)
+{
+    if (m_sim)
+        m_sim->stop();
+    else
+        m_sim = new SimProcess(this);
+    const QString clock = wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QString seedError;
+    QVERIFY2(SimProcess::seedDemo(&seedError, {QStringLiteral("--clock"), clock}), qPrintable(seedError));
+    QVERIFY2(m_sim->start({QStringLiteral("--record-ms-per-second"), QStringLiteral("20"), QStringLiteral("--clock"), clock}),
+             qPrintable(m_sim->error()));
+    // The interface's clock on the stand-in's wall clock, so both mean the same today.
+    GlobalClock *globalClock = GlobalClock::getInstance();
+    globalClock->setZone(kZoneHours);
+    globalClock->setDst(false);
+    globalClock->setUtc(wall.toSecsSinceEpoch() - kZoneHours * 3600);
+    m_today = wall.date();
+    QCOMPARE(GlobalClock::localToDateTime(globalClock->getLocal()).date(), m_today);
 }
 
 void TstDevicePagesSim::cleanupTestCase()
@@ -185,6 +208,11 @@ void TstDevicePagesSim::messageButtonShowsTodaysEvents()
 void TstDevicePagesSim::tileStartsItsOwnRecording()
 {
     QVERIFY(messagesLoaded());
+    playFirstRecordingTile();
+}
+
+void TstDevicePagesSim::playFirstRecordingTile()
+{
     int i = 0;
     while (i < MessageCenterFormN730::kTilesPerPage && !isRecording(messages()->tile(i)->record()))
         ++i;
@@ -284,6 +312,17 @@ void TstDevicePagesSim::deletionReloadsTheMessageCentre()
     QVERIFY(asked.count() > 0);
     QVERIFY(messages()->recordList().isEmpty());
     goHome();
+}
+
+void TstDevicePagesSim::tileStartsItsOwnRecordingJustAfterMidnight()
+{
+    startSimAt(QDateTime(kNoon.date().addDays(1), QTime(0, 1), Qt::UTC));
+    if (QTest::currentTestFailed())
+        return;
+    press(card(0)->msgButton());
+    QVERIFY(messagesLoaded());
+    QCOMPARE(messages()->selectDate(), m_today);
+    playFirstRecordingTile();
 }
 
 int main(int argc, char **argv)

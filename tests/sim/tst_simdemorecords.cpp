@@ -1,7 +1,8 @@
 // The demo's SD card as the stand-in writes it: a week of events of every kind for the paired
 // devices, dated by the stand-in's clock, each row naming a snapshot the interface accepts;
-// today busy for the first device and quiet for the second, whenever the demo starts; a demo
-// call or motion appends its own row and picture.
+// today busy for the first device and quiet for the second, whenever the demo starts, its
+// recordings never overlapping (just after midnight the earliest fall on the evening before);
+// a demo call or motion appends its own row and picture.
 #include "sim/SimDemoRecords.h"
 #include "sim/SimDemoSeeder.h"
 #include "sim/SimResponder.h"
@@ -136,34 +137,47 @@ void TstSimDemoRecords::weekOfEveryKind()
 void TstSimDemoRecords::busyAndQuietToday_data()
 {
     QTest::addColumn<QTime>("now");
-    QTest::newRow("started at noon") << QTime(12, 0);
-    QTest::newRow("started just after midnight") << QTime(0, 2);
-    QTest::newRow("started late in the evening") << QTime(23, 59, 50);
+    // Whether the busy day fits between midnight and now, one recording after another.
+    QTest::addColumn<bool>("allToday");
+    QTest::newRow("started at noon") << QTime(12, 0) << true;
+    QTest::newRow("started ten seconds after midnight") << QTime(0, 0, 10) << false;
+    QTest::newRow("started a minute after midnight") << QTime(0, 1) << false;
+    QTest::newRow("started just after midnight") << QTime(0, 2) << false;
+    QTest::newRow("started seven minutes after midnight") << QTime(0, 7) << true;
+    QTest::newRow("started late in the evening") << QTime(23, 59, 50) << true;
 }
 
 void TstSimDemoRecords::busyAndQuietToday()
 {
     QFETCH(QTime, now);
+    QFETCH(bool, allToday);
     TestRoot root;
     const QDateTime at(QDate(2026, 3, 10), now, Qt::UTC);
     QString error;
     QVERIFY2(SimDemoRecords::seed({0, 1}, at, &error), qPrintable(error));
     const QString today = at.date().toString(QStringLiteral("yyyy-MM-dd"));
+    // Yesterday's ordinary day of device 0 ends before 23:00; what follows belongs to the busy day.
+    const qint64 lateEvening = QDateTime(at.date().addDays(-1), QTime(23, 0), Qt::UTC).toSecsSinceEpoch();
     QMap<int, int> kinds;
     QStringList unlocks;
     QSet<qint64> seconds;
+    QMap<qint64, qint64> recordings; // start (UTC) -> duration
     int quiet = 0;
+    int busyToday = 0;
     for (const Row &r : readRows(root.path(kDb))) {
-        if (r.date != today)
+        const qint64 wall = r.utc + SimDemoRecords::kDemoZoneSecs;
+        if (r.date == today)
+            quiet += r.dev == 1 ? 1 : 0;
+        if (r.dev != 0 || (r.date != today && wall < lateEvening))
             continue;
-        quiet += r.dev == 1 ? 1 : 0;
-        if (r.dev != 0)
-            continue;
-        QVERIFY(r.utc + SimDemoRecords::kDemoZoneSecs <= at.toSecsSinceEpoch());
+        QVERIFY(wall <= at.toSecsSinceEpoch());
+        busyToday += r.date == today ? 1 : 0;
         seconds.insert(r.utc);
         ++kinds[r.type];
         if (r.type == 3)
             unlocks << QStringLiteral("%1:%2").arg(r.file).arg(r.duration);
+        if (r.size > 0)
+            recordings.insert(r.utc, r.duration);
     }
     // More than two pages of six tiles, every kind of event, each at its own second.
     QCOMPARE(seconds.size(), SimDemoRecords::kBusyEvents);
@@ -173,6 +187,20 @@ void TstSimDemoRecords::busyAndQuietToday()
     QCOMPARE(kinds.value(5), 1);
     QCOMPARE(unlocks, (QStringList{"LOCAL:1", "APP:1", "APP:0"}));
     QCOMPARE(quiet, 0);
+    QCOMPARE(busyToday == SimDemoRecords::kBusyEvents, allToday);
+    // Every recording ends before the next event starts, so a tile never opens an earlier one.
+    QCOMPARE(recordings.size(), 16);
+    const QList<qint64> starts = seconds.values();
+    for (auto it = recordings.cbegin(); it != recordings.cend(); ++it) {
+        for (qint64 other : starts) {
+            if (other > it.key())
+                QVERIFY2(other >= it.key() + it.value(),
+                         qPrintable(QStringLiteral("a recording of %1 s at %2 runs into the event at %3")
+                                        .arg(it.value())
+                                        .arg(QDateTime::fromSecsSinceEpoch(it.key(), Qt::UTC).toString(Qt::ISODate))
+                                        .arg(QDateTime::fromSecsSinceEpoch(other, Qt::UTC).toString(Qt::ISODate))));
+        }
+    }
 }
 
 void TstSimDemoRecords::appendAddsOneEvent()

@@ -31,10 +31,10 @@ SimProcess::~SimProcess()
     stop();
 }
 
-bool SimProcess::seedDemo(QString *error)
+bool SimProcess::seedDemo(QString *error, const QStringList &arguments)
 {
     QProcess seed;
-    TestProgram::start(seed, simPath(), {QStringLiteral("--seed-demo")});
+    TestProgram::start(seed, simPath(), QStringList{QStringLiteral("--seed-demo")} + arguments);
     // Writing the demo's database and pictures takes a while under emulation.
     if (seed.waitForFinished(waitMs(2 * kWaitMs)) && seed.exitStatus() == QProcess::NormalExit && seed.exitCode() == 0)
         return true;

@@ -21,9 +21,9 @@ public:
     explicit SimProcess(QObject *parent = nullptr);
     ~SimProcess() override;
 
-    // Runs "controller-sim --seed-demo" to its end: the demo settings file, record database
-    // and script stubs under the root.
-    static bool seedDemo(QString *error = nullptr);
+    // Runs "controller-sim --seed-demo" with the arguments (e.g. "--clock" and a time) to its
+    // end: the demo settings file, record database and script stubs under the root.
+    static bool seedDemo(QString *error = nullptr, const QStringList &arguments = {});
 
     // Starts it with the arguments; true once it says it is ready.
     bool start(const QStringList &arguments = {});
