@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 // The facade's languages, interface font and text resources: the language set and its
 // catalogues, the font that fits the screen, versions, ringtone lists, contact and run-time texts.
@@ -20,6 +21,14 @@ QString &appDirOverride()
 {
     static QString dir;
     return dir;
+}
+
+// The count by which the translator picks a plural form: the number itself, or for a number
+// beyond int one with the same last six digits, which decide the form in every language.
+int pluralCount(qulonglong n)
+{
+    constexpr qulonglong kBig = 1000000;
+    return n <= qulonglong(std::numeric_limits<int>::max()) ? int(n) : int(kBig + n % kBig);
 }
 } // namespace
 
@@ -313,5 +322,9 @@ QString CommHander::getRunTimeText() const
     }
     const qulonglong hours = static_cast<qulonglong>(seconds / 3600);
     const qulonglong minutes = static_cast<qulonglong>((seconds % 3600) / 60);
-    return tr("%1 hour %2 minute").arg(hours).arg(minutes);
+    // Each number with its unit in the form its count takes ("1 hour", "2 hours"), then the two
+    // joined as the language writes them.
+    const QString hourText = tr("%1 hour(s)", "run time", pluralCount(hours)).arg(hours);
+    const QString minuteText = tr("%1 minute(s)", "run time", pluralCount(minutes)).arg(minutes);
+    return tr("%1 %2", "run time: hours, then minutes").arg(hourText, minuteText);
 }

@@ -77,9 +77,26 @@
         <source>Mute</source>
         <translation>Stumm</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 Std.</numerusform>
+            <numerusform>%1 Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 Min.</numerusform>
+            <numerusform>%1 Min.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hour %2 minute</source>
-        <translation>%1 Std. %2 Min.</translation>
+        <source>%1 %2</source>
+        <comment>run time: hours, then minutes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

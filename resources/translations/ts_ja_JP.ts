@@ -77,9 +77,24 @@
         <source>Mute</source>
         <translation>ミュート</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1分</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hour %2 minute</source>
-        <translation>%1時間%2分</translation>
+        <source>%1 %2</source>
+        <comment>run time: hours, then minutes</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,26 @@
         <source>Mute</source>
         <translation>Stil</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 u</numerusform>
+            <numerusform>%1 u</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 min</numerusform>
+            <numerusform>%1 min</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hour %2 minute</source>
-        <translation>%1 u %2 min</translation>
+        <source>%1 %2</source>
+        <comment>run time: hours, then minutes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,28 @@
         <source>Mute</source>
         <translation>Без звука</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 ч</numerusform>
+            <numerusform>%1 ч</numerusform>
+            <numerusform>%1 ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1 мин</numerusform>
+            <numerusform>%1 мин</numerusform>
+            <numerusform>%1 мин</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hour %2 minute</source>
-        <translation>%1 ч %2 мин</translation>
+        <source>%1 %2</source>
+        <comment>run time: hours, then minutes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

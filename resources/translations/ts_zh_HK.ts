@@ -77,9 +77,24 @@
         <source>Mute</source>
         <translation>靜音</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <comment>run time</comment>
+        <translation>
+            <numerusform>%1分鐘</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hour %2 minute</source>
-        <translation>%1小時%2分鐘</translation>
+        <source>%1 %2</source>
+        <comment>run time: hours, then minutes</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

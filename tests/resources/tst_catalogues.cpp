@@ -96,7 +96,8 @@ QByteArray oneMessage(const QByteArray &source, const QByteArray &translation)
            + translation + "</message></context></TS>";
 }
 
-// The English catalogue's translations by "context/source".
+// The English catalogue's translations by "context/source"; a plural message gives each form
+// under "context/source#N", N from 1 (the singular).
 QHash<QString, QString> englishTexts()
 {
     QHash<QString, QString> texts;
@@ -106,16 +107,25 @@ QHash<QString, QString> englishTexts()
     QXmlStreamReader reader(&file);
     QString context;
     QString source;
+    bool numerus = false;
+    int form = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
             continue;
-        if (reader.name() == QLatin1String("name"))
+        if (reader.name() == QLatin1String("name")) {
             context = reader.readElementText();
-        else if (reader.name() == QLatin1String("source"))
+        } else if (reader.name() == QLatin1String("message")) {
+            numerus = reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            form = 0;
+        } else if (reader.name() == QLatin1String("source")) {
             source = reader.readElementText();
-        else if (reader.name() == QLatin1String("translation"))
+        } else if (reader.name() == QLatin1String("translation") && !numerus) {
             texts.insert(context + QLatin1Char('/') + source, reader.readElementText());
+        } else if (reader.name() == QLatin1String("numerusform")) {
+            const QString key = context + QLatin1Char('/') + source + QLatin1Char('#') + QString::number(++form);
+            texts.insert(key, reader.readElementText());
+        }
     }
     return texts;
 }
@@ -242,20 +252,25 @@ void TstCatalogues::englishPageNames()
 }
 
 // English as it is written: no space before "...", "?" or "!", no more than three dots, a space
-// after a comma, and numbers with units that read for any count.
+// after a comma, and a unit after a number in the form its count takes (the singular only in the
+// singular form of a plural message).
 void TstCatalogues::englishPunctuation()
 {
-    static const QRegularExpression faults(
-        QStringLiteral(R"( \.\.\.| [?!]|\.{4,}|,\S|\bhour\b|\bminute\b)"));
+    static const QRegularExpression faults(QStringLiteral(R"( \.\.\.| [?!]|\.{4,}|,\S)"));
+    static const QRegularExpression singularUnit(QStringLiteral(R"(\bhour\b|\bminute\b)"));
     const QHash<QString, QString> texts = englishTexts();
     QVERIFY(!texts.isEmpty());
     QStringList found;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (it.value().contains(faults))
+        const bool singularForm = it.key().endsWith(QLatin1String("#1"));
+        if (it.value().contains(faults) || (!singularForm && it.value().contains(singularUnit)))
             found << it.key() + QStringLiteral(": ") + it.value();
     }
     found.sort();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // The run time's units have both forms.
+    QCOMPARE(texts.value(QStringLiteral("CommHander/%1 hour(s)#1")), QStringLiteral("%1 hour"));
+    QCOMPARE(texts.value(QStringLiteral("CommHander/%1 hour(s)#2")), QStringLiteral("%1 hours"));
 }
 
 QTEST_GUILESS_MAIN(TstCatalogues)

@@ -151,8 +151,14 @@ void TstResources::catalogues()
         else
             QVERIFY2(translated != QLatin1String(text.source), text.source);
     }
-    // The run-time text keeps both placeholders.
-    const QString runTime = translator.translate("CommHander", "%1 hour %2 minute");
+    // The run-time texts keep their placeholders, in every plural form.
+    for (int count : {0, 1, 2, 5, 21}) {
+        for (const char *unit : {"%1 hour(s)", "%1 minute(s)"}) {
+            const QString text = translator.translate("CommHander", unit, "run time", count);
+            QVERIFY2(text.contains(QLatin1String("%1")) && text != QLatin1String(unit), unit);
+        }
+    }
+    const QString runTime = translator.translate("CommHander", "%1 %2", "run time: hours, then minutes");
     QVERIFY(runTime.contains(QLatin1String("%1")) && runTime.contains(QLatin1String("%2")));
 }
 

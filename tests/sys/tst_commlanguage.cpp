@@ -358,11 +358,18 @@ void TstCommLanguage::runTimeText_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<qint64>("runTime");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1 h 2 min 5 s") << 0 << qint64(3725) << "1 h 2 min";
-    QTest::newRow("under a minute") << 0 << qint64(59) << "0 h 0 min";
-    QTest::newRow("just under an hour") << 0 << qint64(3599) << "0 h 59 min";
-    QTest::newRow("long run") << 0 << qint64(36000000060) << "10000000 h 1 min";
-    QTest::newRow("negative shown as zero") << 0 << qint64(-3725) << "0 h 0 min";
+    // English words in the form their count takes.
+    QTest::newRow("1 h 2 min 5 s") << 0 << qint64(3725) << "1 hour 2 minutes";
+    QTest::newRow("one of each") << 0 << qint64(3660) << "1 hour 1 minute";
+    QTest::newRow("a quarter of an hour") << 0 << qint64(900) << "0 hours 15 minutes";
+    QTest::newRow("under a minute") << 0 << qint64(59) << "0 hours 0 minutes";
+    QTest::newRow("just under an hour") << 0 << qint64(3599) << "0 hours 59 minutes";
+    QTest::newRow("eleven hours and one") << 0 << qint64(11 * 3600 + 60) << "11 hours 1 minute";
+    QTest::newRow("long run") << 0 << qint64(36000000060) << "10000000 hours 1 minute";
+    QTest::newRow("hours beyond int") << 0 << qint64(3000000001) * 3600 + 120 << "3000000001 hours 2 minutes";
+    QTest::newRow("negative shown as zero") << 0 << qint64(-3725) << "0 hours 0 minutes";
+    QTest::newRow("Chinese") << 1 << qint64(900) << QString::fromUtf8("0小时15分钟");
+    QTest::newRow("Russian") << 4 << qint64(3725) << QString::fromUtf8("1 ч 2 мин");
     QTest::newRow("German") << 6 << qint64(3725) << "1 Std. 2 Min.";
 }
 
