@@ -57,7 +57,7 @@ struct HomeProfile
     int qrPicture;
 };
 
-const HomeProfile kProfiles[2] = {
+const HomeProfile kHomeProfiles[2] = {
     {"QLabel{font:132px;color:#ffffff;padding:0px 8px;}", "QLabel{font:40px;color:#ffffff}",
      "QLabel{font:30px;color:#ffffff;padding:8px 8px;}", QSize(441, 242), QSize(441, 216),
      QSize(100, 30), QMargins(20, 20, 20, 0), QMargins(0, 0, 0, 20), 128, 50},
@@ -68,7 +68,7 @@ const HomeProfile kProfiles[2] = {
 
 const HomeProfile &profile()
 {
-    return kProfiles[CommHander::getInstance()->m_screenType == 1 ? 1 : 0];
+    return kHomeProfiles[CommHander::getInstance()->m_screenType == 1 ? 1 : 0];
 }
 
 MApplication *mApp()
@@ -76,7 +76,7 @@ MApplication *mApp()
     return qobject_cast<MApplication *>(QCoreApplication::instance());
 }
 
-QString picture(const char *name)
+QString homePicture(const char *name)
 {
     return QString::fromLocal8Bit(getPicPath(QLatin1String(name)));
 }
@@ -154,7 +154,7 @@ void MainForm::setupButton(QLabel *button, QLabel *caption, const char *pictureN
 {
     const int side = profile().buttonPicture;
     button->setFixedSize(side, side);
-    button->setPixmap(QPixmap(picture(pictureName))
+    button->setPixmap(QPixmap(homePicture(pictureName))
                           .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     button->installEventFilter(this);
     // The "TLabel_" prefix makes the touch watchdog treat the label as a button.
@@ -166,7 +166,7 @@ void MainForm::setupButton(QLabel *button, QLabel *caption, const char *pictureN
 void MainForm::setupQrButton()
 {
     const int side = profile().qrPicture;
-    m_ui->lbQr->setPixmap(QPixmap(picture("/comm/qr.png"))
+    m_ui->lbQr->setPixmap(QPixmap(homePicture("/comm/qr.png"))
                               .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     m_ui->lbQr->installEventFilter(this);
     m_ui->lbQr->setObjectName(QStringLiteral("TLabel_MFLbQr"));
@@ -185,7 +185,7 @@ void MainForm::setupMute()
 
 void MainForm::loadBackground()
 {
-    QImage image = QImage(picture(kDefaultBackground))
+    QImage image = QImage(homePicture(kDefaultBackground))
                        .scaled(kFormSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (const char *overridePath : kBackgroundOverrides) {
         const QString path = SysRoot::path(overridePath);

@@ -10,8 +10,8 @@
 #include <cmath>
 
 namespace {
-constexpr int kCountUp = 1;
-constexpr int kVeilAlpha = 150;
+constexpr int kLoadingCountUp = 1;
+constexpr int kLoadingVeilAlpha = 150;
 } // namespace
 
 CommLoading::CommLoading(QWidget *parent)
@@ -42,7 +42,7 @@ void CommLoading::startLoading(int msec, int mode)
         return;
     }
     show();
-    if (m_mode == kCountUp) {
+    if (m_mode == kLoadingCountUp) {
         m_ticks = 0;
         m_total = msec / kTickMs + 1;
     } else {
@@ -53,7 +53,7 @@ void CommLoading::startLoading(int msec, int mode)
 
 void CommLoading::countDown()
 {
-    if (m_mode == kCountUp) {
+    if (m_mode == kLoadingCountUp) {
         if (++m_ticks < m_total) {
             nextFrame();
             return;
@@ -87,7 +87,7 @@ QRect CommLoading::frameRect() const
 void CommLoading::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, kVeilAlpha));
+    p.fillRect(rect(), QColor(0, 0, 0, kLoadingVeilAlpha));
     const QImage &frame = m_frames.at(m_frame);
     if (!frame.isNull())
         p.drawImage(frameRect().topLeft(), frame);

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 namespace {
-const QColor kMarkColour(0x7A, 0x83, 0xF1);
+const QColor kDayMarkColour(0x7A, 0x83, 0xF1);
 const char kTypeProperty[] = "type";
 } // namespace
 
@@ -102,8 +102,8 @@ void DayLabel::paintEvent(QPaintEvent *)
     painter.setFont(font());
     QColor text = textColor(type());
     if (m_hovered || m_selected) {
-        painter.setPen(QPen(kMarkColour, 1));
-        painter.setBrush(kMarkColour);
+        painter.setPen(QPen(kDayMarkColour, 1));
+        painter.setBrush(kDayMarkColour);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         text = QColor(QStringLiteral("#ffffff"));
     }

@@ -14,7 +14,7 @@ namespace {
 // The last recorded picture of a device: the newest record with a recording.
 constexpr int kModeLastRecording = 4;
 
-STR_VIDEO_RECT toVideoRect(const QRect &r)
+STR_VIDEO_RECT workerVideoRect(const QRect &r)
 {
     return STR_VIDEO_RECT{r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1};
 }
@@ -95,7 +95,7 @@ void DeviceDataWorker::monitor(const QList<int> &dev_list)
     const int type = n == 2 ? 1 : 2;
     const int count = n == 2 ? 2 : 4;
     for (int i = 0; i < count; ++i) {
-        rects[i] = toVideoRect(VideoViewForm::getItemRect(i, w, hh, type));
+        rects[i] = workerVideoRect(VideoViewForm::getItemRect(i, w, hh, type));
         qDebug() << "i:" << i << ",x:" << rects[i].x << ",y:" << rects[i].y << ",width:" << rects[i].w
                  << ",height:" << rects[i].h;
     }

@@ -26,7 +26,7 @@
 
 namespace {
 constexpr int kCardCount = 4;
-const char kNoDevice[] = "null";
+const char kGridNoDevice[] = "null";
 } // namespace
 
 DevicesWidget::DevicesWidget(QWidget *parent)
@@ -186,7 +186,7 @@ void DevicesWidget::layoutNoDevice()
     for (int i = 0; i < m_itemList.size(); ++i) {
         VideoDeviceWidget *card = m_itemList.at(i);
         if (i == 0) {
-            card->setPreviewInfo(false, QString::fromLatin1(kNoDevice));
+            card->setPreviewInfo(false, QString::fromLatin1(kGridNoDevice));
             card->show();
         } else {
             card->setPreviewInfo(false, QString());

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kIdleMs = 30000;
+constexpr int kBarIdleMs = 30000;
 enum Style { First = 4, Previous = 5, Next = 6, Last = 7, Lock = 8 };
 } // namespace
 
@@ -118,7 +118,7 @@ void MessageBottomBar::updateButtons()
 
 void MessageBottomBar::slotBtnClicked(int style, bool)
 {
-    GlobalStackedWidget::startIdleTimer(kIdleMs);
+    GlobalStackedWidget::startIdleTimer(kBarIdleMs);
     const int before = m_currentPage;
     switch (style) {
     case First:

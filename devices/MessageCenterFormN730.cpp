@@ -27,7 +27,6 @@ constexpr int kReloadLoadingMs = 10000;
 constexpr int kRecordLoadingMs = 5000;
 constexpr int kRefreshDelayMs = 100;
 constexpr int kTouchDelayMs = 1500;
-constexpr int kMonitorCamera = 17;
 
 QString twoDigits(int v)
 {
@@ -165,7 +164,7 @@ void MessageCenterFormN730::fullReload()
     qDebug().noquote() << QStringLiteral("MessageCenterForm m_select_date:%1")
                               .arg(m_select_date.toString(Qt::ISODate));
     m_topBar->setDate(m_select_date);
-    const bool camera = hander->getDevType(m_devNo) == kMonitorCamera;
+    const bool camera = hander->getDevType(m_devNo) == CommHander::kMonitorCamera;
     m_topBar->setNoCallMode(camera);
     m_bottomBar->setLockHidden(camera);
     m_topBar->resetType();

@@ -17,9 +17,9 @@
 namespace {
 constexpr int kLowBattery = 5;
 constexpr int kEmptyPicture = 100;
-const QColor kMarkColour(255, 255, 255, 200);
+const QColor kItemMarkColour(255, 255, 255, 200);
 
-QString twoDigits(int v)
+QString itemTwoDigits(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
@@ -136,11 +136,11 @@ QStringList MessageSubItemN730::lines() const
     const STR_REC_TM &t = m_info.recTime;
     const QString year = QStringLiteral("%1").arg(t.tm_year, 4, 10, QLatin1Char('0'));
     return {QStringLiteral("%1%2%3%4%5%6.mp4")
-                .arg(year, twoDigits(t.tm_mon), twoDigits(t.tm_mday), twoDigits(t.tm_hour),
-                     twoDigits(t.tm_min), twoDigits(t.tm_sec)),
+                .arg(year, itemTwoDigits(t.tm_mon), itemTwoDigits(t.tm_mday),
+                     itemTwoDigits(t.tm_hour), itemTwoDigits(t.tm_min), itemTwoDigits(t.tm_sec)),
             QStringLiteral("%1-%2-%3 %4:%5:%6")
-                .arg(year, twoDigits(t.tm_mon), twoDigits(t.tm_mday), twoDigits(t.tm_hour),
-                     twoDigits(t.tm_min), twoDigits(t.tm_sec)),
+                .arg(year, itemTwoDigits(t.tm_mon), itemTwoDigits(t.tm_mday),
+                     itemTwoDigits(t.tm_hour), itemTwoDigits(t.tm_min), itemTwoDigits(t.tm_sec)),
             eventText(m_info.eventType)};
 }
 
@@ -213,7 +213,7 @@ void MessageSubItemN730::paintPicture(QPainter &painter)
     const int d = int(height() * 0.8) / 3;
     const int cx = box.left() + (box.width() - d) / 2;
     const int cy = (height() - d) / 2;
-    painter.setPen(QPen(kMarkColour, 2));
+    painter.setPen(QPen(kItemMarkColour, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRect(cx, cy, d, d));
     QPainterPath triangle;
@@ -221,7 +221,7 @@ void MessageSubItemN730::paintPicture(QPainter &painter)
     triangle.lineTo(cx + int(0.3 * d), cy + int(0.25 * d) + 0.5 * d);
     triangle.lineTo(cx + 0.8 * d, cy + 0.5 * d);
     triangle.closeSubpath();
-    painter.fillPath(triangle, kMarkColour);
+    painter.fillPath(triangle, kItemMarkColour);
 }
 
 void MessageSubItemN730::paintEmpty(QPainter &painter)

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kPictureHeight = 60;
+constexpr int kPreviewPictureHeight = 60;
 constexpr int kCaptionMinHeight = 220;
 // Room around the caption, and the toggle and picture rows of the unfolded panel.
 constexpr int kCaptionMargin = 60;
@@ -32,7 +32,7 @@ MultiplePreviewButton::MultiplePreviewButton(QWidget *parent)
     connect(m_expandBtn, &QPushButton::clicked, this, &MultiplePreviewButton::slotActionShow);
 
     m_picLabel = new QLabel(this);
-    m_picLabel->setMinimumHeight(kPictureHeight);
+    m_picLabel->setMinimumHeight(kPreviewPictureHeight);
     const QPixmap picture(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/mult_preview.png"))));
     if (!picture.isNull()) {
         const int side = m_picLabel->height();

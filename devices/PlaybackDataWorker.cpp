@@ -8,7 +8,7 @@
 
 namespace {
 const char kConnection[] = "Record";
-constexpr int kModeDates = 2;
+constexpr int kPlaybackModeDates = 2;
 constexpr int kModeRecordings = 7;
 } // namespace
 
@@ -24,7 +24,7 @@ void PlaybackDataWorker::dealMsgCmdData(int cmd, int dev_no, const QDate &select
         return;
     }
     const QList<RECORD_EVENT> rows = CommSqliteHelper::getInstance()->selectRecordTable(
-        QLatin1String(kConnection), kModeDates, dev_no, 0, 0, 0, QString());
+        QLatin1String(kConnection), kPlaybackModeDates, dev_no, 0, 0, 0, QString());
     emit finishSelectDateList(RecordDays::datesOf(rows));
 }
 

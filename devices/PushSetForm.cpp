@@ -10,9 +10,8 @@
 #include <QDebug>
 
 namespace {
-constexpr int kMonitorCamera = 17;
 
-const char *boolText(bool b)
+const char *pushFlagText(bool b)
 {
     return b ? "true" : "false";
 }
@@ -44,9 +43,10 @@ void PushSetForm::refreshViewData()
     bool pir = false;
     bool call = false;
     CommSettingsHelper::getInstance()->getDevPushSwitch(devNo(), pir, call);
-    qDebug() << "------refreshViewData---------- get call_flag" << boolText(call) << "pir_flag" << boolText(pir);
+    qDebug() << "------refreshViewData---------- get call_flag" << pushFlagText(call) << "pir_flag" << pushFlagText(pir);
     m_pirSwitch->setChecked(pir);
-    const bool callShown = !CommHander::isTuyaApp() && CommHander::getInstance()->getDevType(devNo()) != kMonitorCamera;
+    const bool callShown = !CommHander::isTuyaApp()
+                           && CommHander::getInstance()->getDevType(devNo()) != CommHander::kMonitorCamera;
     m_callRow->setVisible(callShown);
     // Hidden or not, the call switch holds this device's own value: it is sent back as stored.
     m_callSwitch->setChecked(call);

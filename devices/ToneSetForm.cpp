@@ -10,9 +10,8 @@
 #include <QDebug>
 
 namespace {
-constexpr int kMonitorCamera = 17;
 
-const char *boolText(bool b)
+const char *toneFlagText(bool b)
 {
     return b ? "true" : "false";
 }
@@ -50,9 +49,10 @@ void ToneSetForm::refreshViewData()
     bool mute = false;
     CommSettingsHelper::getInstance()->getDevToneSwitch(dev, callTone, pirTone, mute);
     // The row and its label stay; only the switch goes for a device nobody rings.
-    m_callToneSwitch->setVisible(CommHander::getInstance()->getDevType(dev) != kMonitorCamera);
-    qDebug() << "------- ToneSetForm::refreshViewData -------" << boolText(pirTone) << boolText(callTone)
-             << boolText(mute);
+    m_callToneSwitch->setVisible(CommHander::getInstance()->getDevType(dev)
+                                 != CommHander::kMonitorCamera);
+    qDebug() << "------- ToneSetForm::refreshViewData -------" << toneFlagText(pirTone) << toneFlagText(callTone)
+             << toneFlagText(mute);
     m_pirToneSwitch->setChecked(pirTone);
     m_callToneSwitch->setChecked(callTone);
     m_muteSwitch->setChecked(mute);

@@ -21,14 +21,14 @@
 
 namespace {
 constexpr int kShowLoadingMs = 10000;
-constexpr int kRecordLoadingMs = 5000;
-constexpr int kRefreshDelayMs = 100;
-constexpr int kIdleMs = 30000;
+constexpr int kUnlockLoadingMs = 5000;
+constexpr int kUnlockRefreshDelayMs = 100;
+constexpr int kUnlockIdleMs = 30000;
 constexpr int kRowsBetweenBreaks = 15;
 const QColor kOpened(22, 218, 55);
 const QColor kClosed(255, 0, 0);
 
-QString twoDigits(int v)
+QString unlockTwoDigits(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
@@ -165,12 +165,12 @@ void UnlockRecordShowForm::slotRecvDateList(QList<QDate> date_list)
         return;
     m_dateWidget->clearDateList();
     m_dateWidget->setDateList(date_list);
-    m_refreshTimer->start(kRefreshDelayMs);
+    m_refreshTimer->start(kUnlockRefreshDelayMs);
 }
 
 void UnlockRecordShowForm::slotRefreshView()
 {
-    m_loading->startLoading(kRecordLoadingMs, 0);
+    m_loading->startLoading(kUnlockLoadingMs, 0);
     m_recordWait.sent(m_dataHandle->ask(m_visit, 3, m_devNo, kSelectType, m_select_date));
     m_refreshTimer->stop();
 }
@@ -208,7 +208,7 @@ void UnlockRecordShowForm::slotChangeSelectDate(QDate date)
     qDebug() << "select_date change";
     m_select_date = date;
     m_dataShown = false;
-    m_refreshTimer->start(kRefreshDelayMs);
+    m_refreshTimer->start(kUnlockRefreshDelayMs);
 }
 
 void UnlockRecordShowForm::addEndRow(int row)
@@ -229,9 +229,9 @@ void UnlockRecordShowForm::fillTable(const QList<RECORD_EVENT> &records)
     for (int i = 0; i < n; ++i) {
         const RECORD_EVENT &r = records.at(i);
         auto *time = new QTableWidgetItem(QStringLiteral("%1:%2:%3")
-                                              .arg(twoDigits(r.recTime.tm_hour),
-                                                   twoDigits(r.recTime.tm_min),
-                                                   twoDigits(r.recTime.tm_sec)));
+                                              .arg(unlockTwoDigits(r.recTime.tm_hour),
+                                                   unlockTwoDigits(r.recTime.tm_min),
+                                                   unlockTwoDigits(r.recTime.tm_sec)));
         time->setTextAlignment(Qt::AlignLeft);
         m_table->setItem(i, 0, time);
 
@@ -270,6 +270,6 @@ bool UnlockRecordShowForm::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_table || watched == m_table->viewport())
         && (event->type() == QEvent::ScrollPrepare || event->type() == QEvent::Scroll))
-        GlobalStackedWidget::startIdleTimer(kIdleMs);
+        GlobalStackedWidget::startIdleTimer(kUnlockIdleMs);
     return CommWidget::eventFilter(watched, event);
 }

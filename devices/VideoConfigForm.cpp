@@ -9,7 +9,7 @@
 #include <QLabel>
 
 namespace {
-const char kTitleStyle[] = "color:white;background-color:rgba(0,0,0,0);";
+const char kConfigTitleStyle[] = "color:white;background-color:rgba(0,0,0,0);";
 
 bool isDevice(int devNo)
 {
@@ -48,7 +48,7 @@ VideoConfigForm::~VideoConfigForm() = default;
 CommSlider *VideoConfigForm::addRow(int row, QLabel **label)
 {
     *label = new QLabel(this);
-    (*label)->setStyleSheet(QLatin1String(kTitleStyle));
+    (*label)->setStyleSheet(QLatin1String(kConfigTitleStyle));
     m_gridLayout->addWidget(*label, row, 0);
     auto *slider = new CommSlider(this);
     slider->setOrientation(Qt::Horizontal);
@@ -98,7 +98,7 @@ void VideoConfigForm::retranslateUi()
     for (CommSlider *slider : {m_indoorSlider, m_outdoorSlider, m_brightnessSlider}) {
         slider->setMaximumWidth((4 * w) / 6 - titleWidth - w / 21);
         QLabel *value = slider->getValueLabel();
-        value->setStyleSheet(QLatin1String(kTitleStyle));
+        value->setStyleSheet(QLatin1String(kConfigTitleStyle));
         value->setMinimumWidth(w / 21);
         m_gridLayout->addWidget(value, row++, 2);
     }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const char kNoDevice[] = "null";
+const char kCardNoDevice[] = "null";
 // The preview's minimum on the 1280-pixel screen; the 1024-pixel screen scales it down so that
 // two rows of cards (name, preview, buttons) fit its grid.
 constexpr int kPreviewMinWidth = 460;
@@ -81,13 +81,13 @@ void VideoDeviceWidget::refreshInfo(bool isExist)
 {
     m_nameLabel->setText(CommHander::getInstance()->getDevCamName(m_devNo));
     if (!isExist)
-        setPreviewInfo(false, m_devShow ? QString() : QString::fromLatin1(kNoDevice));
+        setPreviewInfo(false, m_devShow ? QString() : QString::fromLatin1(kCardNoDevice));
 }
 
 void VideoDeviceWidget::setPreviewInfo(bool isExist, const QString &picPath)
 {
     if (!isExist) {
-        setDevShow(picPath != QLatin1String(kNoDevice));
+        setDevShow(picPath != QLatin1String(kCardNoDevice));
         m_previewItem->setImage(QImage());
         return;
     }

@@ -24,15 +24,12 @@
 namespace {
 constexpr int kEntrySize = int(sizeof(STR_CHANNEL_STATE));
 constexpr int kDeviceCount = 4;
-constexpr int kModeMonitor = 1;
-constexpr int kModeMotion = 2;
-constexpr int kModeCall = 3;
 
 STR_VIDEO_CHANNEL freeChannel(int index)
 {
     STR_VIDEO_CHANNEL c{};
     c.dev_no = uint8_t(index);
-    c.mode = kModeMonitor;
+    c.mode = VideoViewForm::kModeMonitor;
     c.itemState = VIDEO_STATE_LOADING;
     return c;
 }

@@ -49,6 +49,10 @@ class VideoViewForm : public CommWidget
     Q_OBJECT
 public:
     static constexpr int kChannelCount = 4;
+    // The mode of a channel record: what brought its picture up.
+    static constexpr int kModeMonitor = 1;
+    static constexpr int kModeMotion = 2;
+    static constexpr int kModeCall = 3;
     static constexpr int kRefreshMs = 1000;
     // The refresh ticks between two signal-level requests, and between two access-point
     // requests of the factory test.

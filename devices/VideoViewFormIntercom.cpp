@@ -23,9 +23,6 @@ constexpr int kStyleTalk = 0;
 constexpr int kStyleCall = 1;
 constexpr int kStyleLock = 2;
 constexpr int kStyleHangup = 3;
-constexpr int kModeMonitor = 1;
-constexpr int kModeMotion = 2;
-constexpr int kModeCall = 3;
 // Device types 1 and 17 (the monitor camera) differ only in bit 4.
 constexpr int kTypeBit4 = 0x10;
 constexpr int kTalkTypeCall = 0;

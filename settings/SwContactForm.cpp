@@ -12,9 +12,9 @@
 
 namespace {
 // The QR code's error correction (H), 8-bit data, case kept.
-constexpr int kQrLevel = 3;
-constexpr int kQrHint = 2;
-constexpr int kQrCaseSensitive = 1;
+constexpr int kContactQrLevel = 3;
+constexpr int kContactQrHint = 2;
+constexpr int kContactQrCaseSensitive = 1;
 
 struct Profile
 {
@@ -142,7 +142,7 @@ void SwContactForm::updateQrCode()
 {
     if (m_qrText.isEmpty())
         m_qrText = QLatin1String(kNoWebsite);
-    CommQrCode code(kQrLevel, kQrHint, kQrCaseSensitive);
+    CommQrCode code(kContactQrLevel, kContactQrHint, kContactQrCaseSensitive);
     m_qr->setPixmap(QPixmap::fromImage(code.getQrImage(m_qrText, m_qrSize)));
     m_qr->setMinimumSize(0, 0);
     m_qr->setFixedSize(m_qrSize, m_qrSize);

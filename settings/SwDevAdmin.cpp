@@ -21,7 +21,7 @@
 namespace {
 // The pairing reply's result byte; the four bytes before it are not read.
 constexpr int kPairResultAt = 4;
-constexpr int kCountDownStyle = 2;
+constexpr int kAdminCountDownStyle = 2;
 } // namespace
 
 SwDevAdmin::SwDevAdmin(QWidget *parent)
@@ -113,7 +113,7 @@ void SwDevAdmin::slotAddDev()
     if (m_devCount >= kRows) {
         // A notice on the panel: nothing is sent, so nothing is waited for.
         busyPanel()->showMessage(tr("The device list is full, please delete one of the devices!"), kListFullMs,
-                                 kCountDownStyle, false);
+                                 kAdminCountDownStyle, false);
         return;
     }
     sendRequest(ADD_DEV_REQ, [] { CommHander::getInstance()->actionAddDev(0); });

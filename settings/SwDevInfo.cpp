@@ -26,7 +26,7 @@ constexpr int kQrPicture = 32;
 constexpr int kBoxWidth = 480;
 constexpr int kBoxHeight = 252;
 constexpr int kNoticeFontPx = 30;
-constexpr int kCountDown = 2;
+constexpr int kInfoCountDown = 2;
 constexpr int kHideToastMs = 500;
 const char kCheckColour[] = "#2FC8F2";
 const char kUpdateColour[] = "#FF3E31";
@@ -258,7 +258,7 @@ void SwDevInfo::showFullScreenMessage(const QString &text)
 {
     CommWTransition *panel = FullScreenWidget::getInstance()->fTit;
     panel->setFontSize(kNoticeFontPx);
-    panel->showMessage(text, kNoticeMs, kCountDown, true);
+    panel->showMessage(text, kNoticeMs, kInfoCountDown, true);
 }
 
 void SwDevInfo::hideFullScreenMessage()

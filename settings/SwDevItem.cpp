@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kMonitorCamera = 17;
 // The live view: device 0's channel in monitor mode, the one full-screen view.
 constexpr int kMonitorMode = 1;
 constexpr int kSingleView = 1;
@@ -55,7 +54,7 @@ void SwDevItem::setDevNo(int dev_no)
 void SwDevItem::refreshViewData()
 {
     setName(CommSettingsHelper::getInstance()->getDevCamName(m_devNo));
-    const bool camera = CommHander::getInstance()->getDevType(m_devNo) == kMonitorCamera;
+    const bool camera = CommHander::getInstance()->getDevType(m_devNo) == CommHander::kMonitorCamera;
     m_picture = camera ? QStringLiteral("/device/monitor.png") : QStringLiteral("/device/doorbell.png");
     setIcon(getPicPath(m_picture).constData());
     updateLayout();

@@ -14,7 +14,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kValueLabelWidth = 75;
+constexpr int kImageValueLabelWidth = 75;
 constexpr int kTextLabelWidth = 80;
 // Seconds of the entries 0 to 5; entry 6 is never.
 constexpr int kSeconds[] = {15, 30, 60, 120, 300, 600};
@@ -41,7 +41,7 @@ SwImageSet::SwImageSet(QWidget *parent)
     connect(m_backlightSlider, &CommSlider::endValueChanged, this, &SwImageSet::backlightEvent);
     m_backlightSlider->setMinimumWidth(m_sliderWidth);
     QLabel *value = m_backlightSlider->getValueLabel();
-    value->setMinimumWidth(kValueLabelWidth);
+    value->setMinimumWidth(kImageValueLabelWidth);
     m_backlightItem->addWidget(value);
 
     m_screenSaverItem = createScreenSaverItem();

@@ -16,7 +16,7 @@
 #include <QStringList>
 
 namespace {
-constexpr int kValueLabelWidth = 75;
+constexpr int kRingValueLabelWidth = 75;
 constexpr int kToneLabelWidth = 80;
 
 QVector<QString> toVector(const QStringList &list)
@@ -95,7 +95,7 @@ CommSlider *SwRing::createSliderItem(CommListItem *&item, int value, int minimum
     slider->setValue(value);
     slider->setMinimumWidth(m_sliderWidth);
     QLabel *label = slider->getValueLabel();
-    label->setMinimumWidth(kValueLabelWidth);
+    label->setMinimumWidth(kRingValueLabelWidth);
     item->addWidget(label);
     return slider;
 }

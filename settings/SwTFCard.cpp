@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int kCapacityLabelWidth = 200;
-constexpr int kBoxWidth = 480;
-constexpr int kBoxHeight = 252;
+constexpr int kCardBoxWidth = 480;
+constexpr int kCardBoxHeight = 252;
 } // namespace
 
 SwTFCard::SwTFCard(QWidget *parent)
@@ -105,7 +105,7 @@ void SwTFCard::formatEvent()
     auto *box = new CommCenterMessageBox(this);
     m_formatBox = box;
     box->setObjectName(QStringLiteral("SwTFCardFormatBox"));
-    box->setOptionWidgetMinimumSize(kBoxWidth, kBoxHeight);
+    box->setOptionWidgetMinimumSize(kCardBoxWidth, kCardBoxHeight);
     box->setMessage(tr("Information"), tr("Please confirm whether to format the TF card or not ?"), Qt::AlignLeft);
     connect(box, &CommMessageBox::okSignal, this, &SwTFCard::startFormat);
     box->show();

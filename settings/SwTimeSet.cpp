@@ -22,7 +22,7 @@ constexpr int kZoneDrumItems = 6;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
-QLabel *valueLabel()
+QLabel *timeValueLabel()
 {
     auto *label = new QLabel;
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,11 +54,11 @@ SwTimeSet::SwTimeSet(QWidget *parent)
         m_autoTime = false;
     }
 
-    m_dateLabel = valueLabel();
+    m_dateLabel = timeValueLabel();
     m_dateItem = addArrowRow(m_dateLabel, &SwTimeSet::setDateEvent);
-    m_timeLabel = valueLabel();
+    m_timeLabel = timeValueLabel();
     m_timeItem = addArrowRow(m_timeLabel, &SwTimeSet::setTimeEvent);
-    m_zoneLabel = valueLabel();
+    m_zoneLabel = timeValueLabel();
     m_zoneLabel->setMinimumWidth(kZoneLabelMinWidth);
     m_zoneItem = addArrowRow(m_zoneLabel, &SwTimeSet::setZoneEvent);
 

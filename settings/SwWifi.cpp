@@ -16,8 +16,8 @@
 #include <QLabel>
 
 namespace {
-constexpr int kBoxWidth = 480;
-constexpr int kBoxHeight = 252;
+constexpr int kWifiBoxWidth = 480;
+constexpr int kWifiBoxHeight = 252;
 constexpr int kConnected = 3;
 } // namespace
 
@@ -226,7 +226,7 @@ void SwWifi::removeWifi()
     if (!m_rows[Remove]->isEnabled())
         return;
     auto *box = new CommCenterMessageBox(this);
-    box->setOptionWidgetMinimumSize(kBoxWidth, kBoxHeight);
+    box->setOptionWidgetMinimumSize(kWifiBoxWidth, kWifiBoxHeight);
     box->setMessage(tr("RemoveWifi"), tr("your device will stop connecting to this network automatically"),
                     Qt::AlignLeft);
     if (box->exec() != 1)

@@ -22,7 +22,7 @@
 namespace {
 constexpr int kFrames = 6;
 constexpr int kRefreshSize = 50;
-constexpr int kIdleMs = 30000;
+constexpr int kScanIdleMs = 30000;
 } // namespace
 
 int WifiScanWidget::s_frame = 0;
@@ -205,7 +205,7 @@ void WifiScanWidget::currentRowEvent(int currentRow)
     QString pwd;
     WlanInfoSave::getWlanPassword(m_selectedBssid, &pwd);
     m_pwdEdit->setText(pwd);
-    GlobalStackedWidget::startIdleTimer(kIdleMs);
+    GlobalStackedWidget::startIdleTimer(kScanIdleMs);
 }
 
 bool WifiScanWidget::keyboard(QLineEdit *edit, bool password)

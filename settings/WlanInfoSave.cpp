@@ -3,6 +3,7 @@
 #include "ctrl/AtomicFileWriter.h"
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
+#include "sys/FieldText.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,6 @@ void putField(char *field, int width, const QString &text)
     std::memcpy(field, bytes.constData(), size_t(qMin(bytes.size(), width)));
 }
 
-QString fieldText(const char *field, int width)
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
-}
 } // namespace
 
 WlanInfoSave *WlanInfoSave::_instance = nullptr;

@@ -5,9 +5,9 @@
 
 namespace {
 constexpr int kSize = 32;
-constexpr int kVersionAt = 1;
+constexpr int kUpdateVersionAt = 1;
 constexpr int kVersionMax = 29;
-constexpr int kStateAt = 30;
+constexpr int kUpdateStateAt = 30;
 constexpr int kResultAt = 31;
 } // namespace
 
@@ -15,8 +15,8 @@ QByteArray SimUpdateModel::reply(quint8 state, quint8 ret, const QByteArray &ver
 {
     QByteArray b(kSize, '\0');
     const QByteArray v = version.left(kVersionMax - 1);
-    b.replace(kVersionAt, v.size(), v);
-    PayloadView::putU8(b, kStateAt, state);
+    b.replace(kUpdateVersionAt, v.size(), v);
+    PayloadView::putU8(b, kUpdateStateAt, state);
     PayloadView::putU8(b, kResultAt, ret);
     return b;
 }

@@ -12,7 +12,7 @@ const char kMac[] = "A4:7D:9F:21:08:3C";
 const char kBssid[] = "F4:EC:38:10:20:30";
 constexpr quint8 kSignal = 62;
 // What the demo settings file holds where no value was ever set.
-const char kUnset[] = "UNKNOWN_NULL";
+const char kWifiUnset[] = "UNKNOWN_NULL";
 
 struct Net
 {
@@ -90,7 +90,7 @@ QStringList SimWifiModel::apply(const QByteArray &request)
 
 QString SimWifiModel::stored(const QString &text) const
 {
-    return text == m_placeholder || text == QLatin1String(kUnset) ? QString() : text;
+    return text == m_placeholder || text == QLatin1String(kWifiUnset) ? QString() : text;
 }
 
 QByteArray SimWifiModel::status()

@@ -171,6 +171,8 @@ public:
     int devSoundReq(int dev_no, int type, int onOff);
     void changeHgPublicCode(int style, const char *code);
 
+    // The device type (getDevType) of the monitor camera.
+    static constexpr int kMonitorCamera = 17;
     int getDevType(int dev_no);
     QString getDevCamName(int dev_no);
     int getDevPirSensitivity(int dev_no);

@@ -16,8 +16,7 @@
 #define ST_LOG UI_LOG("SysTest")
 
 namespace {
-const char kBlueButton[] = "QPushButton{background-color:blue;color:white;padding:10px 25px}";
-constexpr int kButtonMinWidth = 140;
+constexpr int kHugeicButtonMinWidth = 140;
 constexpr int kSmallScreenRowSpacing = 12;
 constexpr int kDriverTextBytes = 50;
 // Signals below this are poor; below kLowestSignal there is no station at all.
@@ -31,7 +30,7 @@ const char kTxBitrate[] = "/proc/hgic/tx_bitrate";
 const char kStaCount[] = "/proc/hgic/sta_count";
 const char kFwVersion[] = "/proc/hgic/fw_ver";
 
-enum Row { RowRxSignal = 0, RowConnState, RowTxRate, RowStaCount, RowFirmware, RowTxSignal };
+enum HugeicRow { RowRxSignal = 0, RowConnState, RowTxRate, RowStaCount, RowFirmware, RowTxSignal };
 
 const char *const kRowNames[] = {"信号强度(接收):", "连接状态:", "最大传输速率:",
                                  "STA连接数量:", "固件版本:", "信号强度(发送):"};
@@ -62,7 +61,7 @@ HugeicTestForm::HugeicTestForm(QWidget *parent)
     m_button = new QPushButton(this);
     m_button->setObjectName(QStringLiteral("HugeicTestForm_btn_1"));
     m_button->setStyleSheet(QLatin1String(kBlueButton));
-    m_button->setMinimumWidth(kButtonMinWidth);
+    m_button->setMinimumWidth(kHugeicButtonMinWidth);
     layout->addWidget(m_button, 1, 2, 2, 1);
     connect(m_button, &QPushButton::clicked, this, &HugeicTestForm::slotActionShowTest);
 

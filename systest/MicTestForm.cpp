@@ -8,9 +8,7 @@
 #include <QPushButton>
 
 namespace {
-const char kBlueButton[] = "QPushButton{background-color:blue;color:white;padding:10px 25px}";
-const char kRedButton[] = "QPushButton{background-color:red;color:white;padding:10px 25px}";
-constexpr int kButtonMinWidth = 250;
+constexpr int kMicButtonMinWidth = 250;
 // Not a paired device: the controller's own capture-and-playback loop.
 constexpr int kLoopbackDevice = 255;
 
@@ -28,7 +26,7 @@ MicTestForm::MicTestForm(QWidget *parent)
     m_button = new QPushButton(this);
     m_button->setObjectName(QStringLiteral("btn_mux"));
     m_button->setStyleSheet(QLatin1String(kBlueButton));
-    m_button->setMinimumWidth(kButtonMinWidth);
+    m_button->setMinimumWidth(kMicButtonMinWidth);
     layout->addWidget(m_button, 1, 0);
     retranslateUi();
     connect(m_button, &QPushButton::clicked, this, &MicTestForm::slotActionDealTest);

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 namespace {
-enum Row { RowState = 0, RowFree = 1, RowTotal = 2 };
+enum SdRow { SdRowState = 0, SdRowFree = 1, SdRowTotal = 2 };
 }
 
 SdDetectTestForm::SdDetectTestForm(QWidget *parent)
@@ -24,14 +24,14 @@ SdDetectTestForm::SdDetectTestForm(QWidget *parent)
 void SdDetectTestForm::retranslateUi()
 {
     instructionLabel()->setText(QStringLiteral("请插拔SD卡多次,查看SD卡信息是否正确!"));
-    captionLabels().at(RowState)->setText(QStringLiteral("SD卡状态:"));
-    captionLabels().at(RowFree)->setText(QStringLiteral("剩余容量:"));
-    captionLabels().at(RowTotal)->setText(QStringLiteral("总容量:"));
+    captionLabels().at(SdRowState)->setText(QStringLiteral("SD卡状态:"));
+    captionLabels().at(SdRowFree)->setText(QStringLiteral("剩余容量:"));
+    captionLabels().at(SdRowTotal)->setText(QStringLiteral("总容量:"));
 }
 
 void SdDetectTestForm::slotSdChange(bool isExist, double totalCapacity, double freeCapacity)
 {
-    QLabel *state = valueLabels().at(RowState);
+    QLabel *state = valueLabels().at(SdRowState);
     if (isExist) {
         state->setText(QStringLiteral("已插入"));
         state->setStyleSheet(QStringLiteral("color:green"));
@@ -39,6 +39,6 @@ void SdDetectTestForm::slotSdChange(bool isExist, double totalCapacity, double f
         state->setText(QStringLiteral("已拔出"));
         state->setStyleSheet(QStringLiteral("color:red"));
     }
-    valueLabels().at(RowFree)->setText(getCapacityText(freeCapacity));
-    valueLabels().at(RowTotal)->setText(getCapacityText(totalCapacity));
+    valueLabels().at(SdRowFree)->setText(getCapacityText(freeCapacity));
+    valueLabels().at(SdRowTotal)->setText(getCapacityText(totalCapacity));
 }

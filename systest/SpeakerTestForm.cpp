@@ -13,8 +13,7 @@
 #include <cstring>
 
 namespace {
-const char kBlueButton[] = "QPushButton{background-color:blue;color:white;padding:10px 25px}";
-constexpr int kButtonMinWidth = 250;
+constexpr int kSpeakerButtonMinWidth = 250;
 } // namespace
 
 SpeakerTestForm::SpeakerTestForm(QWidget *parent)
@@ -26,7 +25,7 @@ SpeakerTestForm::SpeakerTestForm(QWidget *parent)
     value->setWordWrap(true);
     m_button = new QPushButton(this);
     m_button->setStyleSheet(QLatin1String(kBlueButton));
-    m_button->setMinimumWidth(kButtonMinWidth);
+    m_button->setMinimumWidth(kSpeakerButtonMinWidth);
     layout->addWidget(m_button, 1, 2);
     retranslateUi();
     connect(m_button, &QPushButton::clicked, this, &SpeakerTestForm::slotActionDealTest);

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kReplacedToastFadeMs = 500;
+constexpr int kPageToastFadeMs = 500;
 }
 
 SysTestPage::SysTestPage(QWidget *parent)
@@ -46,7 +46,7 @@ CommMessageLabel *SysTestPage::message() const
 void SysTestPage::showMessage(const QString &text, int fontPx, int fadeInMs, int showMs,
                               int fadeOutMs)
 {
-    hideMessage(kReplacedToastFadeMs);
+    hideMessage(kPageToastFadeMs);
     m_message = new CommMessageLabel(text, this, fontPx, QRectF(0, 0, width(), height()), fadeInMs,
                                      showMs, fadeOutMs);
     m_message->show();

@@ -36,6 +36,12 @@ public:
     CommMessageLabel *message() const;
 
 protected:
+    // The style of the pages' action buttons, red while the action they started runs.
+    static constexpr char kBlueButton[] =
+        "QPushButton{background-color:blue;color:white;padding:10px 25px}";
+    static constexpr char kRedButton[] =
+        "QPushButton{background-color:red;color:white;padding:10px 25px}";
+
     // The grid with the instruction in row 0 across `span` columns (once, from the constructor).
     QGridLayout *buildGrid(int span);
     // A caption in column 0 and a value starting as `initial` in column 1 of `row`. Values show

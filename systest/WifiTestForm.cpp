@@ -20,13 +20,12 @@
 #define ST_LOG UI_LOG("SysTest")
 
 namespace {
-const char kBlueButton[] = "QPushButton{background-color:blue;color:white;padding:10px 25px}";
-constexpr int kWifiConnected = 3;
+constexpr int kWifiStateConnected = 3;
 constexpr int kMinPasswordLength = 8;
 // Output kept of a ping: its summary is in the first few hundred bytes.
 constexpr int kPingOutputLimit = 4096;
 
-enum Row { RowSignal = 0, RowState = 1, RowInternet = 2 };
+enum WifiRow { WifiRowSignal = 0, WifiRowState = 1, WifiRowInternet = 2 };
 
 // A text field of the configuration record, up to its first zero byte.
 template <std::size_t N>
@@ -94,9 +93,9 @@ void WifiTestForm::retranslateUi()
     instructionLabel()->setText(QStringLiteral("请配置好WIFI信息后，检查WIFI连接是否正常!"));
     m_ssidCaption->setText(QStringLiteral("WLAN名称:"));
     m_pwdCaption->setText(QStringLiteral("WLAN密码:"));
-    captionLabels().at(RowSignal)->setText(QStringLiteral("WIFI信号:"));
-    captionLabels().at(RowState)->setText(QStringLiteral("连接状态:"));
-    captionLabels().at(RowInternet)->setText(QStringLiteral("外网状态:"));
+    captionLabels().at(WifiRowSignal)->setText(QStringLiteral("WIFI信号:"));
+    captionLabels().at(WifiRowState)->setText(QStringLiteral("连接状态:"));
+    captionLabels().at(WifiRowInternet)->setText(QStringLiteral("外网状态:"));
     m_connectButton->setText(QStringLiteral("连接"));
     m_saveButton->setText(QStringLiteral("保存"));
     m_ssidEdit->setPlaceholderText(QStringLiteral("请输入WLAN名称"));
@@ -163,9 +162,9 @@ void WifiTestForm::openKeyboard(QLineEdit *edit, bool password)
 void WifiTestForm::slotWifiInfoUpdate()
 {
     const CommHander *hander = CommHander::getInstance();
-    valueLabels().at(RowSignal)->setText(QString::number(hander->m_wifiRssi) + QLatin1Char('%'));
-    valueLabels().at(RowState)->setText(hander->getWifiStatusText());
-    if (hander->m_wifiState != kWifiConnected) {
+    valueLabels().at(WifiRowSignal)->setText(QString::number(hander->m_wifiRssi) + QLatin1Char('%'));
+    valueLabels().at(WifiRowState)->setText(hander->getWifiStatusText());
+    if (hander->m_wifiState != kWifiStateConnected) {
         setInternet(false);
         return;
     }
@@ -192,14 +191,14 @@ void WifiTestForm::pingDone(const ProgramResult &result)
     m_ping = nullptr;
     const int status = getNetPingStatus(result);
     // A verdict arriving after the connection was lost would contradict the state shown.
-    if (CommHander::getInstance()->m_wifiState == kWifiConnected)
+    if (CommHander::getInstance()->m_wifiState == kWifiStateConnected)
         setInternet(status == 0);
     emit pingFinished(status);
 }
 
 void WifiTestForm::setInternet(bool ok)
 {
-    QLabel *label = valueLabels().at(RowInternet);
+    QLabel *label = valueLabels().at(WifiRowInternet);
     label->setText(ok ? QStringLiteral("正常") : QStringLiteral("异常"));
     label->setStyleSheet(ok ? QStringLiteral("color:green") : QStringLiteral("color:red"));
 }

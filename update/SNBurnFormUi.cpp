@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 namespace {
-QSpacerItem *vSpacer(int height)
+QSpacerItem *burnVSpacer(int height)
 {
     return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
-QSpacerItem *hSpacer()
+QSpacerItem *burnHSpacer()
 {
     return new QSpacerItem(308, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -38,15 +38,15 @@ void SNBurnFormUi::setupUi(QDialog *form)
 
     verticalLayout = new QVBoxLayout;
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->addItem(vSpacer(40));
+    verticalLayout->addItem(burnVSpacer(40));
     lbSN = new QLabel(form);
     lbSN->setObjectName(QStringLiteral("lbSN"));
     lbSN->setText(QStringLiteral("TextLabel"));
     verticalLayout->addWidget(lbSN);
-    verticalLayout->addItem(vSpacer(40));
+    verticalLayout->addItem(burnVSpacer(40));
     pteText = textBox(form, "pteText");
     verticalLayout->addWidget(pteText);
-    verticalLayout->addItem(vSpacer(40));
+    verticalLayout->addItem(burnVSpacer(40));
     btnExit = new QPushButton(form);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnExit->setText(QStringLiteral("退出"));
@@ -54,12 +54,12 @@ void SNBurnFormUi::setupUi(QDialog *form)
 
     pteDebug = textBox(form, "pteDebug");
 
-    gridLayout->addItem(vSpacer(186), 0, 2);
-    gridLayout->addItem(hSpacer(), 1, 0);
+    gridLayout->addItem(burnVSpacer(186), 0, 2);
+    gridLayout->addItem(burnHSpacer(), 1, 0);
     gridLayout->addLayout(verticalLayout, 1, 1);
     gridLayout->addWidget(pteDebug, 1, 2);
-    gridLayout->addItem(hSpacer(), 1, 3);
-    gridLayout->addItem(vSpacer(186), 2, 2);
+    gridLayout->addItem(burnHSpacer(), 1, 3);
+    gridLayout->addItem(burnVSpacer(186), 2, 2);
 
     QMetaObject::connectSlotsByName(form);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // "reboot" returns once the system has taken the request; a hung one is killed and logged.
-constexpr int kRebootTimeoutMs = 10000;
+constexpr int kErrRebootTimeoutMs = 10000;
 }
 
 UpdateErr::UpdateErr(QWidget *parent)
@@ -21,7 +21,8 @@ void UpdateErr::okEvent()
 {
     UpdateFiles::remove(UpdateFiles::restore());
     UI_LOG("UpdateF") << "reboot";
-    const ProgramResult result = ProgramRunner::run(QStringLiteral("reboot"), {}, kRebootTimeoutMs);
+    const ProgramResult result =
+        ProgramRunner::run(QStringLiteral("reboot"), {}, kErrRebootTimeoutMs);
     // The dialog stays either way: OK can be pressed again.
     if (!result.succeeded())
         UI_LOG("UpdateF") << "reboot:" << result.describe();
