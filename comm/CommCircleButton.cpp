@@ -148,26 +148,44 @@ void CommCircleButton::refreshLook()
 
 void CommCircleButton::reloadIcon()
 {
+    m_pendingPath = m_iconPath;
+    m_pendingSize = QSize(m_iconWidth, m_iconHeight);
+    m_pendingGrey = !isEnabled();
+    m_iconPending = true;
+    m_clipPending = true;
+    update();
+}
+
+void CommCircleButton::makePendingIcon() const
+{
+    if (!m_iconPending)
+        return;
+    m_iconPending = false;
     // The buttons of a page turn grey and back with every call and every request: each look of
     // an icon is made once and shared.
     static QHash<QString, QImage> looks;
-    const bool grey = !isEnabled();
-    const QString key =
-        QStringLiteral("%1|%2x%3|%4").arg(m_iconPath).arg(m_iconWidth).arg(m_iconHeight).arg(grey);
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(m_pendingPath)
+                            .arg(m_pendingSize.width())
+                            .arg(m_pendingSize.height())
+                            .arg(m_pendingGrey);
     auto it = looks.constFind(key);
     if (it == looks.constEnd()) {
-        QImage img = SharedPictures::image(m_iconPath);
+        QImage img = SharedPictures::image(m_pendingPath);
         if (!img.isNull()) {
-            if (grey)
+            if (m_pendingGrey)
                 img = toGrey(img);
-            img = img.scaled(m_iconWidth, m_iconHeight, Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+            img = img.scaled(m_pendingSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         it = looks.insert(key, img);
     }
     m_icon = it.value();
-    m_clipPending = true;
-    update();
+}
+
+QImage CommCircleButton::iconImage() const
+{
+    makePendingIcon();
+    return m_icon;
 }
 
 void CommCircleButton::clipIcon()
@@ -187,6 +205,7 @@ void CommCircleButton::clipIcon()
 
 void CommCircleButton::paintEvent(QPaintEvent *)
 {
+    makePendingIcon();
     if (m_icon.isNull())
         return;
     QPainter p(this);

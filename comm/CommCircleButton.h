@@ -40,7 +40,7 @@ public:
     QColor backgroundColor() const { return m_background; }
     QRectF circleRect() const { return m_circleRect; }
     QPointF iconPos() const { return m_iconPos; }
-    QImage iconImage() const { return m_icon; }
+    QImage iconImage() const;
     QString iconPath() const { return m_iconPath; }
 
 signals:
@@ -53,6 +53,9 @@ protected:
 private:
     void refreshLook();
     void reloadIcon();
+    // Makes the icon chosen by the last reloadIcon(): a button's picture is read and scaled when
+    // it is first drawn or asked for (the call pages' buttons are built at start-up, shown late).
+    void makePendingIcon() const;
     void clipIcon();
     void pressed(bool down);
 
@@ -62,7 +65,12 @@ private:
     QRectF m_circleRect;
     int m_iconWidth = 0;
     int m_iconHeight = 0;
-    QImage m_icon;
+    mutable QImage m_icon;
+    // The icon reloadIcon() chose while it is not made yet: file, size and grey look.
+    mutable bool m_iconPending = false;
+    QString m_pendingPath;
+    QSize m_pendingSize;
+    bool m_pendingGrey = false;
     QPointF m_iconPos;
     bool m_clipPending = true;
     QColor m_background;

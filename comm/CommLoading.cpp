@@ -17,12 +17,6 @@ constexpr int kLoadingVeilAlpha = 150;
 CommLoading::CommLoading(QWidget *parent)
     : CommWidget(parent)
 {
-    // Every page's spinner shows the same frames: they are read and scaled once.
-    for (int i = 0; i < kFrameCount; ++i) {
-        const QString name = QStringLiteral("/device/") + QStringLiteral("loading_%1.png").arg(i);
-        m_frames.append(SharedPictures::scaledImage(QString::fromLocal8Bit(getPicPath(name)),
-                                                    QSize(kFrameSide, kFrameSide), Qt::IgnoreAspectRatio));
-    }
     m_frame = 0;
     m_ticks = 0;
     m_closeTimer = new QTimer(this);
@@ -75,9 +69,23 @@ void CommLoading::nextFrame()
     update();
 }
 
+const QImage &CommLoading::currentFrame() const
+{
+    // Every page's spinner shows the same frames: they are read and scaled once.
+    if (m_frames.isEmpty()) {
+        for (int i = 0; i < kFrameCount; ++i) {
+            const QString name = QStringLiteral("/device/") + QStringLiteral("loading_%1.png").arg(i);
+            m_frames.append(SharedPictures::scaledImage(QString::fromLocal8Bit(getPicPath(name)),
+                                                        QSize(kFrameSide, kFrameSide),
+                                                        Qt::IgnoreAspectRatio));
+        }
+    }
+    return m_frames.at(m_frame);
+}
+
 QRect CommLoading::frameRect() const
 {
-    const QImage &frame = m_frames.at(m_frame);
+    const QImage &frame = currentFrame();
     // Halves are taken away from zero.
     const int x = static_cast<int>(std::lround((width() - frame.width()) / 2.0));
     const int y = static_cast<int>(std::lround((height() - frame.height()) / 2.0));
@@ -88,7 +96,7 @@ void CommLoading::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, kLoadingVeilAlpha));
-    const QImage &frame = m_frames.at(m_frame);
+    const QImage &frame = currentFrame();
     if (!frame.isNull())
         p.drawImage(frameRect().topLeft(), frame);
 }

@@ -42,13 +42,16 @@ protected:
 
 private:
     void nextFrame();
+    // The frame shown now; the frames are fetched when a spinner is first drawn or measured
+    // (every page has a spinner, most are never shown).
+    const QImage &currentFrame() const;
 
     int m_frame = 0;
     QTimer *m_closeTimer = nullptr;
     int m_ticks = 0;
     int m_total = 0;
     int m_mode = 0;
-    QVector<QImage> m_frames;
+    mutable QVector<QImage> m_frames;
 };
 
 #endif // COMMLOADING_H

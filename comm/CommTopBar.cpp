@@ -1,6 +1,7 @@
 #include "comm/CommTopBar.h"
 
 #include "comm/CommWidget.h"
+#include "comm/SharedPictures.h"
 #include "sys/CommHander.h"
 #include "sys/GlobalStackedWidget.h"
 
@@ -13,10 +14,9 @@
 namespace {
 QPixmap scaledPicture(const QString &name, int side)
 {
-    const QPixmap picture(QString::fromLocal8Bit(getPicPath(name)));
-    if (picture.isNull())
-        return picture;
-    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Every page has a top bar: the arrow is read and scaled once and shared.
+    return SharedPictures::scaledPixmap(QString::fromLocal8Bit(getPicPath(name)), QSize(side, side),
+                                        Qt::KeepAspectRatio);
 }
 } // namespace
 

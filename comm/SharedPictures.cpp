@@ -40,6 +40,15 @@ QImage SharedPictures::scaledImage(const QString &path, const QSize &size, Qt::A
     });
 }
 
+QPixmap SharedPictures::scaledPixmap(const QString &path, const QSize &size, Qt::AspectRatioMode mode)
+{
+    static QHash<QString, QPixmap> scaled;
+    return cached(scaled, key(path, size, mode), [&] {
+        const QPixmap source = pixmap(path);
+        return source.isNull() ? source : source.scaled(size, mode, Qt::SmoothTransformation);
+    });
+}
+
 QPixmap SharedPictures::pixmapToHeight(const QString &path, int height)
 {
     static QHash<QString, QPixmap> pixmaps;

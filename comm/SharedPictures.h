@@ -19,6 +19,8 @@ public:
     static QPixmap pixmap(const QString &path);
     // The file scaled smoothly to `size` with `mode`, as QImage::scaled does.
     static QImage scaledImage(const QString &path, const QSize &size, Qt::AspectRatioMode mode);
+    // The file as a pixmap scaled smoothly to `size` with `mode`, as QPixmap::scaled does.
+    static QPixmap scaledPixmap(const QString &path, const QSize &size, Qt::AspectRatioMode mode);
     // The file as a pixmap scaled smoothly to `height`, keeping its width's share, as
     // QPixmap::scaled(width, height, Qt::KeepAspectRatio) does.
     static QPixmap pixmapToHeight(const QString &path, int height);

@@ -36,7 +36,7 @@ SwImageSet::SwImageSet(QWidget *parent)
     auto *list = new CommListWidget(scroll->viewport());
     readScreenInfo();
 
-    m_backlightItem = new CommListItem;
+    m_backlightItem = new CommListItem(list);
     m_backlightSlider = m_backlightItem->addSlider(m_backlight);
     connect(m_backlightSlider, &CommSlider::endValueChanged, this, &SwImageSet::backlightEvent);
     m_backlightSlider->setMinimumWidth(m_sliderWidth);
@@ -44,7 +44,7 @@ SwImageSet::SwImageSet(QWidget *parent)
     value->setMinimumWidth(kImageValueLabelWidth);
     m_backlightItem->addWidget(value);
 
-    m_screenSaverItem = createScreenSaverItem();
+    m_screenSaverItem = createScreenSaverItem(list);
     list->addItem(m_backlightItem);
     list->addItem(m_screenSaverItem);
 
@@ -54,10 +54,10 @@ SwImageSet::SwImageSet(QWidget *parent)
     retranslateUi();
 }
 
-CommListItem *SwImageSet::createScreenSaverItem()
+CommListItem *SwImageSet::createScreenSaverItem(QWidget *list)
 {
-    auto *item = new CommListItem;
-    m_screenSaverLabel = new QLabel;
+    auto *item = new CommListItem(list);
+    m_screenSaverLabel = new QLabel(item);
     m_screenSaverLabel->setMinimumWidth(kTextLabelWidth);
     m_screenSaverLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->addWidget(m_screenSaverLabel);

@@ -50,7 +50,7 @@ public slots:
     void screenSaverSlot();
 
 private:
-    CommListItem *createScreenSaverItem();
+    CommListItem *createScreenSaverItem(QWidget *list);
     void readScreenInfo();
     void chooserAccepted();
 

@@ -45,22 +45,23 @@ SwRing::SwRing(QWidget *parent)
     auto *list = new CommListWidget(scroll->viewport());
     loadToneRingInfo();
 
-    m_volumeSlider = createSliderItem(m_volumeItem, m_volume, 0, 100);
+    m_volumeSlider = createSliderItem(list, m_volumeItem, m_volume, 0, 100);
     connect(m_volumeSlider, &CommSlider::endValueChanged, this, [this](int value) {
         m_volume = value;
         sendToneRing();
         m_volumeItem->updateLayout();
     });
-    m_callTimeSlider = createSliderItem(m_callTimeItem, m_callTime, kCallTimeMin, kCallTimeMax);
+    m_callTimeSlider = createSliderItem(list, m_callTimeItem, m_callTime, kCallTimeMin, kCallTimeMax);
     connect(m_callTimeSlider, &CommSlider::endValueChanged, this, [this](int value) {
         m_callTime = value;
         sendToneRing();
         m_callTimeItem->updateLayout();
     });
-    m_pirRingtoneItem = createToneItem(m_pirRingtoneLabel);
-    connect(m_pirRingtoneItem, &CommListItem::nextOptionSignal, this, &SwRing::pirRingtoneSlot);
-    m_callRingtoneItem = createToneItem(m_callRingtoneLabel);
+    // Made in the order the list shows them.
+    m_callRingtoneItem = createToneItem(list, m_callRingtoneLabel);
     connect(m_callRingtoneItem, &CommListItem::nextOptionSignal, this, &SwRing::callRingtoneSlot);
+    m_pirRingtoneItem = createToneItem(list, m_pirRingtoneLabel);
+    connect(m_pirRingtoneItem, &CommListItem::nextOptionSignal, this, &SwRing::pirRingtoneSlot);
 
     list->addItem(m_volumeItem);
     list->addItem(m_callTimeItem);
@@ -87,9 +88,10 @@ SwRing::SwRing(QWidget *parent)
         connect(topBar(), &CommTopBar::backSignal, this, &SwRing::backEvent);
 }
 
-CommSlider *SwRing::createSliderItem(CommListItem *&item, int value, int minimum, int maximum)
+CommSlider *SwRing::createSliderItem(QWidget *list, CommListItem *&item, int value, int minimum,
+                                     int maximum)
 {
-    item = new CommListItem;
+    item = new CommListItem(list);
     CommSlider *slider = item->addSlider(value);
     slider->setRange(minimum, maximum);
     slider->setValue(value);
@@ -100,10 +102,10 @@ CommSlider *SwRing::createSliderItem(CommListItem *&item, int value, int minimum
     return slider;
 }
 
-CommListItem *SwRing::createToneItem(QLabel *&label)
+CommListItem *SwRing::createToneItem(QWidget *list, QLabel *&label)
 {
-    auto *item = new CommListItem;
-    label = new QLabel;
+    auto *item = new CommListItem(list);
+    label = new QLabel(item);
     // Tone names come from the catalogues: shown as they stand, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setMinimumWidth(kToneLabelWidth);

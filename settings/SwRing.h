@@ -77,8 +77,10 @@ private:
     // Sends the four values; `awaited` false for the default choice made while building,
     // whose answer no one is shown.
     void sendToneRing(bool awaited = true);
-    CommSlider *createSliderItem(CommListItem *&item, int value, int minimum, int maximum);
-    CommListItem *createToneItem(QLabel *&label);
+    // Rows are made in `list`.
+    CommSlider *createSliderItem(QWidget *list, CommListItem *&item, int value, int minimum,
+                                 int maximum);
+    CommListItem *createToneItem(QWidget *list, QLabel *&label);
 
     CommListItem *m_volumeItem = nullptr;
     CommListItem *m_callTimeItem = nullptr;

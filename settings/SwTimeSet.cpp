@@ -47,7 +47,10 @@ SwTimeSet::SwTimeSet(QWidget *parent)
     m_zone = zone;
     m_dst = dst != 0;
 
-    m_autoItem = addSwitchRow(&m_autoSwitch, &SwTimeSet::autoTimeChanged);
+    // Rows are made in the list, except the zone rows of a unit that shows none.
+    m_hasZoneRows = !CommHander::isTuyaApp();
+    QWidget *zoneList = m_hasZoneRows ? m_list : nullptr;
+    m_autoItem = addSwitchRow(m_list, &m_autoSwitch, &SwTimeSet::autoTimeChanged);
     m_hasAutoRow = CommHander::isWifiExist();
     if (!m_hasAutoRow) {
         m_autoItem->hide();
@@ -55,22 +58,21 @@ SwTimeSet::SwTimeSet(QWidget *parent)
     }
 
     m_dateLabel = timeValueLabel();
-    m_dateItem = addArrowRow(m_dateLabel, &SwTimeSet::setDateEvent);
+    m_dateItem = addArrowRow(m_list, m_dateLabel, &SwTimeSet::setDateEvent);
     m_timeLabel = timeValueLabel();
-    m_timeItem = addArrowRow(m_timeLabel, &SwTimeSet::setTimeEvent);
+    m_timeItem = addArrowRow(m_list, m_timeLabel, &SwTimeSet::setTimeEvent);
     m_zoneLabel = timeValueLabel();
     m_zoneLabel->setMinimumWidth(kZoneLabelMinWidth);
-    m_zoneItem = addArrowRow(m_zoneLabel, &SwTimeSet::setZoneEvent);
+    m_zoneItem = addArrowRow(zoneList, m_zoneLabel, &SwTimeSet::setZoneEvent);
 
     // The wall clock at once; the page's clock ticks keep it current while it is shown.
     secondEvent(GlobalClock::getInstance()->getLocalDateTime());
 
-    m_dstItem = addSwitchRow(&m_dstSwitch, &SwTimeSet::dstChanged);
+    m_dstItem = addSwitchRow(zoneList, &m_dstSwitch, &SwTimeSet::dstChanged);
 
     m_list->addItem(m_autoItem);
     m_list->addItem(m_dateItem);
     m_list->addItem(m_timeItem);
-    m_hasZoneRows = !CommHander::isTuyaApp();
     if (m_hasZoneRows) {
         m_list->addItem(m_zoneItem);
         m_list->addItem(m_dstItem);
@@ -82,18 +84,19 @@ SwTimeSet::SwTimeSet(QWidget *parent)
     retranslateUi();
 }
 
-CommListItem *SwTimeSet::addArrowRow(QLabel *label, void (SwTimeSet::*open)())
+CommListItem *SwTimeSet::addArrowRow(QWidget *list, QLabel *label, void (SwTimeSet::*open)())
 {
-    auto *item = new CommListItem;
+    auto *item = new CommListItem(list);
     item->addWidget(label);
     item->setNextOption();
     connect(item, &CommListItem::nextOptionSignal, this, open);
     return item;
 }
 
-CommListItem *SwTimeSet::addSwitchRow(CommSwitchButton **sw, void (SwTimeSet::*changed)(bool))
+CommListItem *SwTimeSet::addSwitchRow(QWidget *list, CommSwitchButton **sw,
+                                       void (SwTimeSet::*changed)(bool))
 {
-    auto *item = new CommListItem;
+    auto *item = new CommListItem(list);
     *sw = item->addSwitchButton();
     connect(*sw, &CommSwitchButton::checkedSignal, this, changed);
     return item;

@@ -68,8 +68,10 @@ protected:
     void replyFailed(quint32 replyId, const PayloadView &reply) override;
 
 private:
-    CommListItem *addArrowRow(QLabel *label, void (SwTimeSet::*open)());
-    CommListItem *addSwitchRow(CommSwitchButton **sw, void (SwTimeSet::*changed)(bool));
+    // A row made in `list` (nullptr: a row the page never shows).
+    CommListItem *addArrowRow(QWidget *list, QLabel *label, void (SwTimeSet::*open)());
+    CommListItem *addSwitchRow(QWidget *list, CommSwitchButton **sw,
+                               void (SwTimeSet::*changed)(bool));
     void autoTimeChanged(bool on);
     void dstChanged(bool on);
     // The OK handlers of the boxes and the zone chooser.

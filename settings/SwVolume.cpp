@@ -25,7 +25,7 @@ SwVolume::SwVolume(QWidget *parent)
     // list would make the toolkit resolve the style sheets of all its rows again.
     auto *list = new CommListWidget(scroll->viewport());
 
-    m_item = createVolumeItem();
+    m_item = createVolumeItem(list);
     list->addItem(m_item);
     scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(list);
@@ -34,10 +34,10 @@ SwVolume::SwVolume(QWidget *parent)
     retranslateUi();
 }
 
-CommListItem *SwVolume::createVolumeItem()
+CommListItem *SwVolume::createVolumeItem(QWidget *list)
 {
     const CommHander *hander = CommHander::getInstance();
-    auto *item = new CommListItem;
+    auto *item = new CommListItem(list);
     m_slider = item->addSlider(CommHander::getInstance()->getTalkVolume());
     m_slider->setMinimumWidth(m_sliderWidth);
     connect(m_slider, &CommSlider::endValueChanged, this, &SwVolume::volumeEvent);

@@ -32,7 +32,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    CommListItem *createVolumeItem();
+    CommListItem *createVolumeItem(QWidget *list);
 
     int m_sliderWidth = 0;
     CommListItem *m_item = nullptr;
