@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -373,6 +374,12 @@ void TstSNBurnWhole::pageAfterABurn()
         page->form()->pteDebug->appendPlainText(QStringLiteral("earlier line %1").arg(i));
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    // The box shows its first lines, as after an operator's scroll back: the burn's lines must
+    // bring the view down to the newest all the same.
+    QPlainTextEdit *logBox = page->form()->pteDebug;
+    QScrollBar *bar = logBox->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the lines fit the box: nothing to show");
+    bar->setValue(0);
     QVERIFY(SNBurnDriver::runToEnd(page.get()));
     QCoreApplication::processEvents();
 
@@ -391,8 +398,8 @@ void TstSNBurnWhole::pageAfterABurn()
         }
     }
     // The log's last line is in view without scrolling.
-    QPlainTextEdit *logBox = page->form()->pteDebug;
     QCOMPARE(SNBurnDriver::logLines(page.get()).last(), kLastLines.last());
+    QCOMPARE(bar->value(), bar->maximum());
     const QRect lastLine = logBox->cursorRect(QTextCursor(logBox->document()->lastBlock()));
     QVERIFY2(logBox->viewport()->rect().contains(lastLine),
              qPrintable(QStringLiteral("last line at y %1, box %2 high").arg(lastLine.y()).arg(logBox->viewport()->height())));
