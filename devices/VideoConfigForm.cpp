@@ -1,7 +1,9 @@
 #include "devices/VideoConfigForm.h"
 
+#include "comm/CommReplyLedger.h"
 #include "comm/CommSlider.h"
 #include "comm/CommWidget.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
 #include <QDebug>
@@ -107,6 +109,7 @@ void VideoConfigForm::retranslateUi()
 void VideoConfigForm::slotActionIndoorVolumeChange(int volume)
 {
     CommHander::getInstance()->setTalkVolume(volume);
+    emit requestSent(SET_TALK_VOLUME_REQ, CommReplyLedger::kNoDevice);
 }
 
 void VideoConfigForm::slotActionOutdoorVolumeChange(int volume)
@@ -116,6 +119,7 @@ void VideoConfigForm::slotActionOutdoorVolumeChange(int volume)
         return;
     }
     CommHander::getInstance()->setDevTalkVolume(m_devNo, volume);
+    emit requestSent(SET_DEV_TALK_VOLUME_REQ, m_devNo);
 }
 
 void VideoConfigForm::slotActionBrightnessChange(int brightness)

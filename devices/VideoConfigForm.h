@@ -43,6 +43,10 @@ public slots:
     void slotActionOutdoorVolumeChange(int volume);
     void slotActionBrightnessChange(int brightness);
 
+signals:
+    // A volume request went out (the live view waits for its reply).
+    void requestSent(quint32 requestId, int devNo);
+
 private:
     CommSlider *addRow(int row, QLabel **label);
 

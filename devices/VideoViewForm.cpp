@@ -83,6 +83,7 @@ VideoViewForm::VideoViewForm(int mode, QWidget *parent)
 
     m_configForm = new VideoConfigForm(this);
     m_configForm->hide();
+    connect(m_configForm, &VideoConfigForm::requestSent, this, &VideoViewForm::expectReply);
 
     connect(CommHander::getInstance(), &CommHander::screenOnOffSignal, this,
             &VideoViewForm::slotScreenOnOff, Qt::DirectConnection);
@@ -404,6 +405,7 @@ void VideoViewForm::itemPressEvent(int index)
         return;
     stopTalk(m_select_no);
     m_select_no = index;
+    m_replies.startVisit();
     qDebug() << "m_select_no:" << m_select_no;
     if (m_select_no < m_channelList.size()) {
         CommHander::getInstance()->devChangeRealVideoCh(m_channelList.at(m_select_no).dev_no, m_select_no);
@@ -520,6 +522,7 @@ void VideoViewForm::showEvent(QShowEvent *event)
 {
     CommWidget::showEvent(event);
     qDebug() << "VideoViewForm::showEvent";
+    m_replies.startVisit();
     refreshViewData();
 }
 
@@ -527,6 +530,7 @@ void VideoViewForm::hideEvent(QHideEvent *event)
 {
     CommWidget::hideEvent(event);
     qDebug() << "VideoViewForm::hideEvent";
+    m_replies.startVisit();
     // A call nobody answered lights the missed-call icon once the live view is left.
     CommHander::getInstance()->checkMissCall();
     clearView();

@@ -1,6 +1,7 @@
 #ifndef VIDEOVIEWFORM_H
 #define VIDEOVIEWFORM_H
 
+#include "comm/CommReplyLedger.h"
 #include "comm/CommWidget.h"
 #include "devices/VideoHandle.h"
 
@@ -146,6 +147,8 @@ private:
     void dealDevHangup(int dev_no);
     void dealTalkResp(int result, int onOff);
     void toast(const QString &text);
+    // A request to the controller for `devNo` went out: its reply is waited for (m_replies).
+    void expectReply(quint32 requestId, int devNo) { m_replies.sent(requestId, devNo); }
 
     int m_mode = -1;
     int m_usedCount = 1;
@@ -170,6 +173,9 @@ private:
     int m_apTicks = 0;
     // The device the open unlock confirmation asks about; -1 when none is open.
     int m_unlockDevNo = -1;
+    // The replies to this page's requests: only those of the current visit (from a show, or the
+    // selection of another device, to the next) change the view.
+    CommReplyLedger m_replies{QStringLiteral("VideoViewForm")};
 };
 
 #endif // VIDEOVIEWFORM_H

@@ -40,6 +40,22 @@ QString talkName() { return CommCircleButton::getStyleName(kStyleTalk); }
 QString callName() { return CommCircleButton::getStyleName(kStyleCall); }
 QString lockName() { return CommCircleButton::getStyleName(kStyleLock); }
 QString hangupName() { return CommCircleButton::getStyleName(kStyleHangup); }
+
+// The replies to the page's own requests (the controller's pushes and hang-ups are not).
+bool answersARequest(unsigned int cmd)
+{
+    switch (cmd) {
+    case SET_TALK_VOLUME_RESP:
+    case SET_DEV_TALK_VOLUME_RESP:
+    case DEV_UNLOCK_RESP:
+    case DEV_TALK_RESP:
+    case DEV_PIXCH_RESP:
+    case DEV_SOUND_RESP:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 // --- buttons -------------------------------------------------------------------------------
@@ -239,13 +255,17 @@ void VideoViewForm::dealActionCall(bool on)
     if (on) {
         tile->setTalking(true);
         tile->setTip(true, tr("Calling..."), 2, QString());
-        if (selectionValid())
+        if (selectionValid()) {
             h->devTalkReq(m_channelList.at(m_select_no).dev_no, 1, kTalkTypeCall);
+            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
+        }
     } else {
         tile->setTalking(false);
         tile->setTip(true, tr("Call end"), 1, QString());
-        if (selectionValid())
+        if (selectionValid()) {
             h->devTalkReq(m_channelList.at(m_select_no).dev_no, 0, kTalkTypeCall);
+            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
+        }
     }
     if (monitor)
         m_topBar->changeTalkIcon(on);
@@ -269,13 +289,17 @@ void VideoViewForm::dealActionTalk(bool pressed)
         qDebug() << "Long press to speak";
         tile->setTalking(true);
         tile->setTip(true, tr("Long press to speak"), 1, tr("Speaking..."));
-        if (selectionValid())
+        if (selectionValid()) {
             h->devTalkReq(m_channelList.at(m_select_no).dev_no, 1, kTalkTypePushToTalk);
+            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
+        }
     } else {
         tile->setTalking(false);
         tile->setTip(true, tr("Speak end"), 1, QString());
-        if (selectionValid())
+        if (selectionValid()) {
             h->devTalkReq(m_channelList.at(m_select_no).dev_no, 0, kTalkTypePushToTalk);
+            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
+        }
     }
     if (monitor)
         m_topBar->changeTalkIcon(pressed);
@@ -306,6 +330,7 @@ void VideoViewForm::slotActionUnlock()
         return;
     }
     CommHander::getInstance()->devUnlockReq(dev, 1);
+    expectReply(DEV_UNLOCK_REQ, dev);
 }
 
 void VideoViewForm::dealActionHangup(bool flag)
@@ -334,6 +359,7 @@ void VideoViewForm::stopTalk(int index)
         tile->setTalking(false);
         tile->setTip(false, QString(), 0, QString());
         h->devTalkReq(tile->getNvrChannel(), 0, kTalkTypeCall);
+        expectReply(DEV_TALK_REQ, tile->getNvrChannel());
     }
     for (CommCircleButton *b : m_btnList) {
         if (b->objectName() == callName() || b->objectName() == talkName()) {
@@ -375,6 +401,7 @@ void VideoViewForm::slotActionCallAccepted()
     CommHander *h = CommHander::getInstance();
     h->devPickupReq(c.dev_no);
     h->devTalkReq(c.dev_no, 1, kTalkTypeCall);
+    expectReply(DEV_TALK_REQ, c.dev_no);
     c.is_show_call_dialog = 1;
     changeBtnViewStyle(c.mode);
     if (VideoItem *tile = selectedItem()) {
@@ -404,16 +431,21 @@ void VideoViewForm::slotScreenOnOff(bool on)
 void VideoViewForm::slotActionChangeClarity(bool flag)
 {
     qDebug() << "slotActionChangeClarity" << " flag:" << yesNo(flag);
-    if (selectionValid())
-        CommHander::getInstance()->devPixchReq(m_channelList.at(m_select_no).dev_no, flag ? 1 : 0);
+    if (!selectionValid())
+        return;
+    const int dev = m_channelList.at(m_select_no).dev_no;
+    CommHander::getInstance()->devPixchReq(dev, flag ? 1 : 0);
+    expectReply(DEV_PIXCH_REQ, dev);
 }
 
 void VideoViewForm::slotActionChangeSound(bool flag)
 {
     qDebug() << "slotActionChangeSound" << " flag:" << yesNo(flag);
-    if (selectionValid())
-        CommHander::getInstance()->devSoundReq(m_channelList.at(m_select_no).dev_no, kSoundTypeLive,
-                                               flag ? 0 : 1);
+    if (selectionValid()) {
+        const int dev = m_channelList.at(m_select_no).dev_no;
+        CommHander::getInstance()->devSoundReq(dev, kSoundTypeLive, flag ? 0 : 1);
+        expectReply(DEV_SOUND_REQ, dev);
+    }
     if (VideoItem *tile = selectedItem())
         tile->setMute(flag);
 }
@@ -450,6 +482,9 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
     const int dev = CommReplyTable::deviceOf(cmd, p);
     const bool forSelected = selectionValid() && dev == m_channelList.at(m_select_no).dev_no;
     VideoItem *tile = selectedItem();
+    // A reply changes the view only when it answers a request of this visit.
+    if (answersARequest(cmd) && !m_replies.take(cmd, dev))
+        return;
 
     switch (cmd) {
     case SET_TALK_VOLUME_RESP:

@@ -2,7 +2,7 @@
 // profiles; the controller's messages (selected and other device, success and failure, cut
 // short); the controller's hang-up of a device a free record still names; call, push-to-talk,
 // unlock (also after the selection moved), hang-up, accept, reject, screen off, clarity, sound
-// and the settings pop-up.
+// and the settings pop-up; a late reply to a request of an earlier visit changes nothing.
 #include "comm/CommCircleButton.h"
 #include "comm/CommMessageBox.h"
 #include "comm/CommMessageLabel.h"
@@ -91,6 +91,65 @@ void fire(QTimer *t)
 {
     QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
 }
+// The live view opened again for the devices, every channel playing.
+void reopen(const QList<int> &devs)
+{
+    fx->leave();
+    fx->open(devs);
+    QList<Entry> entries;
+    for (int dev : devs) {
+        Entry e;
+        e.dev = dev;
+        entries.append(e);
+    }
+    LiveViewFixture::push(entries);
+}
+
+// Sends the live view's request for the selected device that `replyCmd` answers.
+void askFor(quint32 replyCmd)
+{
+    const int dev = page()->channels().at(page()->selectedIndex()).dev_no;
+    switch (replyCmd) {
+    case DEV_TALK_RESP:
+        page()->slotActionCircleButton(0, true);
+        break;
+    case DEV_PIXCH_RESP:
+        page()->slotActionChangeClarity(true);
+        break;
+    case DEV_SOUND_RESP:
+        page()->slotActionChangeSound(false);
+        break;
+    case DEV_UNLOCK_RESP:
+        page()->slotActionCircleButton(2, true);
+        if (CommMessageBox *box = openBox())
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+    case SET_DEV_TALK_VOLUME_RESP:
+        page()->configForm()->setDevNo(dev);
+        page()->configForm()->slotActionOutdoorVolumeChange(5);
+        break;
+    case SET_TALK_VOLUME_RESP:
+        page()->configForm()->slotActionIndoorVolumeChange(5);
+        break;
+    default:
+        break;
+    }
+}
+
+// What a reply can change on the page: toast, tip, marks, sound state and requests sent.
+QString pageState()
+{
+    VideoItem *tile = page()->items().at(page()->selectedIndex());
+    const QString toast = page()->message() ? page()->message()->text() : QString();
+    return QStringLiteral("toast[%1] tip[%2] clarity[%3/%4] mute[%5/%6] sent[%7]")
+        .arg(toast, tile->isTipShown() ? tile->tipText() : QString())
+        .arg(tile->getClarity())
+        .arg(page()->topBar()->clarityMark())
+        .arg(tile->isMute())
+        .arg(page()->topBar()->muteMark())
+        .arg(LiveViewFixture::sent().size());
+}
 } // namespace
 
 class TstVideoViewIntercom : public QObject
@@ -112,6 +171,8 @@ private slots:
     void shortMessagesDropped_data();
     void shortMessagesDropped();
     void talkAcceptedTurnsSoundOff();
+    void replyOfEarlierVisit_data();
+    void replyOfEarlierVisit();
     void controllerHangupFreesTheChannelInUse();
     void controllerHangupFallsBackToAFreeRecord();
 
@@ -304,8 +365,10 @@ void TstVideoViewIntercom::messages()
     QFETCH(QString, tip);
     showPlaying(2, 1);
     VideoItem *tile = page()->items().at(0);
+    askFor(cmd); // the reply answers the page's request of this visit
     tile->setTalking(true);
     tile->setMute(false);
+    tile->setTip(false, QString(), 0, QString());
     const bool clarityBefore = tile->getClarity();
     QVERIFY(!tile->isTipShown());
 
@@ -385,6 +448,7 @@ void TstVideoViewIntercom::shortMessagesDropped()
 void TstVideoViewIntercom::talkAcceptedTurnsSoundOff()
 {
     showPlaying(2, 1);
+    askFor(DEV_TALK_RESP);
     LiveViewFixture::sent();
     LiveViewFixture::deliver(DEV_TALK_RESP, reply(DEV_TALK_RESP, 2, {{20, 1}, {24, 0}}));
     const QByteArray sound = lastPayloadOf(LiveViewFixture::sent(), DEV_SOUND_REQ);
@@ -394,6 +458,68 @@ void TstVideoViewIntercom::talkAcceptedTurnsSoundOff()
     QCOMPARE(int(sound.at(20)), 0); // off
     QVERIFY(page()->topBar()->muteMark());
     QVERIFY(page()->items().at(0)->isMute());
+}
+
+void TstVideoViewIntercom::replyOfEarlierVisit_data()
+{
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QList<int>>("between");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::addColumn<bool>("shown");
+
+    const QList<std::pair<const char *, QByteArray>> replies = {
+        {"talk accepted", reply(DEV_TALK_RESP, 2, {{20, 1}, {24, 0}})},
+        {"clarity done", reply(DEV_PIXCH_RESP, 2, {{19, 1}, {20, 0}})},
+        {"sound done", reply(DEV_SOUND_RESP, 2, {{19, 0}, {20, 0}, {21, 0}})},
+        {"unlocked", reply(DEV_UNLOCK_RESP, 2, {{19, 1}, {20, 0}})},
+        {"talk volume set", reply(SET_DEV_TALK_VOLUME_RESP, 2, {{20, 0}})},
+        {"indoor volume set", reply(SET_TALK_VOLUME_RESP, -1, {{1, 0}})},
+    };
+    const quint32 cmds[] = {DEV_TALK_RESP, DEV_PIXCH_RESP, DEV_SOUND_RESP, DEV_UNLOCK_RESP,
+                            SET_DEV_TALK_VOLUME_RESP, SET_TALK_VOLUME_RESP};
+    for (int i = 0; i < replies.size(); ++i) {
+        const QByteArray name(replies.at(i).first);
+        const quint32 cmd = cmds[i];
+        const QByteArray payload = replies.at(i).second;
+        QTest::newRow(name + ", this visit") << cmd << payload << QList<int>() << false << true;
+        QTest::newRow(name + ", reopened") << cmd << payload << QList<int>{2} << false << false;
+        QTest::newRow(name + ", reopened via another device") << cmd << payload << QList<int>{1, 2} << false << false;
+        // The earlier visit's reply was lost: the one to the request asked again is shown.
+        QTest::newRow(name + ", lost, asked again") << cmd << payload << QList<int>{2} << true << true;
+    }
+}
+
+// A request is sent for device 2 and the page is opened again for it (after another device's
+// page or not) before its reply comes: the reply then changes nothing on the screen or the link;
+// in the visit that asked it is shown.
+void TstVideoViewIntercom::replyOfEarlierVisit()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(QByteArray, payload);
+    QFETCH(QList<int>, between);
+    QFETCH(bool, askedAgain);
+    QFETCH(bool, shown);
+    reopen({2});
+    askFor(cmd);
+    for (int dev : between)
+        reopen({dev});
+    if (askedAgain)
+        askFor(cmd);
+    dropToast();
+    page()->items().at(0)->setTip(false, QString(), 0, QString());
+    LiveViewFixture::sent();
+    const QString before = pageState();
+    LogCapture log;
+
+    LiveViewFixture::deliver(cmd, payload);
+
+    if (shown) {
+        QVERIFY2(pageState() != before, qPrintable(before));
+    } else {
+        QCOMPARE(pageState(), before);
+        QCOMPARE(log.count(QStringLiteral("answers a request of an ended visit - dropped")), 1);
+    }
 }
 
 void TstVideoViewIntercom::controllerHangupFreesTheChannelInUse()
