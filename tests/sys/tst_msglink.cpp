@@ -250,8 +250,10 @@ void TstMsgLink::otherSendErrorDropsOnlyThatFrame()
     const QStringList dropped = log.lines().filter(QStringLiteral("dropped: not sent"));
     QVERIFY(dropped.at(0).contains(QStringLiteral("GET_SYS_TIME_REQ")));
     QVERIFY(dropped.at(1).contains(QStringLiteral("HEARTBEAT_REQ")));
-    QVERIFY(!m_link->sendThread()->holdsFrame());
-    QCOMPARE(m_link->sendThread()->listSize(), 0);
+    // The thread logs a drop before it lets the frame go: under a slow emulator the test can
+    // see the line while the frame is still held.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_link->sendThread()->holdsFrame(), TimeScale::ms(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->sendThread()->listSize(), 0, TimeScale::ms(2000));
     QCOMPARE(log.count(QStringLiteral("queue full")), 0);
 }
 
