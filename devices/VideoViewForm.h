@@ -146,6 +146,8 @@ private:
     // The controller's hang-up of one device: the channel that shows it is freed.
     void dealDevHangup(int dev_no);
     void dealTalkResp(int result, int onOff);
+    // Asks the controller to start (1) or stop (0) talking with `devNo`; its reply is waited for.
+    void sendTalkReq(int devNo, int onOff, int talkType);
     void toast(const QString &text);
     // A request to the controller for `devNo` went out: its reply is waited for (m_replies).
     void expectReply(quint32 requestId, int devNo) { m_replies.sent(requestId, devNo); }

@@ -251,22 +251,15 @@ void VideoViewForm::dealActionCall(bool on)
             b->setChecked(on);
     }
     const bool monitor = selectionValid() && m_channelList.at(m_select_no).mode == kModeMonitor;
-    CommHander *h = CommHander::getInstance();
     if (on) {
         tile->setTalking(true);
         tile->setTip(true, tr("Calling..."), 2, QString());
-        if (selectionValid()) {
-            h->devTalkReq(m_channelList.at(m_select_no).dev_no, 1, kTalkTypeCall);
-            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
-        }
     } else {
         tile->setTalking(false);
         tile->setTip(true, tr("Call end"), 1, QString());
-        if (selectionValid()) {
-            h->devTalkReq(m_channelList.at(m_select_no).dev_no, 0, kTalkTypeCall);
-            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
-        }
     }
+    if (selectionValid())
+        sendTalkReq(m_channelList.at(m_select_no).dev_no, on ? 1 : 0, kTalkTypeCall);
     if (monitor)
         m_topBar->changeTalkIcon(on);
 }
@@ -284,23 +277,16 @@ void VideoViewForm::dealActionTalk(bool pressed)
             b->setChecked(pressed);
     }
     const bool monitor = selectionValid() && m_channelList.at(m_select_no).mode == kModeMonitor;
-    CommHander *h = CommHander::getInstance();
     if (pressed) {
         qDebug() << "Long press to speak";
         tile->setTalking(true);
         tile->setTip(true, tr("Long press to speak"), 1, tr("Speaking..."));
-        if (selectionValid()) {
-            h->devTalkReq(m_channelList.at(m_select_no).dev_no, 1, kTalkTypePushToTalk);
-            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
-        }
     } else {
         tile->setTalking(false);
         tile->setTip(true, tr("Speak end"), 1, QString());
-        if (selectionValid()) {
-            h->devTalkReq(m_channelList.at(m_select_no).dev_no, 0, kTalkTypePushToTalk);
-            expectReply(DEV_TALK_REQ, m_channelList.at(m_select_no).dev_no);
-        }
     }
+    if (selectionValid())
+        sendTalkReq(m_channelList.at(m_select_no).dev_no, pressed ? 1 : 0, kTalkTypePushToTalk);
     if (monitor)
         m_topBar->changeTalkIcon(pressed);
 }
@@ -349,17 +335,21 @@ void VideoViewForm::dealActionHangup(bool flag)
     changeVideoShow(nullptr);
 }
 
+void VideoViewForm::sendTalkReq(int devNo, int onOff, int talkType)
+{
+    CommHander::getInstance()->devTalkReq(devNo, onOff, talkType);
+    expectReply(DEV_TALK_REQ, devNo);
+}
+
 void VideoViewForm::stopTalk(int index)
 {
-    CommHander *h = CommHander::getInstance();
     for (int i = 0; i < m_itemList.size(); ++i) {
         if (index >= 0 && i != index)
             continue;
         VideoItem *tile = m_itemList.at(i);
         tile->setTalking(false);
         tile->setTip(false, QString(), 0, QString());
-        h->devTalkReq(tile->getNvrChannel(), 0, kTalkTypeCall);
-        expectReply(DEV_TALK_REQ, tile->getNvrChannel());
+        sendTalkReq(tile->getNvrChannel(), 0, kTalkTypeCall);
     }
     for (CommCircleButton *b : m_btnList) {
         if (b->objectName() == callName() || b->objectName() == talkName()) {
@@ -400,8 +390,7 @@ void VideoViewForm::slotActionCallAccepted()
     STR_VIDEO_CHANNEL &c = m_channelList[m_select_no];
     CommHander *h = CommHander::getInstance();
     h->devPickupReq(c.dev_no);
-    h->devTalkReq(c.dev_no, 1, kTalkTypeCall);
-    expectReply(DEV_TALK_REQ, c.dev_no);
+    sendTalkReq(c.dev_no, 1, kTalkTypeCall);
     c.is_show_call_dialog = 1;
     changeBtnViewStyle(c.mode);
     if (VideoItem *tile = selectedItem()) {
