@@ -17,6 +17,10 @@ QString AppSetup::loadApplicationFont(const QString &path)
         return QString();
     }
     file.close();
+    // The system's fonts are listed first: a font added while that list is still empty is
+    // dropped again and read a second time when the list is first made (for the CJK face that
+    // second reading costs as much as the first).
+    QFontDatabase().families();
     // Registered by its path: the font database then maps the file where it lies instead of
     // keeping a heap copy of it (the CJK face is some 16 MB; copying it costs start-up time
     // and memory for the whole run).
