@@ -45,8 +45,9 @@ void CommListItem::setNextOption()
     if (!m_nextOption) {
         m_nextOption = new QLabel(this);
         m_nextOption->setObjectName(QStringLiteral("TLabel_CListItemOptions"));
+        m_nextOption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    updateLayout();
+    layoutSoon();
 }
 
 void CommListItem::setIcon(const QPixmap &picture)
@@ -75,7 +76,7 @@ void CommListItem::addWidget(QWidget *w)
     if (w->parentWidget() != this)
         w->setParent(this);
     m_widgets.append(w);
-    updateLayout();
+    layoutSoon();
 }
 
 CommSlider *CommListItem::addSlider(int value)
@@ -113,13 +114,34 @@ CommSwitchButton *CommListItem::addSwitchButton()
     return sw;
 }
 
+void CommListItem::layoutSoon()
+{
+    if (isVisible()) {
+        updateLayout();
+        return;
+    }
+    advanceInset();
+    m_placePending = true;
+}
+
 void CommListItem::updateLayout()
 {
+    advanceInset();
+    placeChildren();
+}
+
+void CommListItem::advanceInset()
+{
     const int w = width();
-    const int h = height();
     m_nameWidth = w - 2 * m_inset;
     m_inset = w / 20;
+}
 
+void CommListItem::placeChildren()
+{
+    m_placePending = false;
+    const int w = width();
+    const int h = height();
     int x = m_inset;
     if (m_icon) {
         m_icon->setFixedSize(m_iconSize, h);
@@ -157,6 +179,9 @@ void CommListItem::nextOption()
 
 bool CommListItem::event(QEvent *e)
 {
+    // A pass noted while hidden: its resize pass (the first show has one) may already have run.
+    if (e->type() == QEvent::Show && m_placePending)
+        placeChildren();
     // A release outside the row (a press taken back by a drag of the list) opens nothing.
     if (m_nextOption && e->type() == QEvent::MouseButtonRelease
         && rect().contains(static_cast<QMouseEvent *>(e)->pos()))

@@ -16,6 +16,11 @@ class QProgressBar;
 // right-aligned from the arrow towards the name, half an inset apart; the first control added
 // sits leftmost. The row lays its children out on every resize. A row with an arrow reacts to
 // a release anywhere on it: shortly after, it sends the key click and emits nextOptionSignal.
+//
+// Rows are mostly built on pages nobody sees yet: while a row is not visible, addWidget and
+// setNextOption only note their layout pass (the inset it changes) and the children are placed
+// once, when the row is shown, where they would have been after the same passes. Asking every
+// control for its size hint at each added control was most of what building a row cost.
 class CommListItem : public CommWidget
 {
     Q_OBJECT
@@ -38,7 +43,8 @@ public:
 
     // Appends a control that is already a child of the row; it is placed at the next layout.
     void appendWidget(QWidget *w);
-    // Makes the row the control's parent, appends it and lays the row out.
+    // Makes the row the control's parent, appends it and lays the row out (when the row is not
+    // visible, its children are placed when it is shown).
     void addWidget(QWidget *w);
 
     // Row controls, created as children of the row and placed at its next layout.
@@ -47,6 +53,8 @@ public:
     CommSwitchButton *addSwitchButton();
 
     void updateLayout();
+    // True while a layout pass of a hidden row still has its children to place.
+    bool layoutPending() const { return m_placePending; }
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *nextOptionLabel() const { return m_nextOption; }
@@ -66,6 +74,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The layout pass of addWidget and setNextOption: at once on a visible row, else noted.
+    void layoutSoon();
+    // The part of a pass that carries over to the next one: the name width from the old inset.
+    void advanceInset();
+    void placeChildren();
+
     QLabel *m_name = nullptr;
     QLabel *m_nextOption = nullptr;
     QLabel *m_icon = nullptr;
@@ -73,6 +87,7 @@ private:
     int m_nameWidth = 0;
     int m_iconSize = 0;
     QVector<QWidget *> m_widgets;
+    bool m_placePending = false;
 };
 
 #endif // COMMLISTITEM_H

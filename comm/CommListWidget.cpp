@@ -24,7 +24,7 @@ void CommListWidget::addItem(CommWidget *item)
     if (item->parentWidget() != this)
         item->setParent(this);
     m_items.append(item);
-    updateLayout();
+    layoutAfterAdd();
 }
 
 void CommListWidget::addStretchItem(CommWidget *item)
@@ -35,7 +35,7 @@ void CommListWidget::addStretchItem(CommWidget *item)
         item->setParent(this);
     m_items.append(item);
     m_stretch = true;
-    updateLayout();
+    layoutAfterAdd();
 }
 
 void CommListWidget::clearItems()
@@ -50,12 +50,30 @@ void CommListWidget::clearItems()
     m_stretch = false;
 }
 
+void CommListWidget::layoutAfterAdd()
+{
+    if (isVisible()) {
+        updateLayout();
+        return;
+    }
+    // The rows as the full pass places them; the separators of the last pass stay where they
+    // are, out of sight, until the show's pass uses them again.
+    deleteClearedLines();
+    int y = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        CommWidget *item = m_items.at(i);
+        if (item->isHidden())
+            continue;
+        y = m_stretch && i == m_items.size() - 1 ? placeStretchRow(item, y) : placeRow(item, y);
+    }
+    setMinimumHeight(y);
+}
+
 void CommListWidget::updateLayout()
 {
-    // The separators of the last layout are used again, in order (the list is laid out after
-    // every row added; making and showing new lines each time cost more than the rows).
-    qDeleteAll(m_clearedLines);
-    m_clearedLines.clear();
+    // The separators of the last layout are used again, in order (the list is laid out on
+    // every show; making and showing new lines each time cost more than the rows).
+    deleteClearedLines();
     const QVector<QObject *> previous = m_lines;
     m_lines.clear();
 
@@ -67,10 +85,7 @@ void CommListWidget::updateLayout()
         if (item->isHidden())
             continue;
         if (m_stretch && i == m_items.size() - 1) {
-            const int needed = std::max(item->minimumSize().height(), item->minimumSizeHint().height());
-            const int h = std::max(height() - y, needed);
-            item->setGeometry(0, y, m_rowWidth, h);
-            y += h;
+            y = placeStretchRow(item, y);
             continue;
         }
         auto *line = m_lines.size() < previous.size() ? static_cast<QFrame *>(previous.at(m_lines.size()))
@@ -79,16 +94,35 @@ void CommListWidget::updateLayout()
         line->setPalette(separatorPalette);
         line->raise();
         m_lines.append(line);
-        item->setFixedSize(m_rowWidth, m_rowHeight);
-        item->move(0, y);
+        y = placeRow(item, y);
         line->setFixedSize(m_rowWidth, kSeparatorHeight);
-        line->move(0, y + m_rowHeight);
+        line->move(0, y - kSeparatorHeight);
         line->show();
-        y += m_rowHeight + kSeparatorHeight;
     }
     for (int i = m_lines.size(); i < previous.size(); ++i)
         delete previous.at(i);
     setMinimumHeight(y);
+}
+
+int CommListWidget::placeRow(CommWidget *item, int y)
+{
+    item->setFixedSize(m_rowWidth, m_rowHeight);
+    item->move(0, y);
+    return y + m_rowHeight + kSeparatorHeight;
+}
+
+int CommListWidget::placeStretchRow(CommWidget *item, int y)
+{
+    const int needed = std::max(item->minimumSize().height(), item->minimumSizeHint().height());
+    const int h = std::max(height() - y, needed);
+    item->setGeometry(0, y, m_rowWidth, h);
+    return y + h;
+}
+
+void CommListWidget::deleteClearedLines()
+{
+    qDeleteAll(m_clearedLines);
+    m_clearedLines.clear();
 }
 
 void CommListWidget::paintEvent(QPaintEvent *)

@@ -21,7 +21,8 @@ public:
     // so that rows made in it are not resolved again when it is placed; it keeps its own size.
     explicit CommListWidget(QWidget *parent = nullptr);
 
-    // Adopts the row (it becomes a child of the list), appends it and lays the list out.
+    // Adopts the row (it becomes a child of the list), appends it and lays the list out (the
+    // separators of a list that is not visible wait for its show).
     void addItem(CommWidget *item);
     // Like addItem for the last row, which then takes the rest of the list's height.
     void addStretchItem(CommWidget *item);
@@ -41,6 +42,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The pass of addItem and addStretchItem: full on a visible list, else rows only.
+    void layoutAfterAdd();
+    // Fixes and places one plain row at y; returns the y of the next row.
+    int placeRow(CommWidget *item, int y);
+    // Places the stretch row at y; returns the y below it.
+    int placeStretchRow(CommWidget *item, int y);
+    void deleteClearedLines();
+
     int m_rowWidth = 0;
     int m_rowHeight = 0;
     bool m_stretch = false;

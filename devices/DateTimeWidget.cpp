@@ -25,6 +25,7 @@ Qt::WindowFlags popupFlags()
 
 DateTimeWidget::DateTimeWidget(int calendarWidth, int calendarHeight, QWidget *parent)
     : QWidget(parent)
+    , m_calendarSize(calendarWidth, calendarHeight)
     , m_format(QStringLiteral("yyyy-MM-dd"))
 {
     setMinimumSize(100, 30);
@@ -49,13 +50,23 @@ DateTimeWidget::DateTimeWidget(int calendarWidth, int calendarHeight, QWidget *p
     layout->addSpacing(10);
     layout->addWidget(m_arrow);
 
-    m_calendar = new CalendarWidget(calendarWidth, calendarHeight, this, popupFlags());
     m_date = GlobalClock::getInstance()->getLocalDateTime().date();
     showDateText();
-    connect(m_calendar, &CalendarWidget::dateChange, this, &DateTimeWidget::slotDayClicked);
     m_text->installEventFilter(this);
     m_arrow->installEventFilter(this);
     installEventFilter(this);
+}
+
+CalendarWidget *DateTimeWidget::calendar()
+{
+    if (!m_calendar) {
+        m_calendar = new CalendarWidget(m_calendarSize.width(), m_calendarSize.height(), this,
+                                        popupFlags());
+        // Given after the calendar's own first fill, as to a calendar that already existed.
+        m_calendar->setDateList(m_recordDays);
+        connect(m_calendar, &CalendarWidget::dateChange, this, &DateTimeWidget::slotDayClicked);
+    }
+    return m_calendar;
 }
 
 QString DateTimeWidget::text() const
@@ -94,29 +105,37 @@ void DateTimeWidget::setCalendarOffset(int x, int y)
 void DateTimeWidget::showCalendarWidget()
 {
     const QPoint at = mapToGlobal(QPoint(m_offsetX, height() + m_offsetY));
-    m_calendar->showForDate(m_date);
-    m_calendar->move(at);
-    m_calendar->show();
+    CalendarWidget *popup = calendar();
+    popup->showForDate(m_date);
+    popup->move(at);
+    popup->show();
 }
 
 void DateTimeWidget::closeCalendarWidget()
 {
-    m_calendar->slotCloseWidget();
+    if (m_calendar)
+        m_calendar->slotCloseWidget();
 }
 
 void DateTimeWidget::setDateList(const QList<QDate> &days)
 {
-    m_calendar->setDateList(days);
+    m_recordDays = days;
+    if (m_calendar)
+        m_calendar->setDateList(days);
 }
 
 void DateTimeWidget::clearDateList()
 {
-    m_calendar->clearDateList();
+    m_recordDays.clear();
+    if (m_calendar)
+        m_calendar->clearDateList();
 }
 
 void DateTimeWidget::retranslate()
 {
-    m_calendar->retranslate();
+    // A calendar built later takes the language of that moment.
+    if (m_calendar)
+        m_calendar->retranslate();
 }
 
 bool DateTimeWidget::eventFilter(QObject *watched, QEvent *event)

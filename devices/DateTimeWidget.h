@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,9 @@ class QLabel;
 // release on it opens the month calendar as a pop-up below it (shifted by the owner's
 // offsets); picking a day there shows it here and emits dateChanged. The owner gives the days
 // that hold records, which the calendar draws in black; the field itself reads nothing.
+// The calendar is built when it is first needed (most fields are never opened): until then the
+// field keeps what it would have been given, the record days, and the calendar takes them, its
+// size and the current language when it is built.
 class DateTimeWidget : public QWidget
 {
     Q_OBJECT
@@ -28,7 +32,8 @@ public:
     void clearDateList();
     void retranslate();
 
-    CalendarWidget *calendar() const { return m_calendar; }
+    // The pop-up, built on the first call.
+    CalendarWidget *calendar();
     QString text() const;
     QPoint calendarOffset() const { return QPoint(m_offsetX, m_offsetY); }
 
@@ -51,6 +56,8 @@ private:
     void showDateText();
 
     CalendarWidget *m_calendar = nullptr;
+    const QSize m_calendarSize;
+    QList<QDate> m_recordDays;
     QDate m_date;
     const QString m_format;
     QLabel *m_text = nullptr;

@@ -23,7 +23,9 @@ DeviceChoicePage::DeviceChoicePage(int count, QWidget *parent)
     for (int i = 0; i < count; ++i) {
         auto *row = new CommListItem(list);
         row->installEventFilter(this);
-        auto *button = new QPushButton;
+        // Made in its row: a button given its style sheet before the row adopts it has the
+        // sheet resolved twice.
+        auto *button = new QPushButton(row);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(side, side);
         button->setCheckable(true);

@@ -1,6 +1,7 @@
 #include "devices/VideoItem.h"
 
 #include "comm/CommWidget.h"
+#include "comm/SharedPictures.h"
 #include "devices/DeviceMetaTypes.h"
 #include "sys/CommHander.h"
 
@@ -24,6 +25,18 @@ constexpr int kPlaySignSide = 100;
 QImage loadPicture(const QString &name)
 {
     return QImage(QString::fromLocal8Bit(getPicPath(name)));
+}
+
+// One frame of the loading animation. Every tile shows the same frames: each is read and
+// scaled once, when a tile first draws it (the tiles are built at start-up, the live view is
+// opened later).
+QImage loadingFrame(int index)
+{
+    const QString name = QStringLiteral("/device/load_circle/") + QStringLiteral("loading_%1.png").arg(index);
+    const int side = VideoItem::kLoadingFrameSide;
+    return SharedPictures::scaledPixmap(QString::fromLocal8Bit(getPicPath(name)), QSize(side, side),
+                                        Qt::IgnoreAspectRatio)
+        .toImage();
 }
 
 // Half of a length, rounded to the nearest integer with halves going up.
@@ -54,15 +67,6 @@ VideoItem::VideoItem(int dev_no, QWidget *parent)
     connect(m_drawPlayTimer, &QTimer::timeout, this, &VideoItem::slotDrawPlayTimeout);
 
     m_devNo = dev_no;
-    // Loaded and scaled once: painting only draws them.
-    for (int i = 0; i < kLoadingFrames; ++i) {
-        const QPixmap frame(QString::fromLocal8Bit(
-            getPicPath(QStringLiteral("/device/load_circle/") + QStringLiteral("loading_%1.png").arg(i))));
-        if (!frame.isNull())
-            m_loadingImages[i] = frame.scaled(kLoadingFrameSide, kLoadingFrameSide,
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                     .toImage();
-    }
 }
 
 VideoItem::~VideoItem() = default;
@@ -496,7 +500,7 @@ void VideoItem::drawStateText(QPainter &p)
     if (m_state == VIDEO_STATE_LOADING) {
         if (m_isCallPrompt)
             return;
-        const QImage &frame = m_loadingImages[m_loadingIndex];
+        const QImage frame = loadingFrame(m_loadingIndex);
         if (!frame.isNull())
             p.drawImage(roundedHalf(w - frame.width()), roundedHalf(h - frame.height()), frame);
         const int off = isSmall() ? 45 : 80;

@@ -158,7 +158,6 @@ private:
     bool m_pressed = false;
     bool m_clickPending = false;
     QTimer *fPressTimer = nullptr;
-    QImage m_loadingImages[kLoadingFrames];
 };
 
 #endif // VIDEOITEM_H

@@ -15,9 +15,11 @@ namespace {
 constexpr int kMonitorMode = 1;
 constexpr int kSingleView = 1;
 
-QPushButton *rowButton(const QString &colour, int radius, const QSize &minimum)
+// Made in its row: a button given its style sheet before the row adopts it has the sheet
+// resolved twice.
+QPushButton *rowButton(QWidget *row, const QString &colour, int radius, const QSize &minimum)
 {
-    auto *button = new QPushButton;
+    auto *button = new QPushButton(row);
     button->setStyleSheet(
         QStringLiteral("color:white;background-color:%1;text-align:center;border-radius:%2px").arg(colour).arg(radius));
     button->setMinimumSize(minimum);
@@ -34,11 +36,11 @@ SwDevItem::SwDevItem(QWidget *list)
     const bool small = CommHander::getInstance()->m_screenType == 1;
     const int radius = small ? 12 : 15;
     const QSize minimum = small ? QSize(113, 47) : QSize(150, 60);
-    m_detailBtn = rowButton(QStringLiteral("#2FC8F2"), radius, minimum);
+    m_detailBtn = rowButton(this, QStringLiteral("#2FC8F2"), radius, minimum);
     connect(m_detailBtn, &QPushButton::clicked, this, &SwDevItem::slotActionShowVideo);
     addWidget(m_detailBtn);
     if (!CommHander::isTuyaApp()) {
-        m_deleteBtn = rowButton(QStringLiteral("#FF3E31"), radius, minimum);
+        m_deleteBtn = rowButton(this, QStringLiteral("#FF3E31"), radius, minimum);
         connect(m_deleteBtn, &QPushButton::clicked, this, &SwDevItem::slotActionDelete);
         addWidget(m_deleteBtn);
     }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,9 @@ private slots:
     void iconPlacedAtNextLayout();
     void missingPicturesLeaveEmptyLabels();
     void appendAndAddWidget();
+    void hiddenRowPlacedAtShow_data();
+    void hiddenRowPlacedAtShow();
+    void hiddenListPlacesRowsAtOnce();
     void releaseOpensNextOption_data();
     void releaseOpensNextOption();
 
@@ -535,6 +539,8 @@ void TstCommListRows::appendAndAddWidget()
 {
     CommListItem row;
     row.resize(600, 80);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
     row.updateLayout();
 
     QWidget outside;
@@ -544,7 +550,8 @@ void TstCommListRows::appendAndAddWidget()
     const QRect before = kept->geometry();
     QCOMPARE(kept->geometry(), before); // and no layout yet
 
-    // addWidget adopts and lays out at once; a control that asks for nothing gets nothing.
+    // On a shown row addWidget adopts and lays out at once; a control that asks for nothing
+    // gets nothing.
     auto *zero = new QWidget;
     auto *text = new QWidget;
     text->setMinimumSize(40, 20);
@@ -557,6 +564,110 @@ void TstCommListRows::appendAndAddWidget()
     QCOMPARE(zero->geometry(), QRect(right - 40 - 15, 40, 0, 0));
     QVERIFY(kept->geometry() != before);
     QCOMPARE(kept->geometry().right() + 1, right - 40 - 15 - 15);
+    QVERIFY(!row.layoutPending());
+}
+
+enum class Building { BeforeList, InList, WhileListHidden };
+Q_DECLARE_METATYPE(Building)
+
+namespace {
+// A list with one row of a switch, a text, a button and an arrow, built as `building` says. With
+// `eachPass` every control is added as addWidget did on a shown row: adopted, appended and
+// the row laid out there and then.
+struct BuiltRow {
+    QScopedPointer<CommListWidget> list;
+    CommListItem *row = nullptr;
+    bool pendingBeforeShow = false;
+};
+
+void buildRow(BuiltRow &built, Building building, bool eachPass)
+{
+    built.list.reset(new CommListWidget);
+    built.row = new CommListItem;
+    CommListItem *row = built.row;
+    const auto add = [&](QWidget *w) {
+        if (!eachPass) {
+            row->addWidget(w);
+            return;
+        }
+        w->setParent(row);
+        row->appendWidget(w);
+        row->updateLayout();
+    };
+    const auto addControls = [&] {
+        row->addSwitchButton();
+        add(new QLabel(QStringLiteral("English")));
+        add(new QPushButton(QStringLiteral("Check")));
+    };
+    row->setName(QStringLiteral("Language"));
+    row->setNextOption();
+    if (building == Building::BeforeList)
+        addControls();
+    built.list->addItem(row);
+    if (building == Building::InList)
+        addControls();
+    if (building == Building::WhileListHidden) {
+        showList(*built.list, 300);
+        built.list->hide();
+        addControls();
+    }
+    built.pendingBeforeShow = row->layoutPending();
+    showList(*built.list, 300);
+}
+} // namespace
+
+void TstCommListRows::hiddenRowPlacedAtShow_data()
+{
+    QTest::addColumn<Building>("building");
+    QTest::newRow("controls added before the row joins its list") << Building::BeforeList;
+    QTest::newRow("controls added to a row of a list not shown yet") << Building::InList;
+    QTest::newRow("controls added while the shown list is hidden again") << Building::WhileListHidden;
+}
+
+// A row nobody sees places its controls when it is shown, exactly where laying the row out at
+// every added control put them (the name's width included, which follows the passes made).
+void TstCommListRows::hiddenRowPlacedAtShow()
+{
+    QFETCH(Building, building);
+    BuiltRow lazy;
+    BuiltRow eager;
+    buildRow(lazy, building, false);
+    buildRow(eager, building, true);
+    QVERIFY(lazy.pendingBeforeShow);
+    QVERIFY(!lazy.row->layoutPending());
+
+    QCOMPARE(lazy.row->geometry(), eager.row->geometry());
+    QCOMPARE(lazy.row->inset(), eager.row->inset());
+    QCOMPARE(lazy.row->nameWidth(), eager.row->nameWidth());
+    const QList<QWidget *> lazyChildren = lazy.row->findChildren<QWidget *>();
+    const QList<QWidget *> eagerChildren = eager.row->findChildren<QWidget *>();
+    QCOMPARE(lazyChildren.size(), eagerChildren.size());
+    for (int i = 0; i < lazyChildren.size(); ++i) {
+        QCOMPARE(lazyChildren.at(i)->metaObject(), eagerChildren.at(i)->metaObject());
+        QCOMPARE(lazyChildren.at(i)->geometry(), eagerChildren.at(i)->geometry());
+    }
+    QCOMPARE(shownPixmap(lazy.row->nextOptionLabel()).size(),
+             shownPixmap(eager.row->nextOptionLabel()).size());
+}
+
+// The rows of a list not shown have their places and the list its height at once (pages size
+// their scroll areas by them); the separators come with the show.
+void TstCommListRows::hiddenListPlacesRowsAtOnce()
+{
+    const Profile p = current();
+    const int step = p.row + 3;
+    CommListWidget list;
+    auto *a = new CommWidget;
+    auto *b = new CommWidget;
+    list.addItem(a);
+    list.addItem(b);
+    QCOMPARE(a->geometry(), QRect(0, 0, p.w, p.row));
+    QCOMPARE(b->geometry(), QRect(0, step, p.w, p.row));
+    QCOMPARE(list.minimumHeight(), 2 * step);
+    QVERIFY(list.separators().isEmpty());
+
+    showList(list, 400);
+    QCOMPARE(separatorRects(list), (QVector<QRect>{QRect(0, p.row, p.w, 3), QRect(0, step + p.row, p.w, 3)}));
 }
 
 void TstCommListRows::releaseOpensNextOption_data()

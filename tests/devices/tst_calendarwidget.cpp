@@ -1,11 +1,14 @@
 // The date field and its month calendar: the grid of a month against the calendar's own
 // arithmetic and against QDate, navigation held within 1970 to 2037, the selection mark while
 // navigating, picking (neighbour days refused), record days drawn black, "today" taken from the
-// interface's clock, never from the process's zone. Screenshots per profile.
+// interface's clock, never from the process's zone; the field builds its calendar only when it
+// is first opened, showing then what a calendar built with the field shows. Screenshots per
+// profile.
 #include "devices/CalendarMath.h"
 #include "devices/CalendarWidget.h"
 #include "devices/DateTimeWidget.h"
 #include "devices/DayLabel.h"
+#include "support/PointerPath.h"
 #include "support/ProcessZone.h"
 #include "support/ProfileRunner.h"
 #include "sys/CommHander.h"
@@ -13,8 +16,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -66,6 +71,31 @@ QPixmap shownPixmap(const QLabel *label)
 #endif
 }
 
+// The week row in another language, as a loaded catalogue would show it, for the lifetime of
+// the object.
+class ShortWeekdays : public QTranslator
+{
+public:
+    ShortWeekdays() { QCoreApplication::installTranslator(this); }
+    ~ShortWeekdays() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "CalendarWidget") != 0)
+            return QString();
+        return QString::fromLatin1(source).left(2).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QStringList weekRow(const CalendarWidget *c)
+{
+    QStringList texts;
+    const auto labels = c->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^labelWeek(end)?$")));
+    for (const QLabel *label : labels)
+        texts.append(label->text());
+    return texts;
+}
+
 QSize calendarSize()
 {
     const CommHander *h = CommHander::getInstance();
@@ -94,6 +124,8 @@ private slots:
     void todayFromInterfaceClock();
     void fieldShowsAndEmits();
     void releaseOpensPopupAtOffset();
+    void builtOnFirstOpening_data();
+    void builtOnFirstOpening();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshot();
@@ -401,6 +433,72 @@ void TstCalendarWidget::releaseOpensPopupAtOffset()
     // A width below 500 is widened.
     CalendarWidget narrow(300, 320, nullptr, Qt::Widget);
     QCOMPARE(narrow.size(), QSize(500, 320));
+}
+
+void TstCalendarWidget::builtOnFirstOpening_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::newRow("touch") << int(PointerPath::Input::Touch);
+    QTest::newRow("mouse") << int(PointerPath::Input::Mouse);
+}
+
+// What the field is given before its first opening (a date, record days, another language)
+// is what the calendar shows when it is then built, as the calendar of a field that built it
+// at once shows it.
+void TstCalendarWidget::builtOnFirstOpening()
+{
+    QFETCH(int, input);
+    const QSize size = calendarSize();
+    QWidget window;
+    window.resize(600, 300);
+    auto *field = new DateTimeWidget(size.width(), size.height(), &window);
+    field->setGeometry(200, 100, 180, 40);
+    DateTimeWidget early(size.width(), size.height());
+    CalendarWidget *reference = early.calendar();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!field->findChild<CalendarWidget *>());
+
+    ShortWeekdays language;
+    const QList<QDate> records{QDate(2024, 1, 9), QDate(2024, 1, 23), QDate(2024, 2, 3)};
+    for (DateTimeWidget *f : {field, &early}) {
+        f->setDate(QDate(2024, 1, 16));
+        f->clearDateList();
+        f->setDateList(records);
+        f->retranslate();
+        f->closeCalendarWidget(); // nothing open: nothing to close
+    }
+    QVERIFY(!field->findChild<CalendarWidget *>());
+
+    auto *text = field->findChild<QLabel *>(QStringLiteral("TLabel_DateTimeWidget_Date"));
+    QVERIFY(text);
+    PointerPath::run(text, PointerPath::line(text->rect().center(), QPoint()),
+                     PointerPath::Input(input));
+    CalendarWidget *c = field->findChild<CalendarWidget *>();
+    QVERIFY(c);
+    QCOMPARE(field->calendar(), c);
+    QVERIFY(c->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    QCOMPARE(c->size(), reference->size());
+    QCOMPARE(c->pos(), field->mapToGlobal(QPoint(-17, field->height() - 10)));
+    QCOMPARE(c->title(), QStringLiteral("2024-1"));
+    QCOMPARE(weekRow(c).first(), QStringLiteral("SU"));
+    QCOMPARE(weekRow(c), weekRow(reference));
+    QCOMPARE(c->cell(dayCell(*c, 9))->type(), int(DayLabel::RecordDay));
+    QCOMPARE(c->cell(dayCell(*c, 10))->type(), int(DayLabel::Weekday));
+    QCOMPARE(c->markedCell(), c->cell(dayCell(*c, 16)));
+
+    early.showCalendarWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(reference));
+    QCOMPARE(c->grab().toImage(), reference->grab().toImage());
+    early.closeCalendarWidget();
+
+    // The built calendar is the field's from now on: a pick closes it and reaches the field.
+    QSignalSpy changed(field, &DateTimeWidget::dateChanged);
+    press(c->cell(dayCell(*c, 23)));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(field->date(), QDate(2024, 1, 23));
+    QVERIFY(!c->isVisible());
 }
 
 void TstCalendarWidget::screenshot()
