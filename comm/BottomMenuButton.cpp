@@ -1,5 +1,6 @@
 #include "comm/BottomMenuButton.h"
 
+#include "comm/FileIconEngine.h"
 #include "sys/CommHander.h"
 
 #include <QEvent>
@@ -62,8 +63,8 @@ void BottomMenuButton::setText(const QString &text)
 
 void BottomMenuButton::setIcon(const char *path)
 {
-    const QPixmap picture(QString::fromLocal8Bit(path));
-    m_button->setIcon(QIcon(picture));
+    // Read when the button is first drawn: most bars sit on pages opened later.
+    m_button->setIcon(FileIconEngine::icon(QString::fromLocal8Bit(path)));
     m_button->setIconSize(QSize(m_iconWidth, m_iconHeight));
 }
 

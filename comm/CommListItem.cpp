@@ -50,20 +50,31 @@ void CommListItem::setNextOption()
     layoutSoon();
 }
 
-void CommListItem::setIcon(const QPixmap &picture)
+PictureLabel *CommListItem::makeIconLabel()
 {
     m_iconSize = kIconSize;
     if (!m_icon)
-        m_icon = new QLabel(this);
+        m_icon = new PictureLabel(this);
     m_icon->setObjectName(QStringLiteral("TLabel_CListItemIcon"));
     m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setPixmap(picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatioByExpanding,
-                                     Qt::SmoothTransformation));
+    return m_icon;
+}
+
+void CommListItem::setIcon(const QPixmap &picture)
+{
+    makeIconLabel()->setPictureNow(picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatioByExpanding,
+                                                  Qt::SmoothTransformation));
 }
 
 void CommListItem::setIcon(const char *path)
 {
-    setIcon(QPixmap(QString::fromLocal8Bit(path)));
+    PictureLabel *label = makeIconLabel();
+    const QString file = QString::fromLocal8Bit(path);
+    // Rows mostly sit on pages opened later: the picture is read when the row is first shown.
+    label->showWhenNeeded([label, file] {
+        label->setPixmap(SharedPictures::scaledPixmap(file, QSize(kIconSize, kIconSize),
+                                                      Qt::KeepAspectRatioByExpanding));
+    });
 }
 
 void CommListItem::appendWidget(QWidget *w)

@@ -2,6 +2,7 @@
 #define COMMLISTITEM_H
 
 #include "comm/CommWidget.h"
+#include "comm/PictureLabel.h"
 
 #include <QPixmap>
 #include <QVector>
@@ -38,7 +39,7 @@ public:
     void setNextOption();
     // The icon takes its place at the row's next layout.
     void setIcon(const QPixmap &picture);
-    // A picture file, as made with getPicPath.
+    // A picture file, as made with getPicPath; read when the row is first shown.
     void setIcon(const char *path);
 
     // Appends a control that is already a child of the row; it is placed at the next layout.
@@ -58,7 +59,7 @@ public:
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *nextOptionLabel() const { return m_nextOption; }
-    QLabel *iconLabel() const { return m_icon; }
+    PictureLabel *iconLabel() const { return m_icon; }
     int inset() const { return m_inset; }
     int nameWidth() const { return m_nameWidth; }
     QVector<QWidget *> extraWidgets() const { return m_widgets; }
@@ -79,10 +80,11 @@ private:
     // The part of a pass that carries over to the next one: the name width from the old inset.
     void advanceInset();
     void placeChildren();
+    PictureLabel *makeIconLabel();
 
     QLabel *m_name = nullptr;
     QLabel *m_nextOption = nullptr;
-    QLabel *m_icon = nullptr;
+    PictureLabel *m_icon = nullptr;
     int m_inset = 0;
     int m_nameWidth = 0;
     int m_iconSize = 0;

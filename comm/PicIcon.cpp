@@ -7,7 +7,7 @@
 #include <QSet>
 
 PicIcon::PicIcon(QWidget *parent)
-    : QLabel(parent)
+    : PictureLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
 }
@@ -37,10 +37,16 @@ void PicIcon::setHeight(int height)
 void PicIcon::refresh()
 {
     if (m_picPath.isEmpty()) {
-        clear();
+        showWhenNeeded([this] { clear(); });
         return;
     }
     const QString file = pictureRoot() + m_picPath;
+    const int height = m_height;
+    showWhenNeeded([this, file, height] { readPicture(file, height); });
+}
+
+void PicIcon::readPicture(const QString &file, int height)
+{
     const QPixmap picture(file);
     if (picture.isNull()) {
         static QSet<QString> reported;
@@ -51,8 +57,8 @@ void PicIcon::refresh()
         clear();
         return;
     }
-    if (m_height < 1)
+    if (height < 1)
         setPixmap(picture);
     else
-        setPixmap(picture.scaledToHeight(m_height, Qt::SmoothTransformation));
+        setPixmap(picture.scaledToHeight(height, Qt::SmoothTransformation));
 }

@@ -1,13 +1,15 @@
 #ifndef PICICON_H
 #define PICICON_H
 
-#include <QLabel>
+#include "comm/PictureLabel.h"
+
 #include <QString>
 
 // One picture of the application's "pic" folder, shown at its natural size or scaled to a
 // height (aspect ratio kept, smooth filtering). A missing or unreadable picture leaves the icon
-// empty and is logged once per path.
-class PicIcon : public QLabel
+// empty and is logged once per path. The picture is read when the icon is first needed: most
+// icons wait hidden until there is something to show (a card, a missed call).
+class PicIcon : public PictureLabel
 {
 public:
     explicit PicIcon(QWidget *parent = nullptr);
@@ -26,6 +28,7 @@ public:
 
 private:
     void refresh();
+    void readPicture(const QString &file, int height);
 
     QString m_picPath;
     int m_height = -1;

@@ -1,6 +1,7 @@
 #include "devices/CallSelectForm.h"
 
 #include "comm/CommWidget.h"
+#include "comm/PictureLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,15 +19,18 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,100)"));
     auto *layout = new QGridLayout(this);
 
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureLabel(this);
     picture->setAlignment(Qt::AlignCenter);
     picture->setMinimumHeight(kPictureHeight);
-    const QPixmap icon(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/call_icon.png"))));
-    if (!icon.isNull()) {
-        // Not laid out yet: the minimum height just set is the label's height (60 pixels).
-        const int side = picture->height();
-        picture->setPixmap(icon.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation));
-    }
+    // Not laid out yet: the minimum height just set is the label's height (60 pixels). The
+    // picture is read when the prompt is first shown.
+    const int side = picture->height();
+    const QString file = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/call_icon.png")));
+    picture->showWhenNeeded([picture, file, side] {
+        const QPixmap icon(file);
+        if (!icon.isNull())
+            picture->setPixmap(icon.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation));
+    });
 
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "devices/MultiplePreviewButton.h"
 
+#include "comm/PictureLabel.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QEvent>
@@ -31,13 +32,17 @@ MultiplePreviewButton::MultiplePreviewButton(QWidget *parent)
     m_expandBtn->setMinimumSize(kWidth, kCollapsedHeight);
     connect(m_expandBtn, &QPushButton::clicked, this, &MultiplePreviewButton::slotActionShow);
 
-    m_picLabel = new QLabel(this);
+    auto *picLabel = new PictureLabel(this);
+    m_picLabel = picLabel;
     m_picLabel->setMinimumHeight(kPreviewPictureHeight);
-    const QPixmap picture(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/mult_preview.png"))));
-    if (!picture.isNull()) {
-        const int side = m_picLabel->height();
-        m_picLabel->setPixmap(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    // Read when the device list is first shown.
+    const int side = m_picLabel->height();
+    const QString file = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/mult_preview.png")));
+    picLabel->showWhenNeeded([picLabel, file, side] {
+        const QPixmap picture(file);
+        if (!picture.isNull())
+            picLabel->setPixmap(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    });
     m_picLabel->setAlignment(Qt::AlignCenter);
     m_picLabel->installEventFilter(this);
     m_picLabel->setObjectName(QStringLiteral("TLabel_Multiple"));

@@ -1,6 +1,7 @@
 #include "devices/VideoTopBar.h"
 
 #include "comm/CommWidget.h"
+#include "comm/FileIconEngine.h"
 #include "comm/SharedPictures.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
@@ -126,7 +127,8 @@ QPushButton *VideoTopBar::makeButton()
 
 void VideoTopBar::setButtonIcon(QPushButton *button, const QString &name)
 {
-    button->setIcon(QIcon(picture(name)));
+    // Read when the button is first drawn: the bars are built at start-up, shown later.
+    button->setIcon(FileIconEngine::icon(QString::fromLocal8Bit(getPicPath(name))));
 }
 
 void VideoTopBar::setLabelPicture(QLabel *label, const QString &name)

@@ -34,9 +34,10 @@ const Profile kProfiles[] = {
      "QLabel{font:29px;color:#0000ff;font-weight:bold;}", "QLabel{font:19px;color:#000000}"},
 };
 
-QLabel *label(const QString &name, Qt::Alignment alignment = Qt::AlignCenter)
+template <class Label = QLabel>
+Label *label(const QString &name, Qt::Alignment alignment = Qt::AlignCenter)
 {
-    auto *l = new QLabel;
+    auto *l = new Label;
     l->setObjectName(name);
     l->setAlignment(alignment);
     // Contact texts come from a file on the device: never read as markup.
@@ -64,8 +65,14 @@ SwContactForm::SwContactForm(QWidget *parent)
     const Profile &p = kProfiles[CommHander::getInstance()->m_screenType == 1 ? 1 : 0];
     m_qrSize = p.qrSize;
     m_qrColumn->setContentsMargins(p.qrMargin, p.qrMargin, 0, 0);
-    const QPixmap icon(QString::fromLocal8Bit(getPicPath(QStringLiteral("/settings/icon_E_mail.png"))));
-    m_icon->setPixmap(icon.scaled(p.iconSize, p.iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Read when the page is first shown.
+    const QString iconFile = QString::fromLocal8Bit(getPicPath(QStringLiteral("/settings/icon_E_mail.png")));
+    const int iconSize = p.iconSize;
+    PictureLabel *icon = m_icon;
+    m_icon->showWhenNeeded([icon, iconFile, iconSize] {
+        const QPixmap picture(iconFile);
+        icon->setPixmap(picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
     m_welcome->setStyleSheet(QLatin1String(p.welcomeStyle));
     m_tutorial->setStyleSheet(QLatin1String(p.tutorialStyle));
     m_email->setStyleSheet(QLatin1String(p.emailStyle));
@@ -89,7 +96,7 @@ void SwContactForm::buildContent()
     m_tutorial->setWordWrap(true);
 
     // The e-mail line at the left.
-    m_icon = label(QStringLiteral("lbIcon"));
+    m_icon = label<PictureLabel>(QStringLiteral("lbIcon"));
     m_email = label(QStringLiteral("lbEmailStr"), Qt::AlignLeft | Qt::AlignVCenter);
     auto *emailRow = new QHBoxLayout;
     emailRow->setObjectName(QStringLiteral("horizontalLayout_2"));

@@ -2,6 +2,7 @@
 #define SWCONTACTFORM_H
 
 #include "comm/CommWidget.h"
+#include "comm/PictureLabel.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -43,7 +44,7 @@ private:
     QString m_websiteText;
     QLabel *m_welcome = nullptr;
     QLabel *m_tutorial = nullptr;
-    QLabel *m_icon = nullptr;
+    PictureLabel *m_icon = nullptr;
     QLabel *m_email = nullptr;
     QLabel *m_qr = nullptr;
     QLabel *m_website = nullptr;

@@ -17,9 +17,10 @@ constexpr int kQrLevel = 3;
 constexpr int kQrHint = 2;
 constexpr int kQrCaseSensitive = 1;
 
-QLabel *plainLabel(QWidget *parent, const char *name)
+template <class Label = QLabel>
+Label *plainLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     // Texts from the settings file are shown as they stand, never as markup.
     label->setTextFormat(Qt::PlainText);
@@ -78,7 +79,7 @@ void SwQrForm::buildLayout()
     m_lbQr = plainLabel(content, "lbQr");
     m_lbQr->setAlignment(Qt::AlignCenter);
     m_lbQr->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_lbGraphic = plainLabel(content, "lbGraphic");
+    m_lbGraphic = plainLabel<PictureLabel>(content, "lbGraphic");
     m_lbGraphic->setAlignment(Qt::AlignCenter);
     m_lbGraphic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pictures->addStretch(1);
@@ -121,12 +122,17 @@ void SwQrForm::applyProfile()
         m_verticalLayout->setSpacing(0);
         m_lbSnStr->hide();
     }
-    // A missing picture leaves the area empty at its size.
-    const QPixmap graphic(QString::fromLocal8Bit(getPicPath(QLatin1String(picture))));
-    if (graphic.isNull())
-        UI_LOG("SwQr") << "no picture" << picture;
-    else
-        m_lbGraphic->setPixmap(graphic.scaled(m_graphicSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Read when the page is first shown; a missing picture leaves the area empty at its size.
+    PictureLabel *label = m_lbGraphic;
+    const QSize size = m_graphicSize;
+    const QString file = QString::fromLocal8Bit(getPicPath(QLatin1String(picture)));
+    m_lbGraphic->showWhenNeeded([label, picture, file, size] {
+        const QPixmap graphic(file);
+        if (graphic.isNull())
+            UI_LOG("SwQr") << "no picture" << picture;
+        else
+            label->setPixmap(graphic.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
 }
 
 void SwQrForm::retranslateUi()

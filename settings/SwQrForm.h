@@ -2,6 +2,7 @@
 #define SWQRFORM_H
 
 #include "comm/CommWidget.h"
+#include "comm/PictureLabel.h"
 
 #include <QSize>
 #include <QString>
@@ -53,7 +54,7 @@ private:
     QLabel *m_lbCE = nullptr;
     QLabel *m_lbSnStr = nullptr;
     QLabel *m_lbQr = nullptr;
-    QLabel *m_lbGraphic = nullptr;
+    PictureLabel *m_lbGraphic = nullptr;
     QLabel *m_label = nullptr;
     QVBoxLayout *m_verticalLayout = nullptr;
     int m_qrSize = 350;

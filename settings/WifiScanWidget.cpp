@@ -1,6 +1,7 @@
 #include "settings/WifiScanWidget.h"
 
 #include "comm/CommKeyBoard.h"
+#include "comm/SharedPictures.h"
 #include "ctrl/LogTag.h"
 #include "settings/WifiScanList.h"
 #include "settings/WlanInfoSave.h"
@@ -104,7 +105,7 @@ void WifiScanWidget::buildForm(QWidget *content)
 
     auto *side = new QVBoxLayout;
     m_list = new WifiScanList;
-    m_refresh = new QLabel;
+    m_refresh = new PictureLabel;
     m_refresh->setAlignment(Qt::AlignCenter);
     m_refresh->setFixedHeight(kRefreshSize);
     m_refresh->installEventFilter(this);
@@ -129,8 +130,13 @@ void WifiScanWidget::retranslateUi()
 
 void WifiScanWidget::showPicture(const QString &name)
 {
-    m_refresh->setPixmap(QPixmap(QString::fromLocal8Bit(getPicPath(name)))
-                             .scaled(kRefreshSize, kRefreshSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Read and scaled once per file (the scan animation cycles through its frames), and not
+    // before the page is first shown.
+    const QString file = QString::fromLocal8Bit(getPicPath(name));
+    PictureLabel *label = m_refresh;
+    m_refresh->showWhenNeeded([label, file] {
+        label->setPixmap(SharedPictures::scaledPixmap(file, QSize(kRefreshSize, kRefreshSize), Qt::KeepAspectRatio));
+    });
 }
 
 void WifiScanWidget::toast(const QString &text)

@@ -2,6 +2,7 @@
 #define WIFISCANWIDGET_H
 
 #include "comm/CommRequestPage.h"
+#include "comm/PictureLabel.h"
 #include "sys/CommHander.h"
 
 #include <QVector>
@@ -83,7 +84,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_ssidLabel = nullptr;
     QLabel *m_pwdLabel = nullptr;
-    QLabel *m_refresh = nullptr;
+    PictureLabel *m_refresh = nullptr;
     QPushButton *m_connect = nullptr;
     QTimer *m_scanTimer = nullptr;
     QTimer *m_animTimer = nullptr;

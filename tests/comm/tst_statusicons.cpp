@@ -13,8 +13,12 @@
 #include <QTimer>
 
 namespace {
-QPixmap shownPixmap(const QLabel &label)
+// What the icon shows once it is needed: it reads its picture when it is first shown, painted
+// or laid out, so the check needs it first.
+QPixmap shownPixmap(PicIcon &icon)
 {
+    icon.loadPicture();
+    const QLabel &label = icon;
 #if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
     return label.pixmap(Qt::ReturnByValue);
 #else

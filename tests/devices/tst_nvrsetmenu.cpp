@@ -1,8 +1,8 @@
 // The per-device settings menu: rows and button bar by variant (Wi-Fi marker x cloud marker),
 // the reboot button by supply, opening for another device (top of the list, switch set without
 // a request), a refused push change showing the stored value, a confirmed delete (refresh
-// signal, back home), each row opening its page for the menu's device, and pictures of three
-// variants on both profiles.
+// signal, back home), each row opening its page for the menu's device, the rows' pictures read
+// when the menu is first shown, and pictures of three variants on both profiles.
 #include "comm/CommListItem.h"
 #include "comm/CommSwitchButton.h"
 #include "comm/CommTopBar.h"
@@ -57,6 +57,7 @@ private slots:
 
     void screenshot_data();
     void screenshot();
+    void rowPicturesReadWhenShown();
     void otherProfile();
 
     void variants_data();
@@ -106,7 +107,8 @@ void TstNvrSetMenu::otherProfile()
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("screenshot")}, &log);
+    const int rc = ProfileRunner::runChild(
+        1, {QStringLiteral("screenshot"), QStringLiteral("rowPicturesReadWhenShown")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 
@@ -131,6 +133,35 @@ void TstNvrSetMenu::screenshot()
     const int profile = CommHander::getInstance()->m_screenType;
     QVERIFY(ProfileRunner::saveScreenshot(m_h->grab(), QStringLiteral("%1-profile%2.png").arg(name).arg(profile)));
     QVERIFY(page->isVisible());
+}
+
+void TstNvrSetMenu::rowPicturesReadWhenShown()
+{
+    // Built at start-up, opened later: no row has read its picture before the menu is shown.
+    auto *page = new NvrSetMenu(m_h->stack());
+    QVector<CommListItem *> rows;
+    for (CommListItem *row : page->findChildren<CommListItem *>()) {
+        if (row->iconLabel())
+            rows << row;
+    }
+    QCOMPARE(rows.size(), 9);
+    for (CommListItem *row : qAsConst(rows))
+        QVERIFY(!row->iconLabel()->pixmap() || row->iconLabel()->pixmap()->isNull());
+
+    m_h->open(page, 1);
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (CommListItem *row : qAsConst(rows)) {
+        if (!row->isVisible())
+            continue;
+        ++shown;
+        // Covering the 50 by 50 icon place.
+        const QPixmap *picture = row->iconLabel()->pixmap();
+        QVERIFY(picture && !picture->isNull());
+        QCOMPARE(qMin(picture->width(), picture->height()), CommListItem::kIconSize);
+        QCOMPARE(row->iconLabel()->width(), CommListItem::kIconSize);
+    }
+    QVERIFY(shown >= 6);
 }
 
 void TstNvrSetMenu::variants_data()
