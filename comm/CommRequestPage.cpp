@@ -78,6 +78,12 @@ CommWTransition *CommRequestPage::busyPanel()
     return m_panel;
 }
 
+void CommRequestPage::hideBusyPanel()
+{
+    if (m_panel)
+        m_panel->showMessage(QString(), 0, 0, false);
+}
+
 quint32 CommRequestPage::awaitedReply() const
 {
     for (const Pending &p : m_pending) {
@@ -296,8 +302,7 @@ void CommRequestPage::closePanel()
     // A page that kept its wait when left ends its visit with the wait.
     if (!isVisible())
         m_visitOpen = false;
-    if (m_panel)
-        m_panel->showMessage(QString(), 0, 0, false);
+    hideBusyPanel();
 }
 
 void CommRequestPage::endWait(bool timedOut)
@@ -310,8 +315,8 @@ void CommRequestPage::endWait(bool timedOut)
             p.late = true;
     }
     m_awaited = 0;
-    if (!timedOut && m_panel)
-        m_panel->showMessage(QString(), 0, 0, false);
+    if (!timedOut)
+        hideBusyPanel();
 }
 
 void CommRequestPage::showStoredValues()

@@ -114,8 +114,11 @@ public:
 
     void recvMsgEvent(unsigned int cmd, const char *data, int len) final;
 
-    // The busy panel, made on first use over the whole page.
+    // The busy panel, made on first use over the whole page (most pages never show it: nothing
+    // makes it before a request or a notice needs it).
     CommWTransition *busyPanel();
+    // Hides the panel and stops its count, without making it.
+    void hideBusyPanel();
     // True while the panel counts down for a request.
     bool isWaiting() const { return m_awaited != 0; }
     // The reply the panel waits for, 0 when none.

@@ -16,7 +16,10 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,100)"));
+    // The panel's one sheet, set before its children exist: they are resolved once, under it.
+    setObjectName(QStringLiteral("CallSelectForm"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#CallSelectForm{border-radius:15px;background-color:rgba(0, 0, 0, 0.4);}"));
     auto *layout = new QGridLayout(this);
 
     auto *picture = new PictureLabel(this);
@@ -59,13 +62,6 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     layout->addWidget(m_rejectBtn, 2, 0);
     layout->addWidget(m_acceptBtn, 2, 1);
 
-    setObjectName(QStringLiteral("CallSelectForm"));
-    // The layout has already resolved the children under the first sheet (it asked their
-    // sizes); with the panel resolved too, replacing its sheet resolves them again, so the
-    // first sheet leaves nothing behind.
-    ensurePolished();
-    setStyleSheet(QStringLiteral(
-        "QWidget#CallSelectForm{border-radius:15px;background-color:rgba(0, 0, 0, 0.4);}"));
     retranslateUi();
 }
 

@@ -61,7 +61,6 @@ DeviceInfoForm::DeviceInfoForm(QWidget *parent)
     list->addItem(m_modelRow);
     list->addItem(m_firmwareRow);
     list->addItem(m_updateRow);
-    busyPanel();
     retranslateUi();
     applyButtonStyle();
     if (!CommHander::isWifiExist())

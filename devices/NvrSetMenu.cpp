@@ -78,7 +78,6 @@ NvrSetMenu::NvrSetMenu(QWidget *parent)
         m_list->addItem(row);
     buildButtonBar();
     setContentWidget(scroll);
-    busyPanel();
     buildPages();
     retranslateUi();
     applyVariant();

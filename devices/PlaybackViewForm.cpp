@@ -85,7 +85,6 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
 
     m_loading = new CommLoading(this);
     m_loading->hide();
-    busyPanel(); // made now, under the toasts
     m_toggleTimer = new QTimer(this);
     m_toggleTimer->setObjectName(QStringLiteral("PlaybackViewForm_m_toggleTimer"));
     m_toggleTimer->setSingleShot(true);

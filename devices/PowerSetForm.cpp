@@ -59,7 +59,6 @@ PowerSetForm::PowerSetForm(QWidget *parent)
     for (CommListItem *row : {m_batteryRow, m_supplyRow, m_thresholdRow, m_ledRow, m_wallRow})
         list->addItem(row);
     m_wallRow->hide();
-    busyPanel();
     retranslateUi();
     if (CommHander::isTuyaApp())
         m_thresholdRow->hide();

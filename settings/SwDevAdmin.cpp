@@ -63,7 +63,6 @@ SwDevAdmin::SwDevAdmin(QWidget *parent)
     scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
-    busyPanel();
     retranslateUi();
 }
 
@@ -83,7 +82,7 @@ void SwDevAdmin::hideEvent(QHideEvent *event)
 {
     CommRequestPage::hideEvent(event);
     // Also the list-full notice, which no request waits behind.
-    busyPanel()->showMessage(QString(), 0, 0, false);
+    hideBusyPanel();
 }
 
 void SwDevAdmin::refreshDevList()

@@ -85,7 +85,6 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     scroll->raise(); // above the page's children made before it, as when it was made here
     scroll->setWidget(m_list);
     setContentWidget(scroll);
-    busyPanel();
 
     connect(CommHander::getInstance(), &CommHander::sysUpdateResp, this, &SwDevInfo::updateRespEvent);
     retranslateUi();
@@ -251,7 +250,7 @@ void SwDevInfo::hideTransition()
 {
     // Closes the check's panel; the base forgets the wait when the answer or the page's hide
     // comes.
-    busyPanel()->showMessage(QString(), 0, 0, false);
+    hideBusyPanel();
 }
 
 void SwDevInfo::showFullScreenMessage(const QString &text)

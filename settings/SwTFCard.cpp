@@ -55,7 +55,6 @@ SwTFCard::SwTFCard(QWidget *parent)
 
     connect(m_formatItem, &CommListItem::nextOptionSignal, this, &SwTFCard::formatEvent);
     changeSdInfo(false, 0, 0);
-    busyPanel();
     connect(hander, &CommHander::sdCardChange, this, &SwTFCard::changeSdInfo);
     retranslateUi();
 }

@@ -3,10 +3,12 @@
 #include "PlugInWidget.h"
 #include "Widget.h"
 #include "comm/CommSwitchButton.h"
+#include "comm/CommWTransition.h"
 #include "comm/ElectricIcon.h"
 #include "ctrl/AdcRead.h"
 #include "ctrl/FbioDisplay.h"
 #include "ctrl/GpioInterrupt.h"
+#include "devices/CalendarWidget.h"
 #include "devices/DeviceDataHandle.h"
 #include "devices/DevicesWidget.h"
 #include "devices/VideoViewForm.h"
@@ -202,6 +204,11 @@ void TstMainForm::shell()
     QCOMPARE(hander->m_videoPage->objectName(), QStringLiteral("VideoViewForm"));
     QCOMPARE(hander->m_videoPage, home()->devicesWidget()->videoPage());
     QVERIFY(FullScreenWidget::getInstance()->indexOf(hander->m_videoPage) >= 0);
+    // What shows only when asked for is made then: the date fields' calendars and the request
+    // pages' busy panels (the full-screen notice is the one panel made at start-up).
+    FullScreenWidget *top = FullScreenWidget::getInstance();
+    QCOMPARE(top->findChildren<CalendarWidget *>().size(), 0);
+    QCOMPARE(top->findChildren<CommWTransition *>(), QList<CommWTransition *>{top->fTit});
 
     QCOMPARE(timer("OpenTouchTmr")->interval(), 200);
     QVERIFY(timer("OpenTouchTmr")->isSingleShot());

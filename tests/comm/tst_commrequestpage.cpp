@@ -2,7 +2,8 @@
 // panel when several requests are out, lost and refused replies among several requests of one
 // id, replies after the time-out, leaving the page while it waits (replies of an ended visit),
 // replies for another device or command, what travels with a request, the settings-signal
-// route, and the bound on requests that never get an answer.
+// route, the bound on requests that never get an answer, and the panel made only when a
+// request first needs it.
 #include "comm/CommRequestPage.h"
 #include "comm/CommWTransition.h"
 #include "support/LogCapture.h"
@@ -11,6 +12,7 @@
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +93,7 @@ private slots:
     void anotherDeviceIsAnotherVisit();
     void respRouteOnlyOwnIdsWhileShown();
     void unansweredRequestsAreBounded();
+    void panelMadeByTheFirstWait();
 
 private:
     ProbePage *openProbe(bool busy = true);
@@ -109,6 +112,34 @@ void TstCommRequestPage::initTestCase()
 void TstCommRequestPage::cleanupTestCase()
 {
     delete m_h;
+}
+
+// Shown, left, a wait ended and a request without a wait make no panel; the first wait makes it
+// over the whole page, above what the page shows, the toast before it included.
+void TstCommRequestPage::panelMadeByTheFirstWait()
+{
+    ProbePage *quiet = openProbe(false);
+    quiet->talk(40);
+    QCOMPARE(quiet->findChild<CommWTransition *>(), nullptr);
+
+    ProbePage *page = openProbe();
+    m_h->leave();
+    m_h->open(page);
+    page->cancelWait();
+    page->setDevNo(2);
+    QCOMPARE(page->findChild<CommWTransition *>(), nullptr);
+
+    page->showMessage(QStringLiteral("before"), 0, 5000, 0);
+    page->talk(70);
+    auto *panel = page->findChild<CommWTransition *>();
+    QVERIFY(panel);
+    QCOMPARE(page->busyPanel(), panel);
+    QVERIFY(RequestPageHarness::panelUp(page));
+    QCOMPARE(panel->geometry(), page->rect());
+    QCOMPARE(page->childAt(page->rect().center()), static_cast<QWidget *>(panel->label()));
+    m_h->deliver(SET_DEV_TALK_VOLUME_RESP, replyTo(SET_DEV_TALK_VOLUME_REQ));
+    QCOMPARE(RequestPageHarness::toast(page), kOk);
+    QVERIFY(!RequestPageHarness::panelUp(page));
 }
 
 ProbePage *TstCommRequestPage::openProbe(bool busy)
