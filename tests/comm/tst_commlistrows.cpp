@@ -104,6 +104,7 @@ private slots:
     void hiddenRowPlacedAtShow_data();
     void hiddenRowPlacedAtShow();
     void hiddenListPlacesRowsAtOnce();
+    void rowDrawnBeforeItIsShown();
     void releaseOpensNextOption_data();
     void releaseOpensNextOption();
 
@@ -658,6 +659,26 @@ void TstCommListRows::hiddenRowPlacedAtShow()
     }
     QCOMPARE(shownPixmap(lazy.row->nextOptionLabel()).size(),
              shownPixmap(shown.row->nextOptionLabel()).size());
+}
+
+// A page drawn with render() before anyone showed it (a transition's picture) gets its rows'
+// controls in place: render sends the pending resize, whose pass places them.
+void TstCommListRows::rowDrawnBeforeItIsShown()
+{
+    const Profile p = current();
+    CommListWidget list;
+    list.resize(p.w, 300);
+    auto *row = new CommListItem;
+    row->setNextOption();
+    auto *text = new QLabel(QStringLiteral("English"));
+    row->addWidget(text);
+    list.addItem(row);
+    QVERIFY(row->layoutPending());
+
+    list.grab();
+    QVERIFY(!row->layoutPending());
+    QCOMPARE(text->geometry().right() + 1, row->nextOptionLabel()->x() - p.inset / 2);
+    QCOMPARE(text->y(), (p.row - text->height()) / 2);
 }
 
 // The rows of a list not shown have their places and the list its height at once (pages size
