@@ -47,7 +47,7 @@ void CommListItem::setNextOption()
         m_nextOption->setObjectName(QStringLiteral("TLabel_CListItemOptions"));
         m_nextOption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    layoutSoon();
+    updateLayout();
 }
 
 PictureLabel *CommListItem::makeIconLabel()
@@ -87,7 +87,7 @@ void CommListItem::addWidget(QWidget *w)
     if (w->parentWidget() != this)
         w->setParent(this);
     m_widgets.append(w);
-    layoutSoon();
+    updateLayout();
 }
 
 CommSlider *CommListItem::addSlider(int value)
@@ -125,20 +125,13 @@ CommSwitchButton *CommListItem::addSwitchButton()
     return sw;
 }
 
-void CommListItem::layoutSoon()
-{
-    if (isVisible()) {
-        updateLayout();
-        return;
-    }
-    advanceInset();
-    m_placePending = true;
-}
-
 void CommListItem::updateLayout()
 {
     advanceInset();
-    placeChildren();
+    if (isVisible())
+        placeChildren();
+    else
+        m_placePending = true;
 }
 
 void CommListItem::advanceInset()
@@ -203,5 +196,8 @@ bool CommListItem::event(QEvent *e)
 void CommListItem::resizeEvent(QResizeEvent *event)
 {
     CommWidget::resizeEvent(event);
-    updateLayout();
+    // Placed at once even while not visible: the resize of a first show comes before the row
+    // is visible, and a hidden row drawn with render() gets only its resize.
+    advanceInset();
+    placeChildren();
 }

@@ -18,10 +18,11 @@ class QProgressBar;
 // sits leftmost. The row lays its children out on every resize. A row with an arrow reacts to
 // a release anywhere on it: shortly after, it sends the key click and emits nextOptionSignal.
 //
-// Rows are mostly built on pages nobody sees yet: while a row is not visible, addWidget and
-// setNextOption only note their layout pass (the inset it changes) and the children are placed
-// once, when the row is shown, where they would have been after the same passes. Asking every
-// control for its size hint at each added control was most of what building a row cost.
+// Rows are mostly built on pages nobody sees yet: while a row is not visible, a layout pass
+// (updateLayout, and so addWidget and setNextOption) only notes the inset it changes and the
+// children are placed once, at the row's next resize or show, where they would have been after
+// the same passes. Asking every control for its size hint (which loads its font) at each pass
+// was most of what building a row cost.
 class CommListItem : public CommWidget
 {
     Q_OBJECT
@@ -44,8 +45,7 @@ public:
 
     // Appends a control that is already a child of the row; it is placed at the next layout.
     void appendWidget(QWidget *w);
-    // Makes the row the control's parent, appends it and lays the row out (when the row is not
-    // visible, its children are placed when it is shown).
+    // Makes the row the control's parent, appends it and lays the row out.
     void addWidget(QWidget *w);
 
     // Row controls, created as children of the row and placed at its next layout.
@@ -53,6 +53,7 @@ public:
     QProgressBar *addProgressBar(int value);
     CommSwitchButton *addSwitchButton();
 
+    // Places the children now on a visible row; on a hidden one at its next resize or show.
     void updateLayout();
     // True while a layout pass of a hidden row still has its children to place.
     bool layoutPending() const { return m_placePending; }
@@ -75,8 +76,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The layout pass of addWidget and setNextOption: at once on a visible row, else noted.
-    void layoutSoon();
     // The part of a pass that carries over to the next one: the name width from the old inset.
     void advanceInset();
     void placeChildren();

@@ -75,7 +75,9 @@ MessageCenterFormN730::MessageCenterFormN730(QWidget *parent)
     m_touchTimer->setObjectName(QStringLiteral("MessageCenterFormN730_m_touchTimer"));
     connect(m_touchTimer, &QTimer::timeout, this, &MessageCenterFormN730::slotRefreshTouchFlag);
 
-    m_bottomBar = new MessageBottomBar(int(height() * 0.109), this);
+    // Made in the tiles' widget, where the grid places it: adopted there it had its style
+    // sheets resolved a second time.
+    m_bottomBar = new MessageBottomBar(int(height() * 0.109), m_contentWidget);
     m_bottomBar->setOnePageCount(kTilesPerPage);
     connect(m_bottomBar, &MessageBottomBar::changeCurrentPage, this,
             QOverload<int>::of(&MessageCenterFormN730::slotChangePage));

@@ -94,13 +94,17 @@ CommListItem *NvrSetMenu::addRow(const char *picture, bool opensPage)
 
 void NvrSetMenu::buildButtonBar()
 {
+    // Adopted by the list while empty and its buttons made in it: adopting the finished bar
+    // resolved the buttons' style sheets a second time. (Not made with the list as parent: a
+    // CommWidget made so keeps its parent's size for good, and the bar is stretched.)
     m_buttonBar = new CommWidget;
+    m_buttonBar->setParent(m_list);
     m_buttonBar->setObjectName(QStringLiteral("NvrSetMenuButtons"));
     m_buttonBar->setMinimumHeight(80);
     auto *layout = new QHBoxLayout(m_buttonBar);
-    m_rebootBtn = new QPushButton;
+    m_rebootBtn = new QPushButton(m_buttonBar);
     m_rebootBtn->setStyleSheet(QStringLiteral("background-color:#2FC8F2;min-height:60px;border-radius:15px"));
-    m_deleteBtn = new QPushButton;
+    m_deleteBtn = new QPushButton(m_buttonBar);
     m_deleteBtn->setStyleSheet(QStringLiteral("background-color:#FF3E31;min-height:60px;border-radius:15px"));
     connect(m_rebootBtn, &QPushButton::clicked, this, &NvrSetMenu::slotReboot);
     connect(m_deleteBtn, &QPushButton::clicked, this, &NvrSetMenu::slotDeleteDevice);

@@ -43,12 +43,15 @@ SwDevAdmin::SwDevAdmin(QWidget *parent)
     }
 
     // The footer takes the height the rows leave; the button sits 30 px above its bottom.
+    // Adopted by the list while empty and its button made in it: adopting the finished footer
+    // resolved the style sheets again (a CommWidget made with a parent keeps its size for good).
     auto *footer = new CommWidget;
+    footer->setParent(m_list);
     footer->setObjectName(QStringLiteral("SwDevAdminFooter"));
     footer->setStyleSheet(QStringLiteral("QWidget{background-color:white;}"));
     auto *layout = new QVBoxLayout(footer);
     layout->addItem(new QSpacerItem(5, 5, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_addBtn = new QPushButton;
+    m_addBtn = new QPushButton(footer);
     m_addBtn->setFocusPolicy(Qt::NoFocus);
     m_addBtn->setMinimumWidth(250);
     m_addBtn->setStyleSheet(

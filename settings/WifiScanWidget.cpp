@@ -61,25 +61,27 @@ void WifiScanWidget::buildForm(QWidget *content)
     CommHander *h = CommHander::getInstance();
     const bool small = h->m_screenType == 1;
     auto *box = new QHBoxLayout(content);
+    // Every widget is made in `content`: the layouts would adopt widgets made without parent,
+    // resolving the style sheets of each (the list's own included) a second time.
     box->setContentsMargins(10, 0, 10, 0);
 
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
-    m_titleLabel = new QLabel;
+    m_titleLabel = new QLabel(content);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(small ? QStringLiteral("font:20px;color:#808080;padding:26px 0px;")
                                       : QStringLiteral("font:30px;color:#808080;padding:30px 0px;"));
-    m_ssidLabel = new QLabel;
-    m_pwdLabel = new QLabel;
-    m_ssidEdit = new QLineEdit;
-    m_pwdEdit = new QLineEdit;
+    m_ssidLabel = new QLabel(content);
+    m_pwdLabel = new QLabel(content);
+    m_ssidEdit = new QLineEdit(content);
+    m_pwdEdit = new QLineEdit(content);
     m_pwdEdit->setEchoMode(QLineEdit::Password);
     for (QLineEdit *e : {m_ssidEdit, m_pwdEdit}) {
         e->setMinimumWidth(h->m_screenWidth / 3);
         getLineEditStyle(e, 3, 2, QStringLiteral("#DCE4EC"), QStringLiteral("#34495E"));
         e->installEventFilter(this);
     }
-    m_connect = new QPushButton;
+    m_connect = new QPushButton(content);
     m_connect->setFocusPolicy(Qt::NoFocus);
     m_connect->setStyleSheet(
         small ? QStringLiteral("QPushButton{font:normal bold 24px;color:#ffffff;border-style:none;padding:15px 20px;"
@@ -104,8 +106,8 @@ void WifiScanWidget::buildForm(QWidget *content)
     grid->setColumnStretch(5, 1);
 
     auto *side = new QVBoxLayout;
-    m_list = new WifiScanList;
-    m_refresh = new PictureLabel;
+    m_list = new WifiScanList(content);
+    m_refresh = new PictureLabel(content);
     m_refresh->setAlignment(Qt::AlignCenter);
     m_refresh->setFixedHeight(kRefreshSize);
     m_refresh->installEventFilter(this);

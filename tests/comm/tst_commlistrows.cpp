@@ -104,6 +104,7 @@ private slots:
     void hiddenRowPlacedAtShow_data();
     void hiddenRowPlacedAtShow();
     void hiddenListPlacesRowsAtOnce();
+    void rowDrawnBeforeItIsShown();
     void releaseOpensNextOption_data();
     void releaseOpensNextOption();
 
@@ -499,6 +500,8 @@ void TstCommListRows::iconPlacedAtNextLayout()
 {
     CommListItem row;
     row.resize(600, 80);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
     row.updateLayout();
     QCOMPARE(row.nameLabel()->x(), 30);
 
@@ -528,6 +531,8 @@ void TstCommListRows::missingPicturesLeaveEmptyLabels()
     row.setIcon(getPicPath(QStringLiteral("/settings/none.png")).constData());
     row.setNextOption();
     row.resize(600, 80);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
     row.updateLayout();
     setPicRoot(QString());
     QVERIFY(shownPixmap(row.iconLabel()).isNull());
@@ -567,37 +572,28 @@ void TstCommListRows::appendAndAddWidget()
     QVERIFY(!row.layoutPending());
 }
 
-enum class Building { BeforeList, InList, WhileListHidden };
+enum class Building { BeforeList, InList, WhileListHidden, WhileShown };
 Q_DECLARE_METATYPE(Building)
 
 namespace {
-// A list with one row of a switch, a text, a button and an arrow, built as `building` says. With
-// `eachPass` every control is added as addWidget did on a shown row: adopted, appended and
-// the row laid out there and then.
+// A list with one row of an arrow, a switch, a text and a button, built as `building` says; the
+// list is shown at the end. WhileShown is the row everybody sees: laid out at every step.
 struct BuiltRow {
     QScopedPointer<CommListWidget> list;
     CommListItem *row = nullptr;
     bool pendingBeforeShow = false;
 };
 
-void buildRow(BuiltRow &built, Building building, bool eachPass)
+void buildRow(BuiltRow &built, Building building)
 {
     built.list.reset(new CommListWidget);
     built.row = new CommListItem;
     CommListItem *row = built.row;
-    const auto add = [&](QWidget *w) {
-        if (!eachPass) {
-            row->addWidget(w);
-            return;
-        }
-        w->setParent(row);
-        row->appendWidget(w);
-        row->updateLayout();
-    };
-    const auto addControls = [&] {
+    const auto addControls = [row] {
         row->addSwitchButton();
-        add(new QLabel(QStringLiteral("English")));
-        add(new QPushButton(QStringLiteral("Check")));
+        row->addWidget(new QLabel(QStringLiteral("English")));
+        row->addWidget(new QPushButton(QStringLiteral("Check")));
+        row->updateLayout();
     };
     row->setName(QStringLiteral("Language"));
     row->setNextOption();
@@ -606,9 +602,10 @@ void buildRow(BuiltRow &built, Building building, bool eachPass)
     built.list->addItem(row);
     if (building == Building::InList)
         addControls();
-    if (building == Building::WhileListHidden) {
+    if (building == Building::WhileListHidden || building == Building::WhileShown) {
         showList(*built.list, 300);
-        built.list->hide();
+        if (building == Building::WhileListHidden)
+            built.list->hide();
         addControls();
     }
     built.pendingBeforeShow = row->layoutPending();
@@ -619,35 +616,69 @@ void buildRow(BuiltRow &built, Building building, bool eachPass)
 void TstCommListRows::hiddenRowPlacedAtShow_data()
 {
     QTest::addColumn<Building>("building");
-    QTest::newRow("controls added before the row joins its list") << Building::BeforeList;
-    QTest::newRow("controls added to a row of a list not shown yet") << Building::InList;
-    QTest::newRow("controls added while the shown list is hidden again") << Building::WhileListHidden;
+    QTest::addColumn<int>("nameWidthLess");
+
+    // Built at a width of its own (640, as any widget made without parent), the row's first pass
+    // at the list's width takes the name width from the inset of 640 (32); the others from the
+    // row's inset.
+    const Profile p = current();
+    QTest::newRow("controls added before the row joins its list") << Building::BeforeList << 2 * 32;
+    QTest::newRow("controls added to a row of a list not shown yet") << Building::InList << 2 * p.inset;
+    QTest::newRow("controls added while the shown list is hidden again")
+        << Building::WhileListHidden << 2 * p.inset;
 }
 
-// A row nobody sees places its controls when it is shown, exactly where laying the row out at
-// every added control put them (the name's width included, which follows the passes made).
+// A row nobody sees places its controls when it is shown, where a row laid out at every step
+// has them.
 void TstCommListRows::hiddenRowPlacedAtShow()
 {
     QFETCH(Building, building);
+    QFETCH(int, nameWidthLess);
+
+    const Profile p = current();
     BuiltRow lazy;
-    BuiltRow eager;
-    buildRow(lazy, building, false);
-    buildRow(eager, building, true);
+    BuiltRow shown;
+    buildRow(lazy, building);
+    buildRow(shown, Building::WhileShown);
     QVERIFY(lazy.pendingBeforeShow);
+    QVERIFY(!shown.pendingBeforeShow);
     QVERIFY(!lazy.row->layoutPending());
 
-    QCOMPARE(lazy.row->geometry(), eager.row->geometry());
-    QCOMPARE(lazy.row->inset(), eager.row->inset());
-    QCOMPARE(lazy.row->nameWidth(), eager.row->nameWidth());
+    QCOMPARE(lazy.row->geometry(), QRect(0, 0, p.w, p.row));
+    QCOMPARE(lazy.row->inset(), p.inset);
+    QCOMPARE(lazy.row->nameWidth(), p.w - nameWidthLess);
+    QCOMPARE(lazy.row->nameLabel()->width(), p.w - nameWidthLess);
     const QList<QWidget *> lazyChildren = lazy.row->findChildren<QWidget *>();
-    const QList<QWidget *> eagerChildren = eager.row->findChildren<QWidget *>();
-    QCOMPARE(lazyChildren.size(), eagerChildren.size());
+    const QList<QWidget *> shownChildren = shown.row->findChildren<QWidget *>();
+    QCOMPARE(lazyChildren.size(), shownChildren.size());
     for (int i = 0; i < lazyChildren.size(); ++i) {
-        QCOMPARE(lazyChildren.at(i)->metaObject(), eagerChildren.at(i)->metaObject());
-        QCOMPARE(lazyChildren.at(i)->geometry(), eagerChildren.at(i)->geometry());
+        QWidget *child = lazyChildren.at(i);
+        QCOMPARE(child->metaObject(), shownChildren.at(i)->metaObject());
+        if (child != lazy.row->nameLabel())
+            QCOMPARE(child->geometry(), shownChildren.at(i)->geometry());
     }
     QCOMPARE(shownPixmap(lazy.row->nextOptionLabel()).size(),
-             shownPixmap(eager.row->nextOptionLabel()).size());
+             shownPixmap(shown.row->nextOptionLabel()).size());
+}
+
+// A page drawn with render() before anyone showed it (a transition's picture) gets its rows'
+// controls in place: render sends the pending resize, whose pass places them.
+void TstCommListRows::rowDrawnBeforeItIsShown()
+{
+    const Profile p = current();
+    CommListWidget list;
+    list.resize(p.w, 300);
+    auto *row = new CommListItem;
+    row->setNextOption();
+    auto *text = new QLabel(QStringLiteral("English"));
+    row->addWidget(text);
+    list.addItem(row);
+    QVERIFY(row->layoutPending());
+
+    list.grab();
+    QVERIFY(!row->layoutPending());
+    QCOMPARE(text->geometry().right() + 1, row->nextOptionLabel()->x() - p.inset / 2);
+    QCOMPARE(text->y(), (p.row - text->height()) / 2);
 }
 
 // The rows of a list not shown have their places and the list its height at once (pages size
