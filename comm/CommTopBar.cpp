@@ -18,9 +18,28 @@ QPixmap scaledPicture(const QString &name, int side)
     return SharedPictures::scaledPixmap(QString::fromLocal8Bit(getPicPath(name)), QSize(side, side),
                                         Qt::KeepAspectRatio);
 }
+
+// The band's and the title's sheets of each look.
+struct LookSheets
+{
+    const char *band;
+    const char *title;
+};
+
+LookSheets sheets(CommTopBar::Look look)
+{
+    if (look == CommTopBar::Look::White)
+        return {"background-color:#ffffff", "color:#000000"};
+    if (look == CommTopBar::Look::Transparent)
+        return {"background-color:rgba(0,0,0,50);",
+                "color:rgba(255,255,255);background-color:rgba(0,0,0,0)"};
+    return {"background-color:#464A55", "color:#ffffff"};
+}
+
+const char kClearBack[] = "background-color:rgba(0,0,0,0)";
 } // namespace
 
-CommTopBar::CommTopBar(QWidget *parent)
+CommTopBar::CommTopBar(QWidget *parent, Look look)
     : QWidget(parent)
 {
     const CommHander *hander = CommHander::getInstance();
@@ -29,11 +48,13 @@ CommTopBar::CommTopBar(QWidget *parent)
     const int titleWidth = static_cast<int>(w / 1.3);
 
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color:#464A55"));
+    setStyleSheet(QLatin1String(sheets(look).band));
     setFixedSize(w, h);
 
     m_back = new QLabel(this);
-    m_back->setPixmap(scaledPicture(QStringLiteral("/comm/back.png"), h));
+    if (look == Look::Transparent)
+        m_back->setStyleSheet(QLatin1String(kClearBack));
+    showBackPicture(look);
     m_back->installEventFilter(this);
     m_back->setAttribute(Qt::WA_AcceptTouchEvents);
     m_back->setObjectName(QStringLiteral("TLabel_CTopBar"));
@@ -41,7 +62,7 @@ CommTopBar::CommTopBar(QWidget *parent)
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("color:#ffffff"));
+    m_title->setStyleSheet(QLatin1String(sheets(look).title));
 
     m_back->setGeometry(0, 0, h, h);
     m_title->setGeometry((w - titleWidth) / 2, 0, titleWidth, h);
@@ -68,20 +89,29 @@ void CommTopBar::setTitleFont(const QFont &font)
 void CommTopBar::setTransparentStyle()
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,50);"));
-    m_back->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
-    m_title->setStyleSheet(QStringLiteral("color:rgba(255,255,255);background-color:rgba(0,0,0,0)"));
+    setStyleSheet(QLatin1String(sheets(Look::Transparent).band));
+    m_back->setStyleSheet(QLatin1String(kClearBack));
+    m_title->setStyleSheet(QLatin1String(sheets(Look::Transparent).title));
     restyle();
 }
 
 void CommTopBar::setWhiteStyle()
 {
-    const int side = height() * 7 / 10;
-    m_back->setPixmap(scaledPicture(QStringLiteral("/comm/LastOption.png"), side));
-    m_back->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("color:#000000"));
-    setStyleSheet(QStringLiteral("background-color:#ffffff"));
+    showBackPicture(Look::White);
+    m_title->setStyleSheet(QLatin1String(sheets(Look::White).title));
+    setStyleSheet(QLatin1String(sheets(Look::White).band));
     restyle();
+}
+
+void CommTopBar::showBackPicture(Look look)
+{
+    if (look != Look::White) {
+        m_back->setPixmap(scaledPicture(QStringLiteral("/comm/back.png"), height()));
+        return;
+    }
+    // A dark arrow, 7/10 of the bar high, centred in its square.
+    m_back->setPixmap(scaledPicture(QStringLiteral("/comm/LastOption.png"), height() * 7 / 10));
+    m_back->setAlignment(Qt::AlignCenter);
 }
 
 void CommTopBar::restyle()

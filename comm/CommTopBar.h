@@ -18,11 +18,17 @@ public:
     static constexpr int kArmMs = 520;
     static constexpr int kIdleMs = 30000;
 
-    explicit CommTopBar(QWidget *parent = nullptr);
+    // Dark: the dark band with a white title. White: setWhiteStyle's. Transparent:
+    // setTransparentStyle's.
+    enum class Look { Dark, White, Transparent };
+
+    // Built in its look from the start, so that its style sheets are resolved once.
+    explicit CommTopBar(QWidget *parent = nullptr, Look look = Look::Dark);
 
     void setTitle(const QString &title);
     void setTitleFont(const QFont &font);
-    // Translucent band over video: clear arrow and title backgrounds.
+    // Translucent band over video: clear arrow and title backgrounds. A page that knows its
+    // look when it builds the bar passes it to initTopBar instead.
     void setTransparentStyle();
     // White band with a dark arrow, 7/10 of the bar high, centred in its square.
     void setWhiteStyle();
@@ -41,6 +47,7 @@ protected:
 
 private:
     void goBack();
+    void showBackPicture(Look look);
     void restyle();
 
     QLabel *m_title = nullptr;

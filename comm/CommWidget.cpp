@@ -50,14 +50,14 @@ void CommWidget::recvMsgEvent(unsigned int, const char *, int)
 {
 }
 
-void CommWidget::initTopBar()
+void CommWidget::initTopBar(CommTopBar::Look look)
 {
     if (m_topBar)
         return;
     m_layout = new QVBoxLayout;
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_topBar = new CommTopBar(this);
+    m_topBar = new CommTopBar(this, look);
     m_layout->addWidget(m_topBar);
     setLayout(m_layout);
 }

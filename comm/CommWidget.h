@@ -6,8 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "comm/CommTopBar.h"
+
 class CommMessageLabel;
-class CommTopBar;
 class QVBoxLayout;
 
 // The base of every page and of the kit's composite widgets. A page gets controller messages
@@ -30,8 +31,9 @@ public:
     // the payload and lives only for the call; `len` is the payload length for the replies that
     // carry it, 4 for every other message. The base ignores every message.
     virtual void recvMsgEvent(unsigned int cmd, const char *data, int len);
-    // Builds the layout (no margins, no spacing) with the top bar as its first item. Once only.
-    virtual void initTopBar();
+    // Builds the layout (no margins, no spacing) with the top bar, in `look`, as its first item.
+    // Once only.
+    virtual void initTopBar(CommTopBar::Look look = CommTopBar::Look::Dark);
     // Puts `w` under the top bar in place of the previous content widget (which is left as it
     // is). Does nothing before initTopBar.
     virtual void setContentWidget(QWidget *w);

@@ -76,8 +76,7 @@ PlaybackViewForm::PlaybackViewForm(QWidget *parent)
     grid->addWidget(m_tile, 0, 0);
     grid->addWidget(m_bar, 1, 0);
 
-    initTopBar();
-    topBar()->setTransparentStyle();
+    initTopBar(CommTopBar::Look::Transparent);
     layout()->setAlignment(Qt::AlignTop);
     // The video lies under the top bar, which covers its top.
     m_container->setGeometry(0, 0, hander->m_screenWidth, hander->m_screenHeight - statusHeight);

@@ -56,9 +56,8 @@ SwContactForm::SwContactForm(QWidget *parent)
     : CommWidget(parent)
 {
     setObjectName(QStringLiteral("SwContactForm"));
-    initTopBar();
+    initTopBar(CommTopBar::Look::White);
     topBar()->setObjectName(QStringLiteral("topbar"));
-    topBar()->setWhiteStyle();
     buildContent();
 
     CommHander::getContactInfo(m_emailText, m_websiteText);

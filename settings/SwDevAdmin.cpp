@@ -28,8 +28,7 @@ SwDevAdmin::SwDevAdmin(QWidget *parent)
     : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwDevAdmin"));
-    initTopBar();
-    topBar()->setWhiteStyle();
+    initTopBar(CommTopBar::Look::White);
     auto *scroll = new CommScrollArea(this);
     // The list is made in the scroll area's viewport (and rows in the list): adopting a built
     // list would make the toolkit resolve the style sheets of all its rows again.

@@ -36,8 +36,7 @@ SwDevInfo::SwDevInfo(QWidget *parent)
     : CommRequestPage(parent)
 {
     setObjectName(QStringLiteral("SwDevInfo"));
-    initTopBar();
-    topBar()->setWhiteStyle();
+    initTopBar(CommTopBar::Look::White);
     auto *scroll = new CommScrollArea(this);
     // The list is made in the scroll area's viewport and its rows in the list: adopting built
     // rows would make the toolkit resolve their style sheets again.

@@ -26,8 +26,7 @@ SwWifi::SwWifi(QWidget *parent)
 {
     setObjectName(QStringLiteral("SwWifi"));
     setRespRoute(true);
-    initTopBar();
-    topBar()->setWhiteStyle();
+    initTopBar(CommTopBar::Look::White);
     auto *scroll = new CommScrollArea(this);
     // The list is made in the scroll area's viewport (and rows in the list): adopting a built
     // list would make the toolkit resolve the style sheets of all its rows again.

@@ -19,13 +19,12 @@ SysSettings::SysSettings(QWidget *parent)
     : CommWidget(parent)
 {
     setObjectName(QStringLiteral("SysSettings"));
-    initTopBar();
+    initTopBar(CommTopBar::Look::White);
     m_menu = new SwSysSettings;
     QPalette palette = m_menu->palette();
     palette.setColor(QPalette::All, QPalette::Window, QColor(229, 229, 229));
     m_menu->setAutoFillBackground(true);
     m_menu->setPalette(palette);
-    topBar()->setWhiteStyle();
     setContentWidget(m_menu);
     retranslateUi();
 }

@@ -40,9 +40,9 @@ QPixmap shownPixmap(const QLabel *label)
 class TitledPage : public CommWidget
 {
 public:
-    TitledPage()
+    explicit TitledPage(CommTopBar::Look look = CommTopBar::Look::Dark)
     {
-        initTopBar();
+        initTopBar(look);
         setContentWidget(new QWidget);
         setTitle(QStringLiteral("Titled page"));
     }
@@ -64,6 +64,8 @@ private slots:
     void whiteStyle();
     void paintedBand_data();
     void paintedBand();
+    void builtInLook_data();
+    void builtInLook();
     void otherProfile();
 
     void backAction_data();
@@ -138,7 +140,7 @@ void TstCommTopBar::whiteStyle()
     QCOMPARE(topBar->titleLabel()->styleSheet(), QStringLiteral("color:#000000"));
 }
 
-enum class BarStyle { Default, White, WhiteAfterShow, Transparent };
+enum class BarStyle { Default, White, WhiteAfterShow, Transparent, BuiltWhite, BuiltTransparent };
 Q_DECLARE_METATYPE(BarStyle)
 
 void TstCommTopBar::paintedBand_data()
@@ -155,6 +157,8 @@ void TstCommTopBar::paintedBand_data()
     // Over video: whatever lies beneath shows through, never the dark band.
     QTest::newRow("transparent: no dark band, white title")
         << BarStyle::Transparent << QColor() << QColor(Qt::white);
+    QTest::newRow("built white") << BarStyle::BuiltWhite << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("built transparent") << BarStyle::BuiltTransparent << QColor() << QColor(Qt::white);
 }
 
 // What the screen shows, from the page as painted in its window: the band's colour around the
@@ -166,7 +170,9 @@ void TstCommTopBar::paintedBand()
     QFETCH(QColor, band);
     QFETCH(QColor, text);
     const CommHander *hander = CommHander::getInstance();
-    TitledPage page;
+    TitledPage page(style == BarStyle::BuiltWhite         ? CommTopBar::Look::White
+                    : style == BarStyle::BuiltTransparent ? CommTopBar::Look::Transparent
+                                                          : CommTopBar::Look::Dark);
     page.setTitle(QStringLiteral("MMMM"));
     CommTopBar *topBar = page.topBar();
     if (style == BarStyle::White)
@@ -198,6 +204,44 @@ void TstCommTopBar::paintedBand()
         for (int x = title.left(); x <= title.right() && !found; ++x)
             found = shot.pixelColor(x, y) == text;
     QVERIFY2(found, qPrintable(QStringLiteral("no %1 title pixel").arg(text.name())));
+}
+
+void TstCommTopBar::builtInLook_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::newRow("white") << int(CommTopBar::Look::White);
+    QTest::newRow("transparent") << int(CommTopBar::Look::Transparent);
+}
+
+// A bar built in its look shows what a dark bar given that look afterwards shows, pixel for
+// pixel, with the same sheets and arrow.
+void TstCommTopBar::builtInLook()
+{
+    QFETCH(int, look);
+    const CommHander *hander = CommHander::getInstance();
+    TitledPage built{CommTopBar::Look(look)};
+    TitledPage restyled;
+    if (CommTopBar::Look(look) == CommTopBar::Look::White)
+        restyled.topBar()->setWhiteStyle();
+    else
+        restyled.topBar()->setTransparentStyle();
+    QList<QImage> shots;
+    for (TitledPage *page : {&built, &restyled}) {
+        page->setTitle(QStringLiteral("MMMM"));
+        page->resize(hander->m_screenWidth, hander->m_screenHeight);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        shots.append(page->grab().toImage());
+        page->hide();
+    }
+    QCOMPARE(shots.at(0), shots.at(1));
+    CommTopBar *a = built.topBar();
+    CommTopBar *b = restyled.topBar();
+    QCOMPARE(a->styleSheet(), b->styleSheet());
+    QCOMPARE(a->titleLabel()->styleSheet(), b->titleLabel()->styleSheet());
+    QCOMPARE(a->backLabel()->styleSheet(), b->backLabel()->styleSheet());
+    QCOMPARE(a->backLabel()->alignment(), b->backLabel()->alignment());
+    QCOMPARE(shownPixmap(a->backLabel()).toImage(), shownPixmap(b->backLabel()).toImage());
 }
 
 void TstCommTopBar::initTestCase()
