@@ -32,15 +32,22 @@ void PictureLabel::loadPicture()
     show();
 }
 
+void PictureLabel::loadForHint() const
+{
+    // A layout gives a label of fixed size that size whatever its hints: the picture can wait.
+    if (minimumSize() != maximumSize())
+        const_cast<PictureLabel *>(this)->loadPicture();
+}
+
 QSize PictureLabel::sizeHint() const
 {
-    const_cast<PictureLabel *>(this)->loadPicture();
+    loadForHint();
     return QLabel::sizeHint();
 }
 
 QSize PictureLabel::minimumSizeHint() const
 {
-    const_cast<PictureLabel *>(this)->loadPicture();
+    loadForHint();
     return QLabel::minimumSizeHint();
 }
 

@@ -10,7 +10,8 @@
 // asked for its size. Every page is built at start-up while most of them stay hidden until
 // they are opened; reading and scaling their pictures then would spend the start-up on what
 // nobody sees yet. Size hints read the picture first, so a layout made before the first show
-// is the same as with the picture set at once. A label on screen takes its picture at once.
+// is the same as with the picture set at once; a label of fixed size, which a layout gives
+// that size anyway, keeps waiting. A label on screen takes its picture at once.
 class PictureLabel : public QLabel
 {
 public:
@@ -35,6 +36,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void loadForHint() const;
+
     Show m_show;
 };
 

@@ -2,6 +2,7 @@
 
 #include "comm/CommListItem.h"
 #include "comm/CommListWidget.h"
+#include "comm/PictureCheckButton.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -14,22 +15,16 @@ DeviceChoicePage::DeviceChoicePage(int count, QWidget *parent)
     // The list takes its place while empty and its rows are made in it: moving finished rows
     // would resolve their style sheets again.
     setContentWidget(list);
-    const QString style =
-        QStringLiteral("QPushButton{border-image:url(%1);border:0px;} "
-                       "QPushButton:checked{border-image:url(%2);border:0px;}")
-            .arg(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/no_select_icon.png"))),
-                 QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/select_icon.jpg"))));
+    const QString off = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/no_select_icon.png")));
+    const QString on = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/select_icon.jpg")));
     const int side = height() / 10;
     for (int i = 0; i < count; ++i) {
         auto *row = new CommListItem(list);
         row->installEventFilter(this);
-        // Made in its row: a button given its style sheet before the row adopts it has the
-        // sheet resolved twice.
-        auto *button = new QPushButton(row);
+        // Made in its row, so the row does not adopt (and polish again) a finished button.
+        auto *button = new PictureCheckButton(off, on, row);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(side, side);
-        button->setCheckable(true);
-        button->setStyleSheet(style);
         connect(button, &QPushButton::clicked, this, &DeviceChoicePage::slotChoiceClicked);
         row->addWidget(button);
         list->addItem(row);

@@ -1,10 +1,12 @@
 // The label that reads its picture when first needed: shown, painted while hidden (a grab of a
-// page never opened) or asked for a size hint reads it; a hidden label nobody needs keeps it
-// waiting; a label on screen reads it at once; only the last picture set is ever read.
+// page never opened) or asked for a size hint reads it; a hidden label nobody needs, or one of
+// fixed size laid out, keeps it waiting; a label on screen reads it at once; only the last
+// picture set is ever read.
 #include "comm/PictureLabel.h"
 
 #include <QImage>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 QPixmap square(int side)
@@ -14,13 +16,9 @@ QPixmap square(int side)
     return picture;
 }
 
-QPixmap shownPixmap(const QLabel &label)
+QSize shownSize(const QLabel &label)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-    return label.pixmap(Qt::ReturnByValue);
-#else
-    return label.pixmap() ? *label.pixmap() : QPixmap();
-#endif
+    return label.pixmap() ? label.pixmap()->size() : QSize(0, 0);
 }
 } // namespace
 
@@ -30,6 +28,7 @@ class TstPictureLabel : public QObject
 private slots:
     void readAtFirstNeed_data();
     void readAtFirstNeed();
+    void fixedSizeLabelWaitsForItsShow();
     void onlyTheLastPictureIsRead();
     void visibleLabelReadsAtOnce();
 };
@@ -76,7 +75,7 @@ void TstPictureLabel::readAtFirstNeed()
     }
     QCOMPARE(reads, read ? 1 : 0);
     QCOMPARE(label->picturePending(), !read);
-    QCOMPARE(shownPixmap(*label).size(), read ? QSize(30, 30) : QSize(0, 0));
+    QCOMPARE(shownSize(*label), read ? QSize(30, 30) : QSize(0, 0));
     // A hint asked for reads first, so it is the hint of the label with its picture.
     if (hint.isValid())
         QCOMPARE(hint, QSize(30, 30));
@@ -86,6 +85,31 @@ void TstPictureLabel::readAtFirstNeed()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     label->sizeHint();
     QCOMPARE(reads, 1);
+}
+
+void TstPictureLabel::fixedSizeLabelWaitsForItsShow()
+{
+    // A hidden page laid out before its first show: the fixed label's place is its size.
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *label = new PictureLabel;
+    label->setFixedSize(40, 40);
+    layout->addWidget(label);
+    int reads = 0;
+    label->showWhenNeeded([label, &reads] {
+        ++reads;
+        label->setPixmap(square(30));
+    });
+    page.resize(100, 100);
+    layout->activate();
+    QCOMPARE(reads, 0);
+    const QRect place = label->geometry();
+    QCOMPARE(place.size(), QSize(40, 40));
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(reads, 1);
+    QCOMPARE(label->geometry(), place);
 }
 
 void TstPictureLabel::onlyTheLastPictureIsRead()
@@ -107,7 +131,7 @@ void TstPictureLabel::onlyTheLastPictureIsRead()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(reads, QStringList{QStringLiteral("second")});
-    QCOMPARE(shownPixmap(*label).size(), QSize(10, 10));
+    QCOMPARE(shownSize(*label), QSize(10, 10));
 }
 
 void TstPictureLabel::visibleLabelReadsAtOnce()
