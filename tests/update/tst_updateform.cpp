@@ -562,6 +562,9 @@ void TstUpdateForm::screenshot()
         QSignalSpy failed(&form, &UpdateForm::updateFailed);
         form.handleWriteFailed(true, QStringLiteral("write at 655360: Input/output error"));
         QTRY_COMPARE(failed.count(), 1);
+        // The two-line failure text grows its label through a posted layout request: the
+        // picture is taken once the layout has taken it, not whenever the wait above ended.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(ProfileRunner::saveScreenshot(form.grab().toImage(),
                                               QStringLiteral("update-writer-failed-profile%1.png").arg(profile)));
     }
