@@ -34,6 +34,8 @@ QString CommRequestPage::Texts::outcome(Outcome o) const
 CommRequestPage::CommRequestPage(QWidget *parent)
     : CommWidget(parent)
 {
+    // A page's first visit starts when it is first shown.
+    m_ledger.endVisit();
 }
 
 CommRequestPage::~CommRequestPage() = default;
@@ -51,16 +53,15 @@ void CommRequestPage::storeDevNo(int dev_no)
     m_devNo = dev_no;
     // The replies still out are for the device shown before: a visit of its own.
     endWait(false);
-    ++m_visit;
-    m_visitOpen = isVisible();
+    m_ledger.startVisit();
+    if (!isVisible())
+        m_ledger.endVisit();
 }
 
 void CommRequestPage::startVisit()
 {
-    if (m_visitOpen)
-        return;
-    ++m_visit;
-    m_visitOpen = true;
+    if (!m_ledger.inVisit())
+        m_ledger.startVisit();
 }
 
 void CommRequestPage::refreshViewData()
@@ -86,11 +87,8 @@ void CommRequestPage::hideBusyPanel()
 
 quint32 CommRequestPage::awaitedReply() const
 {
-    for (const Pending &p : m_pending) {
-        if (p.serial == m_awaited)
-            return p.replyId;
-    }
-    return 0;
+    const Pending *p = m_ledger.find(m_awaited);
+    return p ? p->replyId : 0;
 }
 
 void CommRequestPage::setRespRoute(bool on)
@@ -115,41 +113,23 @@ void CommRequestPage::expectReply(quint32 requestId, const QVariant &context, in
     if (texts.busy.isEmpty())
         return;
     // The latest request takes the panel and its time-out over from any earlier one.
-    m_awaited = m_pending.last().serial;
+    m_awaited = m_ledger.entries().last().serial;
     busyPanel()->showMessage(texts.busy, texts.busyMs, kCountDownStyle, true);
-}
-
-bool CommRequestPage::sameChange(const Pending &a, const Pending &b) const
-{
-    return a.replyId == b.replyId && a.devNo == b.devNo && a.visit == b.visit;
 }
 
 void CommRequestPage::addPending(quint32 requestId, const QVariant &context, int devNo)
 {
-    const CommReplyRow *row = CommReplyTable::forRequest(requestId);
-    const quint32 replyId = row ? row->messageId : requestId + 1;
-    const int dev = !row || !row->hasDevice() ? kNoDevice : devNo != kNoDevice ? devNo : m_devNo;
-    if (m_pending.size() >= kMaxPending) {
-        RP_LOG << metaObject()->className() << "no reply to request"
-                 << QString::number(m_pending.first().requestId, 16) << "- forgotten";
-        m_pending.removeFirst();
+    const Pending p = m_ledger.expect(requestId, devNo != kNoDevice ? devNo : m_devNo, context);
+    const int serial = p.serial;
+    int refused = 0;
+    // The change now waits for its newest request as well: no earlier reply has settled it yet.
+    for (Pending &q : m_ledger.entries()) {
+        if (q.serial == serial || !CommReplyLedger::sameChange(p, q))
+            continue;
+        q.marks &= ~Settled;
+        refused |= q.marks & Refused;
     }
-    Pending p;
-    p.serial = ++m_serial;
-    p.requestId = requestId;
-    p.replyId = replyId;
-    p.devNo = dev;
-    p.visit = m_visit;
-    p.context = context;
-    // The next reply of this id may answer any request of it still out: they become one change.
-    for (Pending &q : m_pending) {
-        if (q.replyId == replyId && q.devNo == dev) {
-            q.visit = m_visit;
-            q.settled = false;
-            p.refused = p.refused || q.refused;
-        }
-    }
-    m_pending.append(p);
+    m_ledger.entries().last().marks |= refused;
 }
 
 void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
@@ -157,9 +137,7 @@ void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
     // The dispatcher's copy is MSG_DATA_MAX zero-filled bytes and holds at least the table's
     // minimum length of this message, whatever `len` says.
     const PayloadView reply(data, data ? MSG_DATA_MAX : 0);
-    const bool mine = std::any_of(m_pending.cbegin(), m_pending.cend(),
-                                  [cmd](const Pending &p) { return p.replyId == cmd; });
-    if (!mine) {
+    if (!m_ledger.waitsFor(cmd)) {
         otherMessage(cmd, data, len);
         return;
     }
@@ -176,17 +154,12 @@ int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply)
     const CommReplyRow *row = CommReplyTable::find(replyId);
     const bool byDevice = row && row->hasDevice();
     const int dev = byDevice ? int(reply.u8(row->devOffset)) : kNoDevice;
-    int index = -1;
-    for (int i = 0; i < m_pending.size() && index < 0; ++i) {
-        const Pending &p = m_pending.at(i);
-        if (p.replyId == replyId && (!byDevice || p.devNo == dev))
-            index = i;
-    }
+    const int index = m_ledger.match(replyId, dev);
     // A page that shows one device takes replies for that device only.
     if (byDevice && (m_devNo != kNoDevice ? dev != m_devNo : index < 0)) {
         RP_LOG << "req channel:" << dev << ",dev_no:" << m_devNo;
         if (index >= 0)
-            m_pending.removeAt(index); // the answer to a request for that device
+            m_ledger.removeAt(index); // the answer to a request for that device
         updateRespRoute();
         return -1;
     }
@@ -200,46 +173,45 @@ void CommRequestPage::slotRespArrived(uint replyId, bool ok)
 
 void CommRequestPage::takeReply(quint32 replyId, bool ok)
 {
-    for (int i = 0; i < m_pending.size(); ++i) {
-        if (m_pending.at(i).replyId == replyId) {
-            take(i, ok ? Outcome::Success : Outcome::Failure, PayloadView());
-            return;
-        }
-    }
+    const int index = m_ledger.oldest(replyId);
+    if (index >= 0)
+        take(index, ok ? Outcome::Success : Outcome::Failure, PayloadView());
 }
 
 void CommRequestPage::take(int index, Outcome outcome, const PayloadView &reply)
 {
-    Pending p = m_pending.takeAt(index);
+    Pending p;
+    const bool current = m_ledger.takeAt(index, &p);
     updateRespRoute();
-    if (p.visit != m_visit || !m_visitOpen) {
-        RP_LOG << metaObject()->className() << "reply" << QString::number(p.replyId, 16)
-                 << "of an ended visit - dropped";
+    if (!current) {
         replyOfEndedVisit(p.replyId, outcome == Outcome::Success, p.context);
         return;
     }
-    if (p.settled) {
+    if (p.marks & Settled) {
         // Its change was settled by an earlier reply: what it did is in the stored values.
         showStoredValues();
         return;
     }
-    const bool othersOut = std::any_of(m_pending.cbegin(), m_pending.cend(),
-                                       [&](const Pending &q) { return sameChange(p, q); });
+    QList<Pending> &entries = m_ledger.entries();
+    const bool othersOut = std::any_of(entries.cbegin(), entries.cend(), [&](const Pending &q) {
+        return CommReplyLedger::sameChange(p, q);
+    });
     if (outcome == Outcome::Failure && othersOut) {
         // Another request of the change may still be carried out: the refusal waits for it.
-        for (Pending &q : m_pending) {
-            if (sameChange(p, q))
-                q.refused = true;
+        for (Pending &q : entries) {
+            if (CommReplyLedger::sameChange(p, q))
+                q.marks |= Refused;
         }
         return;
     }
-    for (Pending &q : m_pending) {
-        if (!sameChange(p, q))
+    for (Pending &q : entries) {
+        if (!CommReplyLedger::sameChange(p, q))
             continue;
         // The change is answered for all its requests: in time if any of them still was.
-        p.late = p.late && q.late;
-        p.reread = p.reread || q.reread;
-        q.settled = true;
+        if (!(q.marks & Late))
+            p.marks &= ~Late;
+        p.marks |= q.marks & Reread;
+        q.marks |= Settled;
         if (q.serial == m_awaited)
             closePanel();
     }
@@ -248,7 +220,8 @@ void CommRequestPage::take(int index, Outcome outcome, const PayloadView &reply)
 
 void CommRequestPage::finish(const Pending &p, Outcome outcome, const PayloadView &reply)
 {
-    if (p.late && !m_lateShown)
+    const bool late = p.marks & Late;
+    if (late && !m_lateShown)
         return;
     if (p.serial == m_awaited)
         closePanel();
@@ -262,7 +235,7 @@ void CommRequestPage::finish(const Pending &p, Outcome outcome, const PayloadVie
         replyFailed(p.replyId, reply);
     } else {
         // The page shows the user's value; after a re-read or a time-out it may show an older one.
-        if (p.late || p.reread)
+        if (late || (p.marks & Reread))
             showStoredValues();
         replySucceeded(p.replyId, reply);
     }
@@ -271,25 +244,25 @@ void CommRequestPage::finish(const Pending &p, Outcome outcome, const PayloadVie
 
 void CommRequestPage::slotTimeout()
 {
-    const auto awaited = std::find_if(m_pending.cbegin(), m_pending.cend(),
-                                      [this](const Pending &p) { return p.serial == m_awaited; });
-    const Pending p = awaited != m_pending.cend() ? *awaited : Pending{};
+    const Pending *awaited = m_ledger.find(m_awaited);
+    const Pending p = awaited ? *awaited : Pending{};
     endWait(true);
     // A page that kept its wait when left ends its visit with the wait.
     if (!isVisible())
-        m_visitOpen = false;
+        m_ledger.endVisit();
     if (p.serial == 0) {
         requestTimedOut(0);
         return;
     }
     const Texts texts = requestTexts(p.requestId);
     // A refusal heard for the change is what the controller said; silence after it says less.
-    const QString text = p.refused ? texts.failure : texts.timeout;
+    const bool refused = p.marks & Refused;
+    const QString text = refused ? texts.failure : texts.timeout;
     if (!text.isEmpty())
         showMessage(text, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
     showStoredValues();
     m_context = p.context;
-    if (p.refused)
+    if (refused)
         replyFailed(p.replyId, PayloadView());
     else
         requestTimedOut(p.requestId);
@@ -301,7 +274,7 @@ void CommRequestPage::closePanel()
     m_awaited = 0;
     // A page that kept its wait when left ends its visit with the wait.
     if (!isVisible())
-        m_visitOpen = false;
+        m_ledger.endVisit();
     hideBusyPanel();
 }
 
@@ -310,9 +283,9 @@ void CommRequestPage::endWait(bool timedOut)
     if (m_awaited == 0)
         return;
     // Every request up to the awaited one has had its chance; their replies now come late.
-    for (Pending &p : m_pending) {
+    for (Pending &p : m_ledger.entries()) {
         if (p.serial <= m_awaited)
-            p.late = true;
+            p.marks |= Late;
     }
     m_awaited = 0;
     if (!timedOut)
@@ -321,8 +294,8 @@ void CommRequestPage::endWait(bool timedOut)
 
 void CommRequestPage::showStoredValues()
 {
-    for (Pending &p : m_pending)
-        p.reread = true;
+    for (Pending &p : m_ledger.entries())
+        p.marks |= Reread;
     refreshViewData();
 }
 
@@ -371,7 +344,7 @@ void CommRequestPage::hideEvent(QHideEvent *event)
     if (!m_busyKeptOnHide)
         endWait(false);
     if (!isWaiting())
-        m_visitOpen = false;
+        m_ledger.endVisit();
     updateRespRoute();
     CommWidget::hideEvent(event);
 }
@@ -380,7 +353,7 @@ void CommRequestPage::updateRespRoute()
 {
     // A left page still hears the answers to its requests, to drop them (or finish what the
     // request itself needs) rather than leave them to be taken for a later request's.
-    connectRespRoute(m_respRoute && (isVisible() || !m_pending.isEmpty()));
+    connectRespRoute(m_respRoute && (isVisible() || m_ledger.pendingCount() > 0));
 }
 
 void CommRequestPage::connectRespRoute(bool on)

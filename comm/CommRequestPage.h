@@ -1,10 +1,10 @@
 #ifndef COMMREQUESTPAGE_H
 #define COMMREQUESTPAGE_H
 
+#include "comm/CommReplyLedger.h"
 #include "comm/CommWidget.h"
 #include "sys/PayloadView.h"
 
-#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -17,32 +17,29 @@ class CommWTransition;
 // success, failure or time-out, and puts the stored value back on the page when the change did
 // not take. Pages of the device settings, the system settings and the playback page (its
 // delete by day) derive from it; the live view does not (its replies change the view itself
-// rather than a stored value, and it reads them through the reply table on its own).
+// rather than a stored value: it keeps its requests in a CommReplyLedger of its own).
 //
 // What the base owns, so that no page writes it again:
-// - the visit: a page's visit runs from its show to its hide (for a page that keeps its wait
-//   when left, until that wait ends too); setting another device starts a new one. Every
-//   request remembers the visit it was sent in, the device it was sent for and what the page
-//   handed in with it (requestContext(): the network of a connect, the device of a delete),
-//   so nothing a later request overwrites in the page decides how its reply is taken;
-// - the replies it waits for, one entry per request sent, oldest first; the reply table
-//   (sys/CommReplyTable.h) says where each reply holds its device number and result. A reply
-//   is matched to the oldest entry of its id and device. A reply naming another device than
-//   the page shows is logged as "req channel: <n> ,dev_no: <page's>" and changes nothing; a
-//   reply whose entry belongs to an ended visit is logged and changes nothing on the screen or
-//   the link (replyOfEndedVisit may finish what the request itself must, such as saving an
-//   accepted network); a reply nobody here waits for goes to otherMessage;
-// - several requests of one id: the controller answers in order but its replies carry no
-//   serial, so a reply cannot be told from the answer to any other request of its id still
-//   out, and replies get lost. The rule: the requests of one id for one device that are out
-//   at the same time are one change; a new request takes in every entry of its id and device
-//   still out (of an earlier visit too). The first accepted reply settles the change: the
-//   panel closes, its success toast is shown and the page shows the stored value; the
-//   change's remaining replies then only show the stored value again, without a toast. A
-//   refusal settles the change only when none of its other requests is out; otherwise it is
-//   held without a toast and the wait goes on, and should the wait then run out, the refusal
-//   is what the page says instead of the time-out. So one lost or refused reply among several
-//   neither turns a stored change into a time-out nor hides a refusal of the whole change;
+// - the visit and the replies it waits for, one entry per request sent, oldest first: kept in a
+//   comm/CommReplyLedger, whose header states the rule (what a visit is, the oldest-match of a
+//   reply to a request of its id and device, the take-in of earlier requests of one change, the
+//   cap). A page's visit runs from its show to its hide (for a page that keeps its wait when
+//   left, until that wait ends too); setting another device starts a new one. Every request
+//   also keeps what the page handed in with it (requestContext(): the network of a connect, the
+//   device of a delete), so nothing a later request overwrites in the page decides how its reply
+//   is taken. On top of that rule: a reply naming another device than the page shows is logged
+//   as "req channel: <n> ,dev_no: <page's>" and changes nothing; a reply whose entry belongs to
+//   an ended visit changes nothing on the screen or the link (replyOfEndedVisit may finish what
+//   the request itself must, such as saving an accepted network); a reply nobody here waits for
+//   goes to otherMessage;
+// - the outcome of one change (the ledger's requests of one id and device out at the same
+//   time): the first accepted reply settles the change: the panel closes, its success toast is
+//   shown and the page shows the stored value; the change's remaining replies then only show
+//   the stored value again, without a toast. A refusal settles the change only when none of its
+//   other requests is out; otherwise it is held without a toast and the wait goes on, and
+//   should the wait then run out, the refusal is what the page says instead of the time-out. So
+//   one lost or refused reply among several neither turns a stored change into a time-out nor
+//   hides a refusal of the whole change;
 // - the busy panel, optional per request: it counts down for the latest request only, so a
 //   reply to an earlier request of another id still gives its toast but leaves the panel and
 //   the time-out to the latest one;
@@ -99,9 +96,9 @@ public:
         QString outcome(Outcome o) const;
     };
 
-    static constexpr int kNoDevice = -1;
+    static constexpr int kNoDevice = CommReplyLedger::kNoDevice;
     // Requests remembered without a reply; the oldest is forgotten beyond this.
-    static constexpr int kMaxPending = 8;
+    static constexpr int kMaxPending = CommReplyLedger::kMaxPending;
 
     explicit CommRequestPage(QWidget *parent = nullptr);
     ~CommRequestPage() override;
@@ -124,10 +121,10 @@ public:
     // The reply the panel waits for, 0 when none.
     quint32 awaitedReply() const;
     // Requests sent whose reply has not come.
-    int pendingCount() const { return m_pending.size(); }
+    int pendingCount() const { return m_ledger.pendingCount(); }
     // The page's current visit; it changes on every show (see above) and on another device.
-    int visit() const { return m_visit; }
-    bool inVisit() const { return m_visitOpen; }
+    int visit() const { return m_ledger.visit(); }
+    bool inVisit() const { return m_ledger.inVisit(); }
 
 protected:
     // Page settings, chosen in the constructor.
@@ -180,18 +177,13 @@ private slots:
     void slotRespArrived(uint replyId, bool ok);
 
 private:
-    struct Pending
-    {
-        int serial = 0;
-        quint32 requestId = 0;
-        quint32 replyId = 0;
-        int devNo = kNoDevice;
-        int visit = 0;
-        QVariant context;
-        bool late = false;     // its wait ended (time-out, page left) before the reply came
-        bool reread = false;   // the page re-read its values while this one was out
-        bool settled = false;  // its change was settled by another reply
-        bool refused = false;  // a refusal of its change is held
+    using Pending = CommReplyLedger::Entry;
+    // The page's own state of a request, kept in its entry's marks.
+    enum Mark {
+        Late = 1,    // its wait ended (time-out, page left) before the reply came
+        Reread = 2,  // the page re-read its values while this one was out
+        Settled = 4, // its change was settled by another reply
+        Refused = 8, // a refusal of its change is held
     };
 
     void addPending(quint32 requestId, const QVariant &context, int devNo);
@@ -199,8 +191,6 @@ private:
     int matchReply(quint32 replyId, const PayloadView &reply);
     void take(int index, Outcome outcome, const PayloadView &reply);
     void finish(const Pending &p, Outcome outcome, const PayloadView &reply);
-    // Whether two entries are requests of one change (see above).
-    bool sameChange(const Pending &a, const Pending &b) const;
     void closePanel();
     void endWait(bool timedOut);
     void showStoredValues();
@@ -215,11 +205,8 @@ private:
     bool m_respRoute = false;
     bool m_respConnected = false;
     CommWTransition *m_panel = nullptr;
-    QList<Pending> m_pending;
-    int m_serial = 0;
+    CommReplyLedger m_ledger{this};
     int m_awaited = 0; // serial of the entry the panel counts for
-    int m_visit = 0;
-    bool m_visitOpen = false;
     QVariant m_context; // of the request whose outcome is being handled
 };
 
