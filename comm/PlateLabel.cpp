@@ -3,7 +3,6 @@
 #include "comm/SharedPictures.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 PlateLabel::PlateLabel(QWidget *parent)
     : QLabel(parent)
@@ -18,13 +17,9 @@ void PlateLabel::setPlate(const QString &file)
 
 void PlateLabel::paintEvent(QPaintEvent *event)
 {
-    const QPixmap picture = m_plate.isEmpty() ? QPixmap() : SharedPictures::pixmap(m_plate);
-    if (!picture.isNull()) {
+    if (!m_plate.isEmpty()) {
         QPainter p(this);
-        // Stretched smoothly over the whole label, as a border-image without borders is.
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        qDrawBorderPixmap(&p, rect(), QMargins(), picture, picture.rect(), QMargins(),
-                          QTileRules(Qt::StretchTile, Qt::StretchTile));
+        SharedPictures::drawStretched(p, rect(), m_plate);
     }
     QLabel::paintEvent(event);
 }

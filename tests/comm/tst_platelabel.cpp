@@ -1,6 +1,7 @@
 // The label on a stretched picture against the style-sheet label it stands in for: the same
 // pixels for a translucent and an opaque picture, with and without text, at several sizes.
 #include "comm/PlateLabel.h"
+#include "support/PictureFiles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -33,11 +34,7 @@ void TstPlateLabel::initTestCase()
     p.drawRoundedRect(QRectF(1.5, 1.5, 87, 57), 12, 12);
     p.end();
     QVERIFY(plate.save(m_dir.filePath(QStringLiteral("plate.png"))));
-    QImage opaque(300, 200, QImage::Format_RGB32);
-    for (int y = 0; y < opaque.height(); ++y)
-        for (int x = 0; x < opaque.width(); ++x)
-            opaque.setPixel(x, y, x > y ? qRgb(26, 188, 156) : qRgb(x % 256, 255 - y, 90));
-    QVERIFY(opaque.save(m_dir.filePath(QStringLiteral("opaque.jpg")), "JPG", 90));
+    QVERIFY(PictureFiles::diagonal(QSize(300, 200)).save(m_dir.filePath(QStringLiteral("opaque.jpg")), "JPG", 90));
 }
 
 void TstPlateLabel::drawnAsTheBorderImage_data()
