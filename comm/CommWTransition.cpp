@@ -25,7 +25,7 @@ CommWTransition::CommWTransition(QWidget *parent)
     const CommHander *hander = CommHander::getInstance();
     setWindowFlags(Qt::WindowStaysOnTopHint);
 
-    m_label = new QLabel(this);
+    m_label = new PlateLabel(this);
     m_label->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
@@ -45,8 +45,9 @@ CommWTransition::CommWTransition(QWidget *parent)
 void CommWTransition::setFontSize(int px)
 {
     const QString plate = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/bg-transition.png")));
-    m_label->setStyleSheet(QStringLiteral("QLabel{font:%2px;color:#ffffff;border-image:url(%1);}")
-                               .arg(plate, QString::number(px)));
+    // The plate is drawn by the label, not by a border-image of its style sheet.
+    m_label->setStyleSheet(QStringLiteral("QLabel{font:%1px;color:#ffffff;}").arg(px));
+    m_label->setPlate(plate);
 }
 
 void CommWTransition::showMessage(QString text, int showMillsec, int showStyle, bool enTimeout)

@@ -2,6 +2,7 @@
 #define COMMWTRANSITION_H
 
 #include "comm/CommWidget.h"
+#include "comm/PlateLabel.h"
 
 class QLabel;
 class QTimer;
@@ -22,7 +23,7 @@ public:
 
     void setFontSize(int px);
 
-    QLabel *label() const { return m_label; }
+    PlateLabel *label() const { return m_label; }
     QTimer *closeTimer() const { return m_closeTimer; }
     // The dot counter shared by every panel of the process.
     static int dotCounter() { return s_dots; }
@@ -41,7 +42,7 @@ protected:
 private:
     void finishCount();
 
-    QLabel *m_label = nullptr;
+    PlateLabel *m_label = nullptr;
     QTimer *m_closeTimer = nullptr;
     int m_counter = 0;
     int m_total = 0;

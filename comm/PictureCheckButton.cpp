@@ -3,7 +3,6 @@
 #include "comm/SharedPictures.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 PictureCheckButton::PictureCheckButton(const QString &offFile, const QString &onFile, QWidget *parent)
     : QPushButton(parent)
@@ -18,12 +17,6 @@ PictureCheckButton::PictureCheckButton(const QString &offFile, const QString &on
 void PictureCheckButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    const QPixmap picture = SharedPictures::pixmap(isChecked() ? m_onFile : m_offFile);
-    if (picture.isNull())
-        return;
     QPainter p(this);
-    // Stretched smoothly over the whole button, as a border-image without borders is.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    qDrawBorderPixmap(&p, rect(), QMargins(), picture, picture.rect(), QMargins(),
-                      QTileRules(Qt::StretchTile, Qt::StretchTile));
+    SharedPictures::drawStretched(p, rect(), isChecked() ? m_onFile : m_offFile);
 }

@@ -1,6 +1,8 @@
 #include "comm/SharedPictures.h"
 
 #include <QHash>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace {
 QString key(const QString &path, const QSize &size, int mode)
@@ -58,4 +60,16 @@ QPixmap SharedPictures::pixmapToHeight(const QString &path, int height)
                                : source.scaled(source.width(), height, Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation);
     });
+}
+
+void SharedPictures::drawStretched(QPainter &painter, const QRect &rect, const QString &path)
+{
+    const QPixmap picture = pixmap(path);
+    if (picture.isNull())
+        return;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qDrawBorderPixmap(&painter, rect, QMargins(), picture, picture.rect(), QMargins(),
+                      QTileRules(Qt::StretchTile, Qt::StretchTile));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // and pixmaps share their data): a page or kit widget built many times at start-up (busy
 // spinners, list rows, round buttons) would otherwise decode and scale the same file each time.
 // Keyed by the file path, so a changed picture root reads its own files. GUI thread only.
+class QPainter;
+
 class SharedPictures
 {
 public:
@@ -24,6 +27,9 @@ public:
     // The file as a pixmap scaled smoothly to `height`, keeping its width's share, as
     // QPixmap::scaled(width, height, Qt::KeepAspectRatio) does.
     static QPixmap pixmapToHeight(const QString &path, int height);
+    // Draws the file (as pixmap() reads it) stretched smoothly over `rect`, as a style sheet's
+    // border-image without borders draws it; nothing when it cannot be read.
+    static void drawStretched(QPainter &painter, const QRect &rect, const QString &path);
 };
 
 #endif // SHAREDPICTURES_H

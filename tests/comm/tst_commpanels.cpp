@@ -95,8 +95,8 @@ void TstCommPanels::noticeSizes()
     const bool small = hander->m_screenType == 1;
     QCOMPARE(panel.label()->minimumSize(), small ? QSize(341, 150) : QSize(426, 200));
     QVERIFY(panel.label()->styleSheet().contains(QStringLiteral("font:%1px;").arg(small ? 22 : 30)));
-    QVERIFY(panel.label()->styleSheet().contains(
-        QStringLiteral("border-image:url(%1)").arg(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/bg-transition.png"))))));
+    QCOMPARE(panel.label()->plate(),
+             QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/bg-transition.png"))));
 }
 
 void TstCommPanels::screenshots()

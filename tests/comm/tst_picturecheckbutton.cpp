@@ -2,6 +2,7 @@
 // pixels, unchecked and checked, at several sizes, for a translucent PNG and a JPEG larger and
 // smaller than the button.
 #include "comm/PictureCheckButton.h"
+#include "support/PictureFiles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,10 +35,7 @@ void TstPictureCheckButton::initTestCase()
     p.setPen(QPen(QColor(120, 120, 120, 200), 4));
     p.drawEllipse(QRectF(4, 4, 45, 45));
     p.end();
-    QImage on(120, 120, QImage::Format_RGB32);
-    for (int y = 0; y < on.height(); ++y)
-        for (int x = 0; x < on.width(); ++x)
-            on.setPixel(x, y, x > y ? qRgb(26, 188, 156) : qRgb(2 * x, 255 - y, 90));
+    const QImage on = PictureFiles::diagonal(QSize(120, 120));
     m_off = m_dir.filePath(QStringLiteral("off.png"));
     m_on = m_dir.filePath(QStringLiteral("on.jpg"));
     QVERIFY(off.save(m_off));

@@ -52,3 +52,12 @@ bool PictureFiles::writeBroken(const TestRoot &root, const QString &folder, cons
         && root.writeFile(folder + QStringLiteral("/cut.png"), png.left(png.size() / 2))
         && root.writeFile(folder + QStringLiteral("/text.jpg"), "This is not a picture.\n");
 }
+
+QImage PictureFiles::diagonal(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x > y ? qRgb(26, 188, 156) : qRgb(x % 256, (255 - y) & 0xff, 90));
+    return image;
+}

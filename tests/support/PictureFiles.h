@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     static QByteArray encoded(const QColor &colour, const char *format, const QSize &size = QSize(64, 48));
     // A JPEG of `side` x `side` whose header then says `claimed` x `claimed`.
     static QByteArray jpegClaiming(int side, int claimed);
+    // An opaque picture with a sharp diagonal between a flat colour and a gradient: scaling
+    // and filtering show in it.
+    static QImage diagonal(const QSize &size);
 
     struct Broken
     {
