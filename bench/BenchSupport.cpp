@@ -2,10 +2,12 @@
 
 #include "sim/recorddb/SimRecordDb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -60,6 +62,16 @@ void printLoadAverage()
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly))
         out() << "load average: " << loadavg.readLine();
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 void useRoot(const QTemporaryDir &root)

@@ -39,6 +39,12 @@ void report(const QString &what, const Figures &f, double goal);
 // The machine's load average, first: figures of a busy machine say so.
 void printLoadAverage();
 
+// Runs the GUI thread's events until `done` holds or `timeoutMs` have passed, asleep between
+// events as the event loop is. A loop that kept polling would hold a core, and on a two-core
+// machine a thread woken by the measured work (the receive thread, a data thread) then waited
+// for the scheduler's next slice, about 5 ms, instead of running. False on a time-out.
+bool waitFor(const std::function<bool()> &done, int timeoutMs);
+
 // Makes the folder the path root of this process, with the card's recording folder; call
 // before the first path is mapped.
 void useRoot(const QTemporaryDir &root);

@@ -60,18 +60,6 @@ bool writePictures(const QString &root)
     return true;
 }
 
-bool waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > kWaitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 double paint(QWidget &page, QImage &frame)
 {
     QElapsedTimer clock;
@@ -96,7 +84,7 @@ double reload(MessageCenterFormN730 &page, const QDate &day, const QElapsedTimer
     GlobalClock::getInstance()->setLocal(GlobalClock::localSecsOf(day, QTime(12, 0)));
     page.hide();
     page.show();
-    if (!waitFor([&page] { return page.isLoaded(); }))
+    if (!BenchSupport::waitFor([&page] { return page.isLoaded(); }, kWaitMs))
         return -1;
     QImage frame(page.size(), QImage::Format_ARGB32_Premultiplied);
     page.render(&frame);

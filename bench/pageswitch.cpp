@@ -202,8 +202,7 @@ Figures measure(const Target &t, int runs)
         QElapsedTimer clock;
         clock.start();
         t.push();
-        while (!watch.done() && clock.elapsed() < waitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        BenchSupport::waitFor([&watch] { return watch.done(); }, waitMs);
         const double elapsed = clock.nsecsElapsed() / 1e6;
         if (counted)
             countTo();
