@@ -16,6 +16,16 @@ void PictureLabel::showWhenNeeded(Show show)
         loadPicture();
 }
 
+void PictureLabel::showFileWhenNeeded(const QString &file, const QSize &size,
+                                      Qt::AspectRatioMode aspect, Qt::TransformationMode transform)
+{
+    showWhenNeeded([this, file, size, aspect, transform] {
+        const QPixmap picture(file);
+        if (!picture.isNull())
+            setPixmap(picture.scaled(size, aspect, transform));
+    });
+}
+
 void PictureLabel::setPictureNow(const QPixmap &picture)
 {
     m_show = nullptr;

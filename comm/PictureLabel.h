@@ -23,6 +23,10 @@ public:
     // Runs `show` now when the label is visible, else when it is first needed; replaces a
     // picture still waiting.
     void showWhenNeeded(Show show);
+    // The picture file scaled to `size` as QPixmap::scaled does with `aspect` and `transform`,
+    // read when first needed as above; a file that cannot be read leaves the label empty.
+    void showFileWhenNeeded(const QString &file, const QSize &size, Qt::AspectRatioMode aspect,
+                            Qt::TransformationMode transform = Qt::SmoothTransformation);
     // Shows `picture` now, dropping a picture still waiting.
     void setPictureNow(const QPixmap &picture);
     // Shows a waiting picture now; a label without one stays as it is.

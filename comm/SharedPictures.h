@@ -7,12 +7,12 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 // Pictures that several widgets show, read and scaled once per process and then shared (images
 // and pixmaps share their data): a page or kit widget built many times at start-up (busy
 // spinners, list rows, round buttons) would otherwise decode and scale the same file each time.
 // Keyed by the file path, so a changed picture root reads its own files. GUI thread only.
-class QPainter;
-
 class SharedPictures
 {
 public:

@@ -28,12 +28,8 @@ CallSelectForm::CallSelectForm(QWidget *parent)
     // Not laid out yet: the minimum height just set is the label's height (60 pixels). The
     // picture is read when the prompt is first shown.
     const int side = picture->height();
-    const QString file = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/call_icon.png")));
-    picture->showWhenNeeded([picture, file, side] {
-        const QPixmap icon(file);
-        if (!icon.isNull())
-            picture->setPixmap(icon.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation));
-    });
+    picture->showFileWhenNeeded(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/call_icon.png"))),
+                                QSize(side, side), Qt::KeepAspectRatio, Qt::FastTransformation);
 
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);

@@ -37,12 +37,8 @@ MultiplePreviewButton::MultiplePreviewButton(QWidget *parent)
     m_picLabel->setMinimumHeight(kPreviewPictureHeight);
     // Read when the device list is first shown.
     const int side = m_picLabel->height();
-    const QString file = QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/mult_preview.png")));
-    picLabel->showWhenNeeded([picLabel, file, side] {
-        const QPixmap picture(file);
-        if (!picture.isNull())
-            picLabel->setPixmap(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    });
+    picLabel->showFileWhenNeeded(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/mult_preview.png"))),
+                                 QSize(side, side), Qt::IgnoreAspectRatio);
     m_picLabel->setAlignment(Qt::AlignCenter);
     m_picLabel->installEventFilter(this);
     m_picLabel->setObjectName(QStringLiteral("TLabel_Multiple"));

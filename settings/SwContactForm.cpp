@@ -65,13 +65,8 @@ SwContactForm::SwContactForm(QWidget *parent)
     m_qrSize = p.qrSize;
     m_qrColumn->setContentsMargins(p.qrMargin, p.qrMargin, 0, 0);
     // Read when the page is first shown.
-    const QString iconFile = QString::fromLocal8Bit(getPicPath(QStringLiteral("/settings/icon_E_mail.png")));
-    const int iconSize = p.iconSize;
-    PictureLabel *icon = m_icon;
-    m_icon->showWhenNeeded([icon, iconFile, iconSize] {
-        const QPixmap picture(iconFile);
-        icon->setPixmap(picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    });
+    m_icon->showFileWhenNeeded(QString::fromLocal8Bit(getPicPath(QStringLiteral("/settings/icon_E_mail.png"))),
+                               QSize(p.iconSize, p.iconSize), Qt::KeepAspectRatio);
     m_welcome->setStyleSheet(QLatin1String(p.welcomeStyle));
     m_tutorial->setStyleSheet(QLatin1String(p.tutorialStyle));
     m_email->setStyleSheet(QLatin1String(p.emailStyle));
