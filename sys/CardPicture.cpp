@@ -85,32 +85,30 @@ bool jpegOneScan(const QByteArray &bytes)
 struct PictureRequest
 {
     quint64 id = 0;
-    const QObject *key = nullptr;
+    const QObject *key = nullptr; // the widget, also once it is gone
     QPointer<QObject> context;
     QString devicePath;
     QSize size;
     std::function<void(const QImage &)> done;
+    bool dropped = false; // while decoding
 };
 
-// The pictures asked for in the GUI thread: those waiting, in order, those decoding (at most
-// kDecodeThreads), and for each widget the one it still wants. A decode starts only from here,
-// so one dropped while it waits never starts.
+// The pictures asked for in the GUI thread: those waiting, in order, and those decoding (at most
+// kDecodeThreads). A decode starts only from here, so one dropped while it waits never starts.
 class PictureQueue
 {
 public:
     void add(PictureRequest request);
     void drop(const QObject *key);
-    // A decode has ended: hands its result on while still wanted, and starts the next.
+    // A decode has ended: hands its result on unless dropped, and starts the next.
     void finish(quint64 id, const QImage &image);
     bool idle() const { return m_waiting.isEmpty() && m_decoding.isEmpty(); }
 
 private:
     void startWaiting();
-    bool wanted(const PictureRequest &request) const;
 
     QList<PictureRequest> m_waiting;
     QHash<quint64, PictureRequest> m_decoding;
-    QHash<const QObject *, quint64> m_wanted;
     quint64 m_lastId = 0;
 };
 
@@ -151,35 +149,28 @@ void PictureQueue::add(PictureRequest request)
 {
     drop(request.key);
     request.id = ++m_lastId;
-    m_wanted.insert(request.key, request.id);
     m_waiting.append(std::move(request));
     startWaiting();
 }
 
 void PictureQueue::drop(const QObject *key)
 {
-    m_wanted.remove(key);
     for (int i = m_waiting.size() - 1; i >= 0; --i) {
         if (m_waiting.at(i).key == key)
             m_waiting.removeAt(i);
     }
-}
-
-bool PictureQueue::wanted(const PictureRequest &request) const
-{
-    // A widget destroyed since is no longer there to want it.
-    return request.context && m_wanted.value(request.key) == request.id;
+    for (PictureRequest &decoding : m_decoding) {
+        if (decoding.key == key)
+            decoding.dropped = true;
+    }
 }
 
 void PictureQueue::startWaiting()
 {
     while (m_decoding.size() < kDecodeThreads && !m_waiting.isEmpty()) {
         PictureRequest next = m_waiting.takeFirst();
-        if (!wanted(next)) {
-            if (m_wanted.value(next.key) == next.id)
-                m_wanted.remove(next.key);
-            continue;
-        }
+        if (!next.context)
+            continue; // its widget is gone
         pool().start(new DecodeTask(next.id, next.devicePath, next.size));
         m_decoding.insert(next.id, std::move(next));
     }
@@ -188,10 +179,8 @@ void PictureQueue::startWaiting()
 void PictureQueue::finish(quint64 id, const QImage &image)
 {
     const PictureRequest request = m_decoding.take(id);
-    const bool handOver = request.id != 0 && wanted(request);
-    if (m_wanted.value(request.key) == request.id)
-        m_wanted.remove(request.key);
-    if (handOver && request.done)
+    // Also dropped when its widget is gone.
+    if (!request.dropped && request.context && request.done)
         request.done(image);
     startWaiting();
 }
