@@ -64,6 +64,18 @@ void printLoadAverage()
         out() << "load average: " << loadavg.readLine();
 }
 
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024; // kB
+    }
+    return 0;
+}
+
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {
     QTimer deadline;

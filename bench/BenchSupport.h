@@ -38,6 +38,9 @@ QTextStream &out();
 void report(const QString &what, const Figures &f, double goal);
 // The machine's load average, first: figures of a busy machine say so.
 void printLoadAverage();
+// This process's peak memory so far (VmHWM, as bench/startup.sh reads it for the interface), in
+// MiB; 0 when it cannot be read.
+double peakMemoryMiB();
 
 // Runs the GUI thread's events until `done` holds or `timeoutMs` have passed, asleep between
 // events as the event loop is. A loop that kept polling would hold a core, and on a two-core

@@ -1,12 +1,12 @@
 #include "devices/MessageSubItemN730.h"
 
+#include "comm/SharedPictures.h"
 #include "sys/CardFile.h"
 #include "sys/CardPicture.h"
 #include "sys/CommHander.h"
 #include "sys/FieldText.h"
 
 #include <QDebug>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,15 +24,10 @@ QString itemTwoDigits(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-// A picture file decoded straight to the size it is drawn; null when it cannot be read.
-QImage decodeAt(const QString &path, const QSize &size)
+// One of the application's pictures at the size it is drawn (read and scaled once per process).
+QImage itemPicture(const QString &name, const QSize &size)
 {
-    QImageReader reader(path);
-    reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (!image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return SharedPictures::scaledImage(QString::fromLocal8Bit(getPicPath(name)), size, Qt::IgnoreAspectRatio);
 }
 } // namespace
 
@@ -48,7 +43,7 @@ MessageSubItemN730::MessageSubItemN730(CommWidget *parent)
 void MessageSubItemN730::setRecord(const RECORD_EVENT &info)
 {
     m_info = info;
-    ++m_pictureTicket; // a picture still being decoded was another record's
+    CardPicture::cancel(this); // a picture still to come was another record's
 }
 
 void MessageSubItemN730::setShowData(bool show)
@@ -57,7 +52,7 @@ void MessageSubItemN730::setShowData(bool show)
         if (m_hasData)
             m_image = QImage();
         m_hasData = false;
-        ++m_pictureTicket;
+        CardPicture::cancel(this);
         return;
     }
     m_hasData = true;
@@ -69,10 +64,9 @@ void MessageSubItemN730::setShowData(bool show)
 void MessageSubItemN730::loadPicture()
 {
     const QSize size(m_picWidth, m_picHeight);
-    ++m_pictureTicket;
+    CardPicture::cancel(this);
     if (m_info.eventType == kLowBattery) {
-        m_image = decodeAt(QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/low_power.png"))),
-                           size);
+        m_image = itemPicture(QStringLiteral("/device/low_power.png"), size);
         return;
     }
     // The database names the file: only a regular file on the card is opened.
@@ -80,12 +74,9 @@ void MessageSubItemN730::loadPicture()
     if (!CardFile::pictureFile(devicePath).isEmpty() && !size.isEmpty()) {
         // Decoded off the GUI thread (a page shows six). Until then, and for a file that is
         // refused or does not decode, no picture: the grey background shows.
+        // A tile shown again, emptied or given another record before it comes drops it.
         m_image = QImage();
-        const int ticket = m_pictureTicket;
-        CardPicture::request(this, devicePath, size, CardPicture::DecodeScaled, [this, ticket](const QImage &image) {
-            // A tile shown again, emptied or given another record since drops it.
-            if (ticket != m_pictureTicket)
-                return;
+        CardPicture::request(this, devicePath, size, [this](const QImage &image) {
             m_image = image;
             update();
         });
@@ -104,7 +95,7 @@ void MessageSubItemN730::setEmpty(bool empty)
         return;
     m_hasData = false;
     m_image = QImage();
-    ++m_pictureTicket;
+    CardPicture::cancel(this);
     update();
 }
 
@@ -228,9 +219,7 @@ void MessageSubItemN730::paintEmpty(QPainter &painter)
 {
     const int w = width();
     const int h = height();
-    const QImage picture = decodeAt(
-        QString::fromLocal8Bit(getPicPath(QStringLiteral("/device/emtpy_black.png"))),
-        QSize(kEmptyPicture, kEmptyPicture));
+    const QImage picture = itemPicture(QStringLiteral("/device/emtpy_black.png"), QSize(kEmptyPicture, kEmptyPicture));
     const int top = (h - 120) / 2;
     if (!picture.isNull())
         painter.drawImage(QPoint((w - kEmptyPicture) / 2, top), picture);

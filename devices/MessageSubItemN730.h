@@ -12,9 +12,10 @@
 // picture asks for its recording (sigActionGoPlayback). A tile may instead show the quiet-day
 // picture and text, or nothing (a blank tile at the end of the last page).
 //
-// The picture is read from the SD card only after the card-file check and decoded at the size
-// it is drawn, off the GUI thread; a missing or unusable file shows black (and can still be
-// tapped), a file that is refused by its header or does not decode leaves the background.
+// The picture is read from the SD card only after the card-file check and decoded off the GUI
+// thread by CardPicture, at the size it is drawn; a missing or unusable file shows black (and
+// can still be tapped), a file that CardPicture refuses or that does not decode leaves the
+// background.
 class MessageSubItemN730 : public CommWidget
 {
     Q_OBJECT
@@ -56,8 +57,6 @@ private:
 
     RECORD_EVENT m_info;
     QImage m_image;
-    // Counts the pictures asked for; a decoded picture is taken only while its count is the last.
-    int m_pictureTicket = 0;
     bool m_hasData = false;
     bool m_painted = false;
     bool m_empty = false;

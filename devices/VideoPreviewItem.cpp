@@ -42,14 +42,14 @@ void VideoPreviewItem::setSignal(int level)
 
 void VideoPreviewItem::setImage(const QImage &image)
 {
-    ++m_pictureTicket;
+    CardPicture::cancel(this);
     m_image = image;
     update();
 }
 
 void VideoPreviewItem::setPlaceholder()
 {
-    ++m_pictureTicket;
+    CardPicture::cancel(this);
     m_imageWidth = width();
     m_imageHeight = height();
     m_image = QImage(m_imageWidth, m_imageHeight, QImage::Format_RGB888);
@@ -72,10 +72,9 @@ void VideoPreviewItem::setCardPicture(const QString &devicePath)
     const QSize size(m_imageWidth, m_imageHeight);
     if (size.isEmpty())
         return;
-    const int ticket = m_pictureTicket;
-    CardPicture::request(this, devicePath, size, CardPicture::ScaleDecoded, [this, ticket, size](const QImage &image) {
-        // Dropped when another picture was set since, or the preview changed size.
-        if (ticket != m_pictureTicket || image.isNull() || size != QSize(m_imageWidth, m_imageHeight))
+    // Dropped by CardPicture when another picture or image is set before it comes.
+    CardPicture::request(this, devicePath, size, [this](const QImage &image) {
+        if (image.isNull())
             return;
         m_image = image;
         update();

@@ -53,8 +53,6 @@ private:
     void setPlaceholder();
 
     QImage m_image;
-    // Counts the pictures set; a decoded picture is taken only while its count is the last.
-    int m_pictureTicket = 0;
     int m_signal = 3;
     int m_screenWidth = 0;
     bool m_devExist = true;

@@ -1,7 +1,9 @@
 // One message tile: its three lines, the picture box and the play mark, the low-battery tile,
 // a missing or unreadable picture, pictures that must not be decoded (a huge header, cut short,
-// not a picture), the picture decoded after the call and dropped when the tile moved on, taps inside and around the picture as drawn, the quiet-day
-// tile, and the states a tile moves between.
+// not a picture, too many pixels to decode whole), the picture decoded after the call and
+// dropped when the tile moved on, a picture dropped while it waits for a decode thread never
+// decoded, taps inside and around the picture as drawn, the quiet-day tile, and the states a
+// tile moves between.
 #include "devices/MessageSubItemN730.h"
 #include "support/PictureFiles.h"
 #include "support/LogCapture.h"
@@ -67,6 +69,8 @@ private slots:
     void undecodablePictureLeavesBackground_data();
     void undecodablePictureLeavesBackground();
     void pictureComesAfterTheCall();
+    void droppedPictureIsNeverDecoded_data();
+    void droppedPictureIsNeverDecoded();
     void taps_data();
     void taps();
     void tapNeedsPaintDataAndLock();
@@ -212,6 +216,46 @@ void TstMessageSubItemN730::pictureComesAfterTheCall()
     w.setShowData(true);
     QVERIFY(CardPicture::waitForIdle());
     QCOMPARE(w.image().pixelColor(3, 3), QColor(Qt::black));
+}
+
+void TstMessageSubItemN730::droppedPictureIsNeverDecoded_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the page left (the tile cleared)") << QStringLiteral("clear");
+    QTest::newRow("another record") << QStringLiteral("record");
+    QTest::newRow("the quiet day") << QStringLiteral("empty");
+}
+
+void TstMessageSubItemN730::droppedPictureIsNeverDecoded()
+{
+    QFETCH(QString, then);
+    QVERIFY(CardPicture::waitForIdle());
+    MessageSubItemN730 tiles[3];
+    for (MessageSubItemN730 &tile : tiles) {
+        tile.setFixedSize(kTile);
+        tile.setRecord(record(2, "/mnt/extsd/bad/good.jpg"));
+    }
+    tiles[2].setRecord(record(2, "/mnt/extsd/bad/cut.jpg"));
+    LogCapture log;
+    // The page fills its tiles at once: the first two take both decode threads, the third waits.
+    for (MessageSubItemN730 &tile : tiles)
+        tile.setShowData(true);
+    if (then == QLatin1String("clear")) {
+        tiles[2].setShowData(false);
+    } else if (then == QLatin1String("record")) {
+        tiles[2].setRecord(record(2, "/mnt/extsd/pic/none.jpg"));
+        tiles[2].setShowData(true);
+    } else {
+        tiles[2].setEmpty(true);
+    }
+    QVERIFY(CardPicture::waitForIdle());
+    // Decoded, the cut picture would have said so.
+    QCOMPARE(log.count(QStringLiteral("is cut short")), 0);
+    QVERIFY(!tiles[1].image().isNull());
+    if (then == QLatin1String("record"))
+        QCOMPARE(tiles[2].image().pixelColor(3, 3), QColor(Qt::black));
+    else
+        QVERIFY(tiles[2].image().isNull());
 }
 
 void TstMessageSubItemN730::taps_data()

@@ -1,8 +1,10 @@
 // The device card and its preview: the preview states by setPreviewInfo (picture, missing file,
-// "null" twice, empty text), paths the card check refuses (outside the card, a link leading out,
-// a FIFO, a folder) giving grey at once, pictures that must not be decoded (a huge header, cut
-// short, not a picture) giving grey, the picture decoded after the call and dropped when another
-// came since, releases 9 and 10 pixels from the edges, the signal icon
+// "null" twice, empty text, pictures decoded whole up to a 1080p frame), paths the card check
+// refuses (outside the card, a link leading out, a FIFO, a folder) giving grey at once, pictures
+// that must not be decoded (a huge header, cut short, not a picture, too many pixels to decode
+// whole) giving grey, a large JPEG decoded straight at the card's size, the picture decoded
+// after the call and dropped when another came since, a picture dropped while it waits for a
+// decode thread never decoded, releases 9 and 10 pixels from the edges, the signal icon
 // of a quarter card and of a full-width card, the buttons' signals, the plain-text name and the
 // captions' font after a language switch.
 #include "comm/BottomMenuButton.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -66,7 +69,10 @@ private slots:
     void refusedPathsAreGrey();
     void undecodablePicturesAreGrey_data();
     void undecodablePicturesAreGrey();
+    void largeJpegIsDecodedAtTheCardSize();
     void pictureComesAfterTheCall();
+    void droppedPictureIsNeverDecoded_data();
+    void droppedPictureIsNeverDecoded();
     void releaseMargins_data();
     void releaseMargins();
     void noDeviceTapWithoutAdminPage();
@@ -98,6 +104,12 @@ void TstVideoDeviceWidget::initTestCase()
     QVERIFY(::mkfifo(QFile::encodeName(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/fifo.jpg"))).constData(), 0600) == 0);
     QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/dir.jpg"))));
     QVERIFY(PictureFiles::writeBroken(*m_root, QStringLiteral("/mnt/extsd/rec/bad"), kRed));
+    // Decoded whole: a PNG of a 1080p frame (the most pixels a whole decode may have) and a
+    // small progressive JPEG.
+    QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/rec/pic/frame.png"),
+                              PictureFiles::encoded(kRed, "PNG", QSize(1920, 1080))));
+    QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/rec/pic/progressive.jpg"), PictureFiles::progressiveJpeg(red)));
+    QVERIFY(PictureFiles::diagonal(QSize(2048, 2048)).save(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/large.jpg")), "JPG", 90));
 }
 
 void TstVideoDeviceWidget::previewStates_data()
@@ -107,6 +119,8 @@ void TstVideoDeviceWidget::previewStates_data()
     QTest::addColumn<QColor>("picture"); // invalid: no picture
     const QString pic = QStringLiteral("/mnt/extsd/rec/pic/red.jpg");
     QTest::newRow("a picture on the card") << QStringList{"1:" + pic} << true << kRed;
+    QTest::newRow("a PNG of a 1080p frame") << QStringList{"1:/mnt/extsd/rec/pic/frame.png"} << true << kRed;
+    QTest::newRow("a progressive JPEG") << QStringList{"1:/mnt/extsd/rec/pic/progressive.jpg"} << true << kRed;
     QTest::newRow("a missing file: grey") << QStringList{"1:/mnt/extsd/rec/pic/none.jpg"} << true << kGrey;
     QTest::newRow("no path: grey") << QStringList{"1:"} << true << kGrey;
     QTest::newRow("null: no device") << QStringList{"1:" + pic, "0:null"} << false << QColor();
@@ -183,6 +197,24 @@ void TstVideoDeviceWidget::undecodablePicturesAreGrey()
     QCOMPARE(log.count(QRegularExpression(QStringLiteral("%1.*%2").arg(QRegularExpression::escape(file), why))), 1);
 }
 
+void TstVideoDeviceWidget::largeJpegIsDecodedAtTheCardSize()
+{
+    // A JPEG coded in one scan is never decoded whole: its decoder scales it while decoding,
+    // which shows on a sharp diagonal (unlike a whole decode scaled afterwards).
+    Card c(1);
+    const QString path = m_root->path(QStringLiteral("/mnt/extsd/rec/pic/large.jpg"));
+    const QSize size = c.preview()->size();
+    QImageReader scaledRead(path);
+    scaledRead.setScaledSize(size);
+    const QImage decodedScaled = scaledRead.read();
+    const QImage decodedWhole = QImage(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(!decodedScaled.isNull());
+    QVERIFY(decodedScaled != decodedWhole);
+    c.card->setPreviewInfo(true, QStringLiteral("/mnt/extsd/rec/pic/large.jpg"));
+    QVERIFY(CardPicture::waitForIdle());
+    QCOMPARE(c.preview()->image(), decodedScaled);
+}
+
 void TstVideoDeviceWidget::pictureComesAfterTheCall()
 {
     Card c(1);
@@ -207,6 +239,48 @@ void TstVideoDeviceWidget::pictureComesAfterTheCall()
         gone.card->setPreviewInfo(true, good);
     }
     QVERIFY(CardPicture::waitForIdle());
+}
+
+void TstVideoDeviceWidget::droppedPictureIsNeverDecoded_data()
+{
+    QTest::addColumn<QString>("then"); // "clear", "gone", or the card's next path
+    QTest::addColumn<QColor>("picture"); // invalid: no picture
+    QTest::newRow("another picture") << QStringLiteral("/mnt/extsd/rec/pic/red.jpg") << kRed;
+    QTest::newRow("no picture") << QString() << kGrey;
+    QTest::newRow("the grid's release") << QStringLiteral("clear") << QColor();
+    QTest::newRow("the card gone") << QStringLiteral("gone") << QColor();
+}
+
+void TstVideoDeviceWidget::droppedPictureIsNeverDecoded()
+{
+    QFETCH(QString, then);
+    QFETCH(QColor, picture);
+    QVERIFY(CardPicture::waitForIdle());
+    Card first(0);
+    Card second(1);
+    std::unique_ptr<Card> third(new Card(2));
+    const QString good = QStringLiteral("/mnt/extsd/rec/bad/good.jpg");
+    LogCapture log;
+    // The grid sets its cards at once: the first two take both decode threads, the third waits.
+    first.card->setPreviewInfo(true, good);
+    second.card->setPreviewInfo(true, good);
+    third->card->setPreviewInfo(true, QStringLiteral("/mnt/extsd/rec/bad/cut.jpg"));
+    if (then == QLatin1String("clear"))
+        third->card->clearPreview();
+    else if (then == QLatin1String("gone"))
+        third.reset();
+    else
+        third->card->setPreviewInfo(true, then);
+    QVERIFY(CardPicture::waitForIdle());
+    // Decoded, the cut picture would have said so.
+    QCOMPARE(log.count(QStringLiteral("is cut short")), 0);
+    QVERIFY(qAbs(pictureColour(second.preview()).red() - kRed.red()) < 8);
+    if (!third)
+        return;
+    const QColor got = pictureColour(third->preview());
+    QVERIFY2(picture.isValid() ? qAbs(got.red() - picture.red()) < 8 && qAbs(got.green() - picture.green()) < 8
+                               : !got.isValid(),
+             qPrintable(got.name()));
 }
 
 void TstVideoDeviceWidget::releaseMargins_data()

@@ -1,9 +1,11 @@
 #include "support/PictureFiles.h"
 
 #include "support/TestRoot.h"
+#include "sys/CardPicture.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 QByteArray PictureFiles::encoded(const QColor &colour, const char *format, const QSize &size)
 {
@@ -30,6 +32,17 @@ QByteArray PictureFiles::jpegClaiming(int side, int claimed)
     return bytes;
 }
 
+QByteArray PictureFiles::progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
 QList<PictureFiles::Broken> PictureFiles::brokenKinds()
 {
     return {
@@ -37,6 +50,8 @@ QList<PictureFiles::Broken> PictureFiles::brokenKinds()
         {"a JPEG cut short", "cut.jpg", "is cut short"},
         {"a PNG cut short", "cut.png", "not decoded"},
         {"a text file named .jpg", "text.jpg", "has no picture header"},
+        {"a PNG over the pixels of a whole decode", "whole.png", "is 1920 x 1081, too large to decode whole"},
+        {"a progressive JPEG over the pixels of a whole decode", "whole.jpg", "is 1920 x 1081, too large to decode whole"},
     };
 }
 
@@ -46,7 +61,14 @@ bool PictureFiles::writeBroken(const TestRoot &root, const QString &folder, cons
     const QByteArray png = encoded(colour, "PNG");
     // Cut inside its data, its headers whole: the part that did come still decodes.
     const QByteArray large = encoded(colour, "JPG", QSize(320, 240));
+    // One line more than a 1080p frame.
+    const QSize whole(1920, 1081);
+    static_assert(1920 * 1081 > CardPicture::kMaxWholePixels, "one line over the bound");
+    QImage flat(whole, QImage::Format_RGB32);
+    flat.fill(colour);
     return root.writeFile(folder + QStringLiteral("/good.jpg"), jpeg)
+        && root.writeFile(folder + QStringLiteral("/whole.png"), encoded(colour, "PNG", whole))
+        && root.writeFile(folder + QStringLiteral("/whole.jpg"), progressiveJpeg(flat))
         && root.writeFile(folder + QStringLiteral("/huge.jpg"), jpegClaiming(64, 16000))
         && root.writeFile(folder + QStringLiteral("/cut.jpg"), large.left(large.size() - 100))
         && root.writeFile(folder + QStringLiteral("/cut.png"), png.left(png.size() / 2))

@@ -12,8 +12,9 @@ class TestRoot;
 
 // Picture files for tests: a picture of one colour in a given format, and the picture files a
 // card may hold that must never reach the screen: a JPEG whose header claims a huge size (its
-// data ends right after the header), a JPEG cut short in its data, a PNG cut short, and a text
-// file named like a picture.
+// data ends right after the header), a JPEG cut short in its data, a PNG cut short, a text
+// file named like a picture, and a PNG and a progressive JPEG just over the pixels a picture
+// decoded whole may have.
 class PictureFiles
 {
 public:
@@ -21,6 +22,8 @@ public:
     static QByteArray encoded(const QColor &colour, const char *format, const QSize &size = QSize(64, 48));
     // A JPEG of `side` x `side` whose header then says `claimed` x `claimed`.
     static QByteArray jpegClaiming(int side, int claimed);
+    // A progressive JPEG (several scans, the last one completing the picture).
+    static QByteArray progressiveJpeg(const QImage &image);
     // An opaque picture with a sharp diagonal between a flat colour and a gradient: scaling
     // and filtering show in it.
     static QImage diagonal(const QSize &size);

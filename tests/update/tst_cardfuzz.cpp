@@ -200,7 +200,7 @@ void TstCardFuzz::insert()
         const QString device = kCard + QLatin1Char('/') + QLatin1String(name);
         QByteArray bytes;
         CardFile::read(device, CardFile::kIdentityList, &bytes);
-        CardPicture::decode(device, QSize(64, 36), CardPicture::ScaleDecoded);
+        CardPicture::decode(device, QSize(64, 36));
     }
 }
 
