@@ -229,6 +229,19 @@ CardFile::Status CardFile::check(const QString &devicePath, qint64 maxBytes)
     return openFile(devicePath, maxBytes, file, &size);
 }
 
+CardFile::Status CardFile::open(const QString &devicePath, QFile *file)
+{
+    Descriptor fd;
+    qint64 size = 0;
+    const Status status = openFile(devicePath, -1, fd, &size);
+    if (status != Read)
+        return status;
+    if (!file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return refuse(devicePath, "cannot be opened");
+    fd.release();
+    return Read;
+}
+
 QString CardFile::writablePath(const QString &devicePath, const Bounds &bounds)
 {
     Descriptor folder;

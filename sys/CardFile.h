@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The one way in for files on the SD card. A card can be written on any computer, and a card
 // formatted with a Linux file system can hold symbolic links, FIFOs and device nodes under any
 // name, and files of any size. A card file is used only when
@@ -55,6 +57,10 @@ public:
     // The checks of a read without reading: Read when the path is a usable regular file of at
     // most `maxBytes` (any size when negative).
     static Status check(const QString &devicePath, qint64 maxBytes = -1);
+
+    // Opens a usable card file (the checks of a read, any size) in `file`, which then owns the
+    // descriptor, for files too large to be read whole (a copy of the record database).
+    static Status open(const QString &devicePath, QFile *file);
 
     // The local path for replacing a card file whole (AtomicFileWriter): its folders are
     // reached without a link and the path itself is missing or a usable regular file within
