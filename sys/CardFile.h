@@ -62,6 +62,11 @@ public:
     // descriptor, for files too large to be read whole (a copy of the record database).
     static Status open(const QString &devicePath, QFile *file);
 
+    // Removes a usable card file by its name in its folder reached without a link, so that
+    // nothing off the card is ever removed: Read when it was removed, Missing when nothing is
+    // there, Refused (logged) when it is not a usable card file or cannot be removed.
+    static Status remove(const QString &devicePath);
+
     // The local path for replacing a card file whole (AtomicFileWriter): its folders are
     // reached without a link and the path itself is missing or a usable regular file within
     // `bounds`. Empty (with a log line) otherwise.

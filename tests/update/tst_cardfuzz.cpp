@@ -1,5 +1,5 @@
 // Random cards, inserted and pulled one after the other for a bounded time: every file the
-// interface reads or writes on a card (identity lists and index files, delete logs,
+// interface reads, writes or removes on a card (identity lists and index files, delete logs,
 // the cloud product file, the factory test's configuration, update images and their checksum
 // files, event pictures, the record database and its journal) in turn missing, random bytes,
 // plausible content, a folder, a FIFO, a dangling link or a link to a file or folder off the
@@ -20,6 +20,7 @@
 #include "systest/SysTestConfigFile.h"
 #include "update/IdentityRecords.h"
 #include "update/SNBurnForm.h"
+#include "update/UpdateFiles.h"
 #include "update/checkImageMd5.h"
 #include "update/checkSnBurn.h"
 
@@ -240,6 +241,8 @@ void TstCardFuzz::insert()
     QVERIFY(!holdsOutsideBytes(records->selectRecordTable(QStringLiteral("Record"), 4, 0, 0, 0, 0, QString())));
     QVERIFY(!holdsOutsideBytes(records->selectRecordTable(QStringLiteral("message"), 10, 0, 0, 0, 0, QString())));
     records->copyRecordDb();
+    // The update error dialog's removal.
+    UpdateFiles::remove(UpdateFiles::restore());
 }
 
 void TstCardFuzz::pull()
@@ -267,6 +270,8 @@ void TstCardFuzz::randomCards()
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/lines.txt"), outsideLines()));
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/api_id.txt"), outsideLines()));
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/sysTest.ini"), outsideLines()));
+    QVERIFY(root.writeFile(kOutside + QStringLiteral("/indoor.bin"), outsideLines()));
+    QVERIFY(root.writeFile(kOutside + QStringLiteral("/app_md5"), outsideLines()));
     QVERIFY(!recordDb(root, kOutside + QStringLiteral("/record.db"), QByteArray("/mnt/extsd/pic/") + kMark).isEmpty());
     const QByteArray cardDb = recordDb(root, QStringLiteral("/tmp/fuzz/record.db"), "/mnt/extsd/pic/a.jpg");
     QVERIFY(!cardDb.isEmpty());
