@@ -30,7 +30,7 @@ QHBoxLayout *row(const char *name)
 }
 
 // A row with the widget centred between two spacers.
-QHBoxLayout *centredRow(const char *name, QWidget *w)
+QHBoxLayout *homeCentredRow(const char *name, QWidget *w)
 {
     QHBoxLayout *layout = row(name);
     layout->addItem(hSpacer());
@@ -39,7 +39,7 @@ QHBoxLayout *centredRow(const char *name, QWidget *w)
     return layout;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
+QLabel *homeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -64,7 +64,7 @@ void MainFormUi::setupUi(QWidget *form)
     // Left column: the QR button above the CE mark.
     verticalLayout_2 = new QVBoxLayout;
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    lbQr = label(form, "lbQr", QStringLiteral("TextLabel"), Qt::AlignLeft | Qt::AlignVCenter);
+    lbQr = homeLabel(form, "lbQr", QStringLiteral("TextLabel"), Qt::AlignLeft | Qt::AlignVCenter);
     lbQr->setMinimumSize(50, 50);
     lbQr->setMaximumSize(50, 50);
     lbQr->setStyleSheet(QString());
@@ -74,7 +74,7 @@ void MainFormUi::setupUi(QWidget *form)
     horizontalLayout_10->addWidget(lbQr);
     horizontalLayout_10->addItem(hSpacer());
     verticalLayout_2->addLayout(horizontalLayout_10);
-    lbCE = label(form, "lbCE", QStringLiteral("CE"), Qt::AlignLeft | Qt::AlignTop);
+    lbCE = homeLabel(form, "lbCE", QStringLiteral("CE"), Qt::AlignLeft | Qt::AlignTop);
     lbCE->setMinimumSize(50, 50);
     lbCE->setMaximumSize(50, 50);
     horizontalLayout_4 = row("horizontalLayout_4");
@@ -91,14 +91,14 @@ void MainFormUi::setupUi(QWidget *form)
     verticalLayout = new QVBoxLayout;
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->addItem(vSpacer(40));
-    lbTime = label(form, "lbTime", QStringLiteral("00:00"), Qt::AlignCenter);
+    lbTime = homeLabel(form, "lbTime", QStringLiteral("00:00"), Qt::AlignCenter);
     lbTime->setStyleSheet(QStringLiteral("QLabel{font:132px;color:#ffffff;padding:0px 8px;}"));
-    horizontalLayout_2 = centredRow("horizontalLayout_2", lbTime);
+    horizontalLayout_2 = homeCentredRow("horizontalLayout_2", lbTime);
     horizontalLayout_2->setSpacing(6);
     verticalLayout->addLayout(horizontalLayout_2);
-    lbDate = label(form, "lbDate", QStringLiteral("01-01 2022 Mon"), Qt::AlignCenter);
+    lbDate = homeLabel(form, "lbDate", QStringLiteral("01-01 2022 Mon"), Qt::AlignCenter);
     lbDate->setStyleSheet(QStringLiteral("QLabel{font:40px;color:#ffffff}"));
-    horizontalLayout_3 = centredRow("horizontalLayout_3", lbDate);
+    horizontalLayout_3 = homeCentredRow("horizontalLayout_3", lbDate);
     horizontalLayout_3->setSpacing(6);
     verticalLayout->addLayout(horizontalLayout_3);
 
@@ -110,21 +110,21 @@ void MainFormUi::setupUi(QWidget *form)
         QStringLiteral("QWidget#btmWidget{background-color:rgba(0, 0, 0, 104);}"));
     gridLayout = new QGridLayout(btmWidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    mLbBtnDevice = label(btmWidget, "mLbBtnDevice", QString(), Qt::AlignLeft | Qt::AlignVCenter);
-    mLbDevice = label(btmWidget, "mLbDevice", QStringLiteral("TextLabel"), Qt::AlignCenter);
-    mLbBtnSetting = label(btmWidget, "mLbBtnSetting", QString(), Qt::AlignLeft | Qt::AlignVCenter);
-    mLbSetting = label(btmWidget, "mLbSetting", QStringLiteral("TextLabel"), Qt::AlignCenter);
+    mLbBtnDevice = homeLabel(btmWidget, "mLbBtnDevice", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    mLbDevice = homeLabel(btmWidget, "mLbDevice", QStringLiteral("TextLabel"), Qt::AlignCenter);
+    mLbBtnSetting = homeLabel(btmWidget, "mLbBtnSetting", QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    mLbSetting = homeLabel(btmWidget, "mLbSetting", QStringLiteral("TextLabel"), Qt::AlignCenter);
     gridLayout->addItem(vSpacer(86), 0, 1);
-    horizontalLayout_6 = centredRow("horizontalLayout_6", mLbBtnDevice);
+    horizontalLayout_6 = homeCentredRow("horizontalLayout_6", mLbBtnDevice);
     gridLayout->addLayout(horizontalLayout_6, 1, 0);
-    horizontalLayout_7 = centredRow("horizontalLayout_7", mLbBtnSetting);
+    horizontalLayout_7 = homeCentredRow("horizontalLayout_7", mLbBtnSetting);
     gridLayout->addLayout(horizontalLayout_7, 1, 1);
-    horizontalLayout_5 = centredRow("horizontalLayout_5", mLbDevice);
+    horizontalLayout_5 = homeCentredRow("horizontalLayout_5", mLbDevice);
     gridLayout->addLayout(horizontalLayout_5, 2, 0);
-    horizontalLayout_8 = centredRow("horizontalLayout_8", mLbSetting);
+    horizontalLayout_8 = homeCentredRow("horizontalLayout_8", mLbSetting);
     gridLayout->addLayout(horizontalLayout_8, 2, 1);
     gridLayout->addItem(vSpacer(86), 3, 1);
-    horizontalLayout_12 = centredRow("horizontalLayout_12", btmWidget);
+    horizontalLayout_12 = homeCentredRow("horizontalLayout_12", btmWidget);
     verticalLayout->addLayout(horizontalLayout_12);
     verticalLayout->addItem(vSpacer(40));
 
@@ -132,7 +132,7 @@ void MainFormUi::setupUi(QWidget *form)
     widgetPlugIn->setObjectName(QStringLiteral("widgetPlugIn"));
     widgetPlugIn->setMinimumSize(441, 190);
     widgetPlugIn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    horizontalLayout_9 = centredRow("horizontalLayout_9", widgetPlugIn);
+    horizontalLayout_9 = homeCentredRow("horizontalLayout_9", widgetPlugIn);
     horizontalLayout_9->setContentsMargins(0, 20, 0, 0);
     verticalLayout->addLayout(horizontalLayout_9);
     horizontalLayout_11->addLayout(verticalLayout);
@@ -144,7 +144,7 @@ void MainFormUi::setupUi(QWidget *form)
     horizontalLayout = row("horizontalLayout");
     horizontalLayout->setSpacing(10);
     horizontalLayout->addItem(hSpacer());
-    lbMute = label(form, "lbMute", QCoreApplication::translate("MainForm", "Mute switch"),
+    lbMute = homeLabel(form, "lbMute", QCoreApplication::translate("MainForm", "Mute switch"),
                    Qt::AlignRight | Qt::AlignVCenter);
     lbMute->setStyleSheet(QStringLiteral("QLabel{font:30px;color:#ffffff;padding:8px 8px;}"));
     horizontalLayout->addWidget(lbMute);

@@ -16,7 +16,7 @@
 namespace {
 constexpr int kArrowSide = 15;
 
-QPixmap picture(const char *name)
+QPixmap messageBarPicture(const char *name)
 {
     return QPixmap(QString::fromLocal8Bit(getPicPath(QLatin1String(name))));
 }
@@ -36,7 +36,7 @@ MessageTopBar::MessageTopBar(QWidget *parent)
 
     m_backLabel = new QLabel(this);
     m_backLabel->setObjectName(QStringLiteral("TLabel_MTopBar"));
-    const QPixmap back = picture("/comm/back.png");
+    const QPixmap back = messageBarPicture("/comm/back.png");
     if (!back.isNull())
         m_backLabel->setPixmap(back.scaled(f, f, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_backLabel->setGeometry(0, 0, f, f);
@@ -85,7 +85,7 @@ MessageTopBar::MessageTopBar(QWidget *parent)
 
     auto *arrow = new QLabel(this);
     arrow->setAlignment(Qt::AlignCenter);
-    const QPixmap down = picture("/device/down_arrow.png");
+    const QPixmap down = messageBarPicture("/device/down_arrow.png");
     if (!down.isNull())
         arrow->setPixmap(down.scaled(kArrowSide, kArrowSide, Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation));
@@ -95,7 +95,7 @@ MessageTopBar::MessageTopBar(QWidget *parent)
     m_refreshButton = new QPushButton(this);
     m_refreshButton->setFixedSize(r, r);
     m_refreshButton->setFocusPolicy(Qt::NoFocus);
-    m_refreshButton->setIcon(QIcon(picture("/device/refresh.png")));
+    m_refreshButton->setIcon(QIcon(messageBarPicture("/device/refresh.png")));
     m_refreshButton->setIconSize(QSize(r, r));
     m_refreshButton->setStyleSheet(QStringLiteral("border:0px;margin-left:10px;"));
     m_refreshButton->setGeometry(b + e / 5 + 75, (f - r) / 2, r, r);

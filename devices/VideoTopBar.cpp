@@ -37,7 +37,7 @@ Measures measures()
 }
 
 // Read once: each call and each change of the bar's state sets its pictures again.
-QPixmap picture(const QString &name)
+QPixmap videoBarPicture(const QString &name)
 {
     return SharedPictures::pixmap(QString::fromLocal8Bit(getPicPath(name)));
 }
@@ -62,7 +62,7 @@ VideoTopBar::VideoTopBar(int mode, QWidget *parent)
 
     m_backLabel = new QLabel(this);
     m_backLabel->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
-    const QPixmap back = picture(QStringLiteral("/device/back.png"));
+    const QPixmap back = videoBarPicture(QStringLiteral("/device/back.png"));
     if (!back.isNull())
         m_backLabel->setPixmap(back.scaled(m.hb, m.hb, Qt::KeepAspectRatio, Qt::FastTransformation));
     m_backLabel->installEventFilter(this);
@@ -133,7 +133,7 @@ void VideoTopBar::setButtonIcon(QPushButton *button, const QString &name)
 
 void VideoTopBar::setLabelPicture(QLabel *label, const QString &name)
 {
-    const QPixmap pix = picture(name);
+    const QPixmap pix = videoBarPicture(name);
     if (pix.isNull()) {
         label->clear();
         return;

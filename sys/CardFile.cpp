@@ -229,6 +229,40 @@ CardFile::Status CardFile::check(const QString &devicePath, qint64 maxBytes)
     return openFile(devicePath, maxBytes, file, &size);
 }
 
+CardFile::Status CardFile::open(const QString &devicePath, QFile *file)
+{
+    Descriptor fd;
+    qint64 size = 0;
+    const Status status = openFile(devicePath, -1, fd, &size);
+    if (status != Read)
+        return status;
+    if (!file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return refuse(devicePath, "cannot be opened");
+    fd.release();
+    return Read;
+}
+
+CardFile::Status CardFile::remove(const QString &devicePath)
+{
+    Descriptor folder;
+    QByteArray name;
+    Status status = openFolder(devicePath, folder, name);
+    if (status != Read)
+        return status;
+    struct stat st;
+    status = entryKind(devicePath, folder, name, &st);
+    if (status != Read)
+        return status;
+    if (::unlinkat(folder.get(), name.constData(), 0) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return Missing;
+        UI_LOG("CardFile") << devicePath << "cannot be removed:" << qt_error_string(err);
+        return Refused;
+    }
+    return Read;
+}
+
 QString CardFile::writablePath(const QString &devicePath, const Bounds &bounds)
 {
     Descriptor folder;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The one way in for files on the SD card. A card can be written on any computer, and a card
 // formatted with a Linux file system can hold symbolic links, FIFOs and device nodes under any
 // name, and files of any size. A card file is used only when
@@ -55,6 +57,15 @@ public:
     // The checks of a read without reading: Read when the path is a usable regular file of at
     // most `maxBytes` (any size when negative).
     static Status check(const QString &devicePath, qint64 maxBytes = -1);
+
+    // Opens a usable card file (the checks of a read, any size) in `file`, which then owns the
+    // descriptor, for files too large to be read whole (a copy of the record database).
+    static Status open(const QString &devicePath, QFile *file);
+
+    // Removes a usable card file by its name in its folder reached without a link, so that
+    // nothing off the card is ever removed: Read when it was removed, Missing when nothing is
+    // there, Refused (logged) when it is not a usable card file or cannot be removed.
+    static Status remove(const QString &devicePath);
 
     // The local path for replacing a card file whole (AtomicFileWriter): its folders are
     // reached without a link and the path itself is missing or a usable regular file within

@@ -1,6 +1,7 @@
 #include "sys/CommSqliteHelper.h"
 
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -18,6 +19,9 @@ CommSqliteHelper *CommSqliteHelper::_instance = nullptr;
 namespace {
 const char kRecordDb[] = "/mnt/extsd/rec/record.db";
 const char kRecordTmpDb[] = "/mnt/extsd/rec/record_tmp.db";
+// SQLite opens these beside the database by their names: the journal of a write that was cut
+// short (opened to read its first bytes whenever it is there) and the files of a WAL database.
+const char *const kRecordDbCompanions[] = {"-journal", "-wal", "-shm"};
 
 // Copies at most `width` bytes of a column into a zeroed field.
 void fillBytes(void *field, int width, const QVariant &value)
@@ -29,6 +33,19 @@ void fillBytes(void *field, int width, const QVariant &value)
 uint32_t unsignedColumn(const QVariant &value)
 {
     return uint32_t(value.toLongLong());
+}
+
+// Copies the rest of `from` to `to`; false on a read or write error.
+bool copyAll(QFile &from, QFile &to)
+{
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = from.read(chunk.data(), chunk.size());
+        if (n <= 0)
+            return n == 0;
+        if (to.write(chunk.constData(), n) != n)
+            return false;
+    }
 }
 } // namespace
 
@@ -54,6 +71,26 @@ QString CommSqliteHelper::threadTag()
     static QAtomicInt next;
     thread_local const int tag = next.fetchAndAddRelaxed(1) + 1;
     return QString::number(tag);
+}
+
+void CommSqliteHelper::logMissing() const
+{
+    qDebug() << "m_path[" << m_path << "]" << " is not exist";
+}
+
+bool CommSqliteHelper::usableOnCard() const
+{
+    const QString db = QLatin1String(kRecordDb);
+    const CardFile::Status status = CardFile::check(db);
+    if (status == CardFile::Missing)
+        logMissing();
+    if (status != CardFile::Read)
+        return false;
+    for (const char *suffix : kRecordDbCompanions) {
+        if (CardFile::check(db + QLatin1String(suffix)) == CardFile::Refused)
+            return false;
+    }
+    return true;
 }
 
 bool CommSqliteHelper::openDatabase(const QString &path, const QString &name)
@@ -179,12 +216,15 @@ QList<RECORD_EVENT> CommSqliteHelper::selectRecordTable(const QString &prefix, i
                                                         int eventType, const QString &date)
 {
     QList<RECORD_EVENT> list;
-    if (!QFile::exists(m_path)) {
-        qDebug() << "m_path[" << m_path << "]" << " is not exist";
+    if (!CardFile::entryExists(QLatin1String(kRecordDb))) {
+        logMissing();
         return list;
     }
 
     QMutexLocker locker(&m_mutex);
+    // Checked right before SQLite opens the files by their paths.
+    if (!usableOnCard())
+        return list;
     const QString name = QStringLiteral("%1_%2_%3_t%4")
                              .arg(QStringLiteral("selectRecordTable"), prefix)
                              .arg(mode)
@@ -225,9 +265,17 @@ QList<RECORD_EVENT> CommSqliteHelper::selectRecordTable(const QString &prefix, i
 
 int CommSqliteHelper::copyRecordDb()
 {
-    const QString db = SysRoot::path(kRecordDb);
-    const QString tmp = SysRoot::path(kRecordTmpDb);
-    if (QFile::exists(db) && QFile::copy(db, tmp))
-        QFile::remove(tmp);
+    // Read through the card's checks: a link or a FIFO in the database's place is never opened.
+    QFile db;
+    if (CardFile::open(QLatin1String(kRecordDb), &db) != CardFile::Read)
+        return 0;
+    // A file already in the copy's place stays (the copy fails); a copy is never left behind,
+    // also one cut short.
+    QFile copy(SysRoot::path(kRecordTmpDb));
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return 0;
+    if (!copyAll(db, copy) || !copy.flush())
+        qDebug() << "copy of the record database failed:" << db.errorString() << copy.errorString();
+    copy.remove();
     return 0;
 }

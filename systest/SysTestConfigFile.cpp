@@ -5,6 +5,7 @@
 #include "sys/CardFile.h"
 #include "sys/DeploymentSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -24,22 +25,28 @@ const char kBuiltInTestFile[] = "/ztui/ringtone/pir/notify.mp3";
 class ConfigCopy
 {
 public:
-    // Reads the card's file; a missing or refused one gives an empty copy.
+    // Reads the card's file; a missing or refused one gives an empty copy. A copy that cannot
+    // be written whole (a full /tmp) is refused: a cut copy would read as a shorter file and be
+    // saved back over the card's.
     ConfigCopy()
     {
         QByteArray bytes;
         m_status = CardFile::read(QLatin1String(kSysTestConfigPath), CardFile::kTestConfig, &bytes);
         m_temp.setAutoRemove(true);
-        if (m_temp.open()) {
-            m_temp.write(bytes);
-            m_temp.close();
+        if (!m_temp.open() || m_temp.write(bytes) != bytes.size() || !m_temp.flush()) {
+            UI_LOG("SysTest") << kSysTestConfigPath
+                              << QStringLiteral("cannot be copied whole into %1, not used").arg(QDir::tempPath());
+            m_status = CardFile::Refused;
+            return;
         }
+        m_temp.close();
         m_settings = std::make_unique<QSettings>(m_temp.fileName(), QSettings::IniFormat);
         m_settings->setIniCodec("UTF-8");
     }
 
     CardFile::Status status() const { return m_status; }
-    QSettings &settings() { return *m_settings; }
+    // The copy's settings; null when there is no whole copy (nothing is read from it).
+    QSettings *settings() { return m_settings.get(); }
 
     // Writes the changed copy back over the card's file; false when any step fails.
     bool writeBack()
@@ -67,11 +74,13 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-// A stored value as text. QSettings reads an unquoted value holding commas as a list; the
-// text on the card is put back together.
-QString storedText(const QSettings &settings, const char *key, const QString &fallback)
+// A stored value as text (the fallback without settings). QSettings reads an unquoted value
+// holding commas as a list; the text on the card is put back together.
+QString storedText(const QSettings *settings, const char *key, const QString &fallback)
 {
-    const QVariant v = settings.value(QLatin1String(key), fallback);
+    if (!settings)
+        return fallback;
+    const QVariant v = settings->value(QLatin1String(key), fallback);
     if (v.type() == QVariant::StringList)
         return v.toStringList().join(QLatin1Char(','));
     return v.toString();
@@ -88,7 +97,7 @@ void putText(char (&field)[N], const QString &text)
 class Loader
 {
 public:
-    Loader(const QSettings &settings, SysTestConfig *config)
+    Loader(const QSettings *settings, SysTestConfig *config)
         : m_settings(settings)
         , m_config(config)
         , m_deployment(DeploymentSettings::group(QLatin1String(kSysTestDeploymentGroup)))
@@ -122,7 +131,7 @@ public:
 private:
     QString deployed(const char *key) const { return m_deployment.value(QLatin1String(key)); }
 
-    const QSettings &m_settings;
+    const QSettings *m_settings;
     SysTestConfig *m_config;
     const IniText::Group m_deployment;
 };
@@ -140,7 +149,7 @@ bool saveToFile(const char *what, Set set)
         UI_LOG("SysTest") << kSysTestConfigPath << "is not used," << what << "not saved";
         return false;
     }
-    set(copy.settings());
+    set(*copy.settings());
     if (!copy.writeBack()) {
         UI_LOG("SysTest") << "cannot write" << kSysTestConfigPath << "," << what << "not saved";
         return false;

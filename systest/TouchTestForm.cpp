@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 namespace {
-QPushButton *makeButton(QWidget *parent, const char *name)
+QPushButton *makeTestButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -20,8 +20,8 @@ QPushButton *makeButton(QWidget *parent, const char *name)
 
 TouchTestForm::TouchTestForm(QWidget *parent)
     : SysTestPage(parent)
-    , m_targetButton(makeButton(this, "touchTestBtn_1"))
-    , m_lineButton(makeButton(this, "touchTestBtn_2"))
+    , m_targetButton(makeTestButton(this, "touchTestBtn_1"))
+    , m_lineButton(makeTestButton(this, "touchTestBtn_2"))
 {
     setObjectName(QStringLiteral("TouchTestForm"));
     QGridLayout *grid = buildGrid(2);

@@ -219,7 +219,7 @@ void SNBurnForm::p2p_timeout()
         // The key set is chosen by the id and checked before anything is written.
         if (!takeP2pLine(IdentityCard::kApiIdList, QLatin1Char(','), "api_id", m_apiId)
             || !loadKeySet(P2pKeySets::setFor(m_apiId.toUtf8().constData())))
-            next = 7;
+            next = kUnmountStep;
         break;
     case 2:
         takeP2pLine(IdentityCard::kNdtIdList, QLatin1Char(':'), "ndt_id", m_ndtId);
@@ -230,7 +230,7 @@ void SNBurnForm::p2p_timeout()
     case 4:
         if (!saveIndex()) {
             logBox(QStringLiteral("索引未保存，不烧号"));
-            next = 7;
+            next = kUnmountStep;
         }
         break;
     case 5:
@@ -239,7 +239,7 @@ void SNBurnForm::p2p_timeout()
     case 6:
         finishInstall(readBackP2pRecord(true));
         break;
-    case 7:
+    case kUnmountStep:
         forgetKeySet();
         unmountCard();
         break;
@@ -261,11 +261,11 @@ void SNBurnForm::tuya_timeout()
         break;
     case 1:
         if (!takeTuyaLine(IdentityCard::kUuidList, "uuid", true, m_uuid))
-            next = 7;
+            next = kUnmountStep;
         break;
     case 2:
         if (!takeTuyaLine(IdentityCard::kKeyList, "key", false, m_key))
-            next = 7;
+            next = kUnmountStep;
         break;
     case 3:
         takeTuyaLine(IdentityCard::kUrlList, "url", true, m_url);
@@ -273,7 +273,7 @@ void SNBurnForm::tuya_timeout()
     case 4:
         if (!saveIndex()) {
             logBox(QStringLiteral("索引未保存，不烧号"));
-            next = 7;
+            next = kUnmountStep;
         }
         break;
     case 5:
@@ -282,7 +282,7 @@ void SNBurnForm::tuya_timeout()
     case 6:
         finishInstall(readBackTuyaRecord(true));
         break;
-    case 7:
+    case kUnmountStep:
         unmountCard();
         break;
     case 8:
@@ -323,7 +323,9 @@ void SNBurnForm::endMachine()
 
 void SNBurnForm::cardChanged(bool exists)
 {
-    if (exists || m_cardGone || m_machineEnded)
+    // Once the unmount has begun the card is done with: nothing is read or written after it,
+    // and the card report that follows the unmount stops nothing.
+    if (exists || m_cardGone || m_machineEnded || m_step > kUnmountStep)
         return;
     m_cardGone = true;
     logBox(QStringLiteral("卡已拔出，停止烧号"));

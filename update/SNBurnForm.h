@@ -37,7 +37,9 @@ struct ProgramResult;
 //
 // A burn belongs to the card it started on: once the card is reported pulled, the machine ends
 // after the program it waits for (if any), reading and writing no card file and unmounting
-// nothing more, so that a card inserted meanwhile is never read or written by this burn.
+// nothing more, so that a card inserted meanwhile is never read or written by this burn. A pull
+// reported once the unmount has begun (the controller reports the unmounted card gone) ends
+// nothing: the steps left read and write nothing on a card.
 //
 // The page is a top-level dialog created by checkSnBurn; "退出" hides it while the machine
 // runs on, and it deletes itself once it is closed and its machine has ended.
@@ -49,7 +51,8 @@ public:
         TypeP2p = 0,
         TypeTuya = 1,
     };
-    // The step after the last one: the timer stops there.
+    // The step that unmounts the card, and the step after the last one: the timer stops there.
+    static constexpr int kUnmountStep = 7;
     static constexpr int kEndStep = 9;
     static constexpr int kTickMs = 100;
     static constexpr int kInstallerBoundMs = 60000;

@@ -2,6 +2,7 @@
 
 #include "ctrl/LogTag.h"
 #include "ctrl/SysRoot.h"
+#include "sys/CardFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,12 @@ bool UpdateFiles::remove(const QStringList &devicePaths)
 {
     bool allGone = true;
     for (const QString &devicePath : devicePaths) {
+        if (devicePath.startsWith(CardFile::cardRoot() + QLatin1Char('/'))) {
+            // Only a usable card file goes (a refusal is logged): never one that a linked
+            // folder of the card leads to, nor the target of a link.
+            allGone = CardFile::remove(devicePath) != CardFile::Refused && allGone;
+            continue;
+        }
         const QString path = SysRoot::path(devicePath);
         // exists() follows links: a dangling link is removed too.
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())

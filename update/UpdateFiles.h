@@ -26,8 +26,9 @@ public:
     // Removed by the error dialog's OK: the application images and all three checksum files.
     static QStringList restore();
 
-    // Removes each file that exists; a file that cannot be removed is logged. True when none
-    // of them is left.
+    // Removes each file that exists; a file that cannot be removed is logged. A file on the
+    // card is removed only when it is a usable card file (sys/CardFile), else it stays and
+    // the refusal is logged. True when none of them is left.
     static bool remove(const QStringList &devicePaths);
 };
 

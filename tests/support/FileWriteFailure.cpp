@@ -1,6 +1,6 @@
 #include "support/FileWriteFailure.h"
 
-FileWriteFailure::FileWriteFailure()
+FileWriteFailure::FileWriteFailure(rlim_t maxFileBytes)
 {
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
@@ -12,7 +12,7 @@ FileWriteFailure::FileWriteFailure()
         return;
     }
     struct rlimit none = m_old;
-    none.rlim_cur = 0;
+    none.rlim_cur = maxFileBytes;
     m_active = setrlimit(RLIMIT_FSIZE, &none) == 0;
     if (!m_active)
         sigaction(SIGXFSZ, &m_oldAction, nullptr);

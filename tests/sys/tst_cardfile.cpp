@@ -1,5 +1,6 @@
 // The one way in for card files: only regular files under the card root, reached without a link
 // and within their bounds, are used; everything else is logged and refused like a missing file.
+#include "support/FileTree.h"
 #include "support/LogCapture.h"
 #include "support/TestRoot.h"
 #include "sys/CardFile.h"
@@ -23,6 +24,8 @@ private slots:
     void read();
     void writablePath_data();
     void writablePath();
+    void remove_data();
+    void remove();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -149,6 +152,43 @@ void TstCardFile::writablePath()
     QFETCH(QString, path);
     QFETCH(bool, usable);
     QCOMPARE(CardFile::writablePath(path, CardFile::kIdentityList), usable ? m_root->path(path) : QString());
+}
+
+void TstCardFile::remove_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("why"); // the log line's reason; empty: no log line
+    QTest::newRow("a file on the card") << "/mnt/extsd/rec/pic/old.txt" << int(CardFile::Read) << "";
+    QTest::newRow("missing: no log line") << "/mnt/extsd/rec/pic/none.txt" << int(CardFile::Missing) << "";
+    QTest::newRow("a link leading out") << "/mnt/extsd/rec/pic/out.jpg" << int(CardFile::Refused) << "is a link";
+    QTest::newRow("a file behind a folder link") << "/mnt/extsd/linked/old.txt" << int(CardFile::Refused)
+                                                 << "lies behind a link";
+    QTest::newRow("a FIFO") << "/mnt/extsd/rec/pic/fifo.jpg" << int(CardFile::Refused) << "is not a regular file";
+    QTest::newRow("outside the card") << "/tmp/secret.jpg" << int(CardFile::Refused) << "lies outside the card";
+}
+
+void TstCardFile::remove()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, why);
+    QVERIFY(m_root->writeFile(QStringLiteral("/mnt/extsd/rec/pic/old.txt"), "old"));
+    const QMap<QString, QByteArray> before = FileTree::contents(m_root->root());
+    LogCapture log;
+    QCOMPARE(int(CardFile::remove(path)), status);
+    QMap<QString, QByteArray> expected = before;
+    if (status == CardFile::Read)
+        expected.remove(m_root->path(path));
+    QCOMPARE(FileTree::contents(m_root->root()), expected);
+    // The entries that are no card files stay too.
+    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/out.jpg"))).isSymLink());
+    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/mnt/extsd/linked"))).isSymLink());
+    QVERIFY(QFileInfo::exists(m_root->path(QStringLiteral("/mnt/extsd/rec/pic/fifo.jpg"))));
+    if (why.isEmpty())
+        QCOMPARE(log.lines().size(), 0);
+    else
+        QCOMPARE(log.count(why), 1);
 }
 
 QTEST_GUILESS_MAIN(TstCardFile)

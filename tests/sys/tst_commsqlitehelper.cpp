@@ -1,4 +1,6 @@
+#include "support/LogCapture.h"
 #include "support/TestRoot.h"
+#include "support/TimeScale.h"
 #include "sys/CommSqliteHelper.h"
 
 #include <QDateTime>
@@ -10,6 +12,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -19,6 +25,8 @@
 namespace {
 const QString kDb = QStringLiteral("/mnt/extsd/rec/record.db");
 const QString kTmpDb = QStringLiteral("/mnt/extsd/rec/record_tmp.db");
+const QString kRecFolder = QStringLiteral("/mnt/extsd/rec");
+const QString kOutside = QStringLiteral("/data/outside");
 
 struct Row
 {
@@ -95,6 +103,31 @@ const QList<Row> kRows = {
     {8, 1, "2024-03-01 14:00", 1, 0, ""},
 };
 
+// Puts `kind` at `devicePath` in place of what is there.
+bool plant(const TestRoot &root, const QString &devicePath, const QString &kind, const QString &target)
+{
+    const QByteArray local = QFile::encodeName(root.path(devicePath));
+    ::unlink(local.constData());
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(local.constData(), 0600) == 0;
+    if (kind == QLatin1String("folder"))
+        return ::mkdir(local.constData(), 0700) == 0;
+    if (kind == QLatin1String("empty"))
+        return root.writeFile(devicePath, QByteArray(""));
+    return ::symlink(QFile::encodeName(root.path(target)).constData(), local.constData()) == 0;
+}
+
+// Gives a reader that waits to open a FIFO a writer, so that its open returns.
+void releaseFifoReaders(const TestRoot &root)
+{
+    for (const QString &name : {QStringLiteral("record.db"), QStringLiteral("record.db-journal")}) {
+        const int fd = ::open(QFile::encodeName(root.path(kRecFolder + QLatin1Char('/') + name)).constData(),
+                              O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 QStringList describe(const QList<RECORD_EVENT> &list, int mode)
 {
     QStringList out;
@@ -122,6 +155,7 @@ class TstCommSqliteHelper : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void creatingTheSingletonFromTwoThreads();
     void queryModes_data();
     void queryModes();
@@ -133,6 +167,8 @@ private slots:
     void missingDatabaseIsNotCreated();
     void twoWorkersQueryAtOnce();
     void copyRecordDb();
+    void cardChecks_data();
+    void cardChecks();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -149,6 +185,22 @@ void TstCommSqliteHelper::initTestCase()
 void TstCommSqliteHelper::init()
 {
     QVERIFY(createDb(m_root->path(kDb), kRows));
+}
+
+void TstCommSqliteHelper::cleanup()
+{
+    // A folder planted as a link goes as a link; the outside folder keeps its files.
+    const QString rec = m_root->path(kRecFolder);
+    if (QFileInfo(rec).isSymLink())
+        QVERIFY(QFile::remove(rec));
+    for (const QString &name : QDir(rec).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString path = rec + QLatin1Char('/') + name;
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path));
+    }
+    QVERIFY(QDir().mkpath(rec));
 }
 
 void TstCommSqliteHelper::creatingTheSingletonFromTwoThreads()
@@ -372,6 +424,70 @@ void TstCommSqliteHelper::copyRecordDb()
     QVERIFY(m_root->writeFile(kTmpDb, "keep"));
     QCOMPARE(h->copyRecordDb(), 0);
     QCOMPARE(m_root->readFile(kTmpDb), QByteArray("keep"));
+}
+
+void TstCommSqliteHelper::cardChecks_data()
+{
+    QTest::addColumn<QString>("name");   // planted in the record folder, or the folder itself
+    QTest::addColumn<QString>("kind");   // fifo, folder, empty, or a link to `target`
+    QTest::addColumn<QString>("target"); // device path of a link's target
+    QTest::addColumn<QString>("why");    // the refusal's reason in the log; empty: rows as usual
+
+    const QString outsideDb = kOutside + QStringLiteral("/record.db");
+    QTest::newRow("the database a FIFO") << "record.db" << "fifo" << "" << "is not a regular file";
+    QTest::newRow("the database a folder") << "record.db" << "folder" << "" << "is not a regular file";
+    QTest::newRow("the database a link off the card") << "record.db" << "link" << outsideDb << "is a link";
+    QTest::newRow("the database a link on the card")
+        << "record.db" << "link" << "/mnt/extsd/rec/other.db" << "is a link";
+    QTest::newRow("the record folder a link off the card") << "" << "link" << kOutside << "lies behind a link";
+    QTest::newRow("a journal beside it a FIFO") << "record.db-journal" << "fifo" << "" << "is not a regular file";
+    QTest::newRow("a journal beside it a link off the card")
+        << "record.db-journal" << "link" << outsideDb << "is a link";
+    QTest::newRow("WAL files beside it links off the card") << "record.db-wal" << "link" << outsideDb << "is a link";
+    QTest::newRow("an empty journal beside it: rows as usual") << "record.db-journal" << "empty" << "" << "";
+}
+
+void TstCommSqliteHelper::cardChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, why);
+    const QString outsideDb = m_root->path(kOutside + QStringLiteral("/record.db"));
+    QVERIFY(QDir().mkpath(QFileInfo(outsideDb).absolutePath()));
+    QVERIFY(createDb(outsideDb, kRows));
+    QVERIFY(createDb(m_root->path(QStringLiteral("/mnt/extsd/rec/other.db")), kRows));
+    if (name.isEmpty())
+        QVERIFY(QDir(m_root->path(kRecFolder)).removeRecursively());
+    QVERIFY(plant(*m_root, name.isEmpty() ? kRecFolder : kRecFolder + QLatin1Char('/') + name, kind, target));
+    const QByteArray outsideBefore = m_root->readFile(kOutside + QStringLiteral("/record.db"));
+
+    // In a worker's thread, as the data workers call it; a reader that waits on the card is
+    // released after the bound, and the row fails.
+    LogCapture log;
+    QList<RECORD_EVENT> rows;
+    std::unique_ptr<QThread> worker(QThread::create([&rows] {
+        auto *h = CommSqliteHelper::getInstance();
+        rows = h->selectRecordTable(QStringLiteral("message"), 8, 1, 0, 0, 0, QStringLiteral("2024-03-01"));
+        h->copyRecordDb();
+    }));
+    worker->start();
+    const bool returned = worker->wait(ulong(TimeScale::ms(5000)));
+    while (!worker->wait(50))
+        releaseFifoReaders(*m_root);
+    QVERIFY2(returned, "the reader waited on a file of the card");
+
+    if (why.isEmpty()) {
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(log.count(QStringLiteral("not used")), 0);
+    } else {
+        QCOMPARE(rows.size(), 0);
+        QVERIFY2(log.count(why) >= 1, qPrintable(log.lines().join(QLatin1Char('\n'))));
+    }
+    // Nothing off the card was read into a copy, changed or removed.
+    QVERIFY(!QFileInfo::exists(m_root->path(kTmpDb)));
+    QVERIFY(!QFileInfo::exists(m_root->path(kOutside + QStringLiteral("/record_tmp.db"))));
+    QCOMPARE(m_root->readFile(kOutside + QStringLiteral("/record.db")), outsideBefore);
 }
 
 QTEST_GUILESS_MAIN(TstCommSqliteHelper)

@@ -61,6 +61,7 @@ private slots:
     void wifiSavedAsUtf8AndLoadedBack();
     void saversWriteNothingWithoutTheFile();
     void failedWriteIsReportedAndKeepsTheFile();
+    void cutCopyIsNeitherReadNorSaved();
     void noCredentialReachesTheLog();
     void readP2pInfo_data();
     void readP2pInfo();
@@ -210,7 +211,8 @@ void TstSysTestConfigFile::failedWriteIsReportedAndKeepsTheFile()
     bool wifi = true;
     bool style = true;
     {
-        FileWriteFailure failure;
+        // The private copy still fits, what is written back (a longer file) does not.
+        FileWriteFailure failure(rlim_t(before.size()));
         QVERIFY(failure.isActive());
         wifi = saveWifiTestConfig("other", "newpassword");
         style = saveHgTestStyle(0);
@@ -220,6 +222,36 @@ void TstSysTestConfigFile::failedWriteIsReportedAndKeepsTheFile()
     QCOMPARE(m_root->readFile(kCard), before);
     QCOMPARE(log.count(QStringLiteral("cannot write /mnt/extsd/sysTest.ini")), 2);
     QCOMPARE(log.count(QStringLiteral("newpassword")), 0);
+}
+
+void TstSysTestConfigFile::cutCopyIsNeitherReadNorSaved()
+{
+    // The private copy is made in /tmp; a full /tmp takes only its first bytes.
+    QVERIFY(m_root->writeFile(kCard, "[WIFI_TEST]\nssid=FactoryLabNet\npwd=labpassword\n"));
+    LogCapture log;
+    SysTestConfig config;
+    {
+        FileWriteFailure failure(21); // the copy ends in "ssid=Fact"
+        QVERIFY(failure.isActive());
+        loadSysTestConfig(&config, SysTestWifi);
+    }
+    QCOMPARE(field(config.ssid), QByteArray("10086_5G"));
+    QCOMPARE(field(config.pwd), QByteArray());
+
+    // Cut in a comment, the copy reads as a shorter file, small enough to be written back over
+    // the card's whole one.
+    const QByteArray commented =
+        "[WIFI_TEST]\nssid=lab\n;" + QByteArray(300, 'c') + "\npwd=labpassword\n[FACTORY]\nline=3\n";
+    QVERIFY(m_root->writeFile(kCard, commented));
+    bool saved = true;
+    {
+        FileWriteFailure failure(100);
+        QVERIFY(failure.isActive());
+        saved = saveHgTestStyle(0);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(m_root->readFile(kCard), commented);
+    QCOMPARE(log.count(QStringLiteral("sysTest.ini cannot be copied whole")), 2);
 }
 
 void TstSysTestConfigFile::noCredentialReachesTheLog()

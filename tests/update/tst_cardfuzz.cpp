@@ -1,11 +1,12 @@
 // Random cards, inserted and pulled one after the other for a bounded time: every file the
-// interface reads or writes on a card (identity lists and index files, delete logs, the cloud
-// product file, the factory test's configuration, update images and their checksum files,
-// event pictures) in turn missing, random bytes, plausible content, a folder, a FIFO, a
-// dangling link or a link to a file or folder off the card, with random extra names. Whatever
-// the card holds, nothing off the card changes, no byte of a file off the card reaches a card
-// file, a record or a log line, and each insertion ends. The seed is printed and can be given
-// in UI_CARD_FUZZ_SEED to repeat a run.
+// interface reads, writes or removes on a card (identity lists and index files, delete logs,
+// the cloud product file, the factory test's configuration, update images and their checksum
+// files, event pictures, the record database and its journal) in turn missing, random bytes,
+// plausible content, a folder, a FIFO, a dangling link or a link to a file or folder off the
+// card, with random extra names. Whatever the card holds, nothing off the card changes, no
+// byte of a file off the card reaches a card file, a record or a log line, and each insertion
+// ends. The seed is printed and can be given in UI_CARD_FUZZ_SEED to repeat a run.
+#include "sim/recorddb/SimRecordDb.h"
 #include "sim/stubs/SimIdentityCard.h"
 #include "support/FileTree.h"
 #include "support/LogCapture.h"
@@ -15,9 +16,11 @@
 #include "sys/CardFile.h"
 #include "sys/CardPicture.h"
 #include "sys/CommHander.h"
+#include "sys/CommSqliteHelper.h"
 #include "systest/SysTestConfigFile.h"
 #include "update/IdentityRecords.h"
 #include "update/SNBurnForm.h"
+#include "update/UpdateFiles.h"
 #include "update/checkImageMd5.h"
 #include "update/checkSnBurn.h"
 
@@ -46,8 +49,33 @@ const char *const kCardNames[] = {
     "TUYA_IPC_CONFIG/uuid.txt", "TUYA_IPC_CONFIG/key.txt", "TUYA_IPC_CONFIG/url.txt",
     "TUYA_IPC_CONFIG/tuya_info.txt", "TUYA_IPC_CONFIG/tuya_pid.txt", "delete_p2p_info.txt",
     "delete_tuya_info.txt", "sysTest.ini", "ztTimg/indoor.bin", "ztTimg/app_md5", "pic/a.jpg", "pic/b.png",
+    "rec/record.db", "rec/record.db-journal",
 };
-const char *const kCardFolders[] = {"IPC_CONFIG", "TUYA_IPC_CONFIG", "ztTimg", "pic"};
+const char *const kCardFolders[] = {"IPC_CONFIG", "TUYA_IPC_CONFIG", "ztTimg", "pic", "rec"};
+
+// A record database of one event of device 0, its picture path marked when it lies off the card.
+QByteArray recordDb(const TestRoot &root, const QString &devicePath, const QByteArray &picPath)
+{
+    {
+        SimRecordDb db(root.path(devicePath));
+        SimRecordRow row = SimRecordRow::event(0, 1, QDateTime::currentDateTime());
+        row.fileSize = 100;
+        row.picPath = picPath;
+        if (!db.open() || !db.insert({row}))
+            return QByteArray();
+    }
+    return root.readFile(devicePath);
+}
+
+// Whether a record holds bytes of a file off the card.
+bool holdsOutsideBytes(const QList<RECORD_EVENT> &records)
+{
+    for (const RECORD_EVENT &r : records) {
+        if (QByteArray(reinterpret_cast<const char *>(&r), int(sizeof(r))).contains(kMark))
+            return true;
+    }
+    return false;
+}
 
 QByteArray outsideLines()
 {
@@ -60,7 +88,10 @@ QByteArray outsideLines()
 class RandomCard
 {
 public:
-    RandomCard(const TestRoot &root, quint32 seed) : m_root(root), m_random(seed) {}
+    RandomCard(const TestRoot &root, quint32 seed, const QByteArray &recordDb)
+        : m_root(root), m_random(seed), m_recordDb(recordDb)
+    {
+    }
 
     // Wipes the card and writes a new one.
     bool write()
@@ -99,6 +130,8 @@ private:
             return m_root.writeFile(device, randomBytes(2048));
         case 2:
         case 3:
+            if (name == QLatin1String("rec/record.db"))
+                return m_root.writeFile(device, m_recordDb);
             for (const SimIdentityCard::File &f : plausible) {
                 if (f.name == name)
                     return m_root.writeFile(device, f.content);
@@ -156,6 +189,7 @@ private:
 
     const TestRoot &m_root;
     QRandomGenerator m_random;
+    QByteArray m_recordDb;
 };
 } // namespace
 
@@ -202,6 +236,13 @@ void TstCardFuzz::insert()
         CardFile::read(device, CardFile::kIdentityList, &bytes);
         CardPicture::decode(device, QSize(64, 36));
     }
+    // The device grid's and the message centre's queries and the grid's read check.
+    CommSqliteHelper *records = CommSqliteHelper::getInstance();
+    QVERIFY(!holdsOutsideBytes(records->selectRecordTable(QStringLiteral("Record"), 4, 0, 0, 0, 0, QString())));
+    QVERIFY(!holdsOutsideBytes(records->selectRecordTable(QStringLiteral("message"), 10, 0, 0, 0, 0, QString())));
+    records->copyRecordDb();
+    // The update error dialog's removal.
+    UpdateFiles::remove(UpdateFiles::restore());
 }
 
 void TstCardFuzz::pull()
@@ -229,6 +270,11 @@ void TstCardFuzz::randomCards()
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/lines.txt"), outsideLines()));
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/api_id.txt"), outsideLines()));
     QVERIFY(root.writeFile(kOutside + QStringLiteral("/sysTest.ini"), outsideLines()));
+    QVERIFY(root.writeFile(kOutside + QStringLiteral("/indoor.bin"), outsideLines()));
+    QVERIFY(root.writeFile(kOutside + QStringLiteral("/app_md5"), outsideLines()));
+    QVERIFY(!recordDb(root, kOutside + QStringLiteral("/record.db"), QByteArray("/mnt/extsd/pic/") + kMark).isEmpty());
+    const QByteArray cardDb = recordDb(root, QStringLiteral("/tmp/fuzz/record.db"), "/mnt/extsd/pic/a.jpg");
+    QVERIFY(!cardDb.isEmpty());
     const QMap<QString, QByteArray> before = FileTree::contents(root.path(QStringLiteral("/data")));
 
     bool given = false;
@@ -236,7 +282,7 @@ void TstCardFuzz::randomCards()
     if (!given)
         seed = QRandomGenerator::global()->generate();
     qInfo("card fuzz seed %u (UI_CARD_FUZZ_SEED repeats it)", seed);
-    RandomCard card(root, seed);
+    RandomCard card(root, seed, cardDb);
     LogCapture log;
     QElapsedTimer clock;
     clock.start();

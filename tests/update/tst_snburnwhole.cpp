@@ -326,9 +326,12 @@ void TstSNBurnWhole::cardPulledDuringBurn_data()
     QTest::addColumn<int>("pullAtStep");
     QTest::addColumn<bool>("newCard");   // another card is inserted right after the pull
     QTest::addColumn<bool>("installed"); // the installer had started before the pull
-    QTest::newRow("pulled before the lists are read") << 1 << false << false;
-    QTest::newRow("pulled, another card inserted") << 2 << true << false;
-    QTest::newRow("pulled while the installer runs") << 6 << false << true;
+    QTest::addColumn<bool>("stops");     // the pull ends the burn
+    QTest::newRow("pulled before the lists are read") << 1 << false << false << true;
+    QTest::newRow("pulled, another card inserted") << 2 << true << false << true;
+    QTest::newRow("pulled while the installer runs") << 6 << false << true << true;
+    // A controller reports the card gone once the page's own unmount has taken it away.
+    QTest::newRow("reported gone while the page unmounts it") << 8 << false << true << false;
 }
 
 void TstSNBurnWhole::cardPulledDuringBurn()
@@ -336,6 +339,7 @@ void TstSNBurnWhole::cardPulledDuringBurn()
     QFETCH(int, pullAtStep);
     QFETCH(bool, newCard);
     QFETCH(bool, installed);
+    QFETCH(bool, stops);
     writeCard(SimIdentityCard::p2pLists(3));
     // The unit holds a cloud identity: a finished burn would log it on the card and remove it.
     QVERIFY(m_root->writeFile(QLatin1String(kInstalledTuyaPath), tuyaRecord(4)));
@@ -348,10 +352,20 @@ void TstSNBurnWhole::cardPulledDuringBurn()
         emit CommHander::getInstance()->sdCardChange(true, 1000, 500);
     }
     QVERIFY(SNBurnDriver::runToEnd(page.get()));
+    const QStringList lines = SNBurnDriver::logLines(page.get());
+    if (!stops) {
+        // The burn ends as it would without the report, telling the operator to pull the card.
+        QCOMPARE(lines.mid(lines.size() - 3), kLastLines);
+        QVERIFY2(!lines.contains(QStringLiteral("卡已拔出，停止烧号")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(calls(), (QStringList{kInstaller + QStringLiteral(" /tmp/p2p.info"),
+                                       kRemover + QStringLiteral(" tuya.info"), kUnmountCall}));
+        QCOMPARE(m_root->readFile(QLatin1String(kInstalledP2pPath)), p2pRecord(0));
+        QVERIFY(!page->isCardGone());
+        return;
+    }
 
     // Nothing read or written on a card after the pull, nothing unmounted; the unit keeps the
     // identity it had.
-    const QStringList lines = SNBurnDriver::logLines(page.get());
     QVERIFY2(lines.contains(QStringLiteral("卡已拔出，停止烧号")), qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(!lines.contains(QStringLiteral("卸载卡")));
     QCOMPARE(calls(), installed ? QStringList{kInstaller + QStringLiteral(" /tmp/p2p.info")} : QStringList());

@@ -8,6 +8,9 @@
 #include "sys/CommHander.h"
 #include "update/UpdateErr.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +43,8 @@ class TstUpdateErr : public QObject
 private slots:
     void initTestCase();
     void okRemovesTheFiveFilesAndRestarts();
+    void okRemovesNothingOffTheCard_data();
+    void okRemovesNothingOffTheCard();
     void layout();
     void otherProfile();
 
@@ -87,6 +92,50 @@ void TstUpdateErr::okRemovesTheFiveFilesAndRestarts()
     // An outside end of the run deletes it.
     dialog->reject();
     QTRY_VERIFY(!dialog);
+}
+
+void TstUpdateErr::okRemovesNothingOffTheCard_data()
+{
+    QTest::addColumn<QString>("link");      // a card path planted as a link
+    QTest::addColumn<QString>("target");    // off the card
+    QTest::addColumn<QStringList>("gone");  // card files removed all the same
+    QTest::addColumn<int>("refused");       // card files left, each with its log line
+    QTest::newRow("the card's update folder leads off the card")
+        << "/mnt/extsd/ztTimg" << "/data/outside" << QStringList{} << 2;
+    QTest::newRow("the card's image is a link off the card")
+        << "/mnt/extsd/ztTimg/indoor.bin" << "/data/outside/indoor.bin" << QStringList{"/mnt/extsd/ztTimg/app_md5"}
+        << 1;
+}
+
+void TstUpdateErr::okRemovesNothingOffTheCard()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QStringList, gone);
+    QFETCH(int, refused);
+    TestRoot root;
+    const QStringList outside{"/data/outside/indoor.bin", "/data/outside/app_md5"};
+    for (const QString &f : outside + QStringList{"/ztdisk/img/indoor.bin", "/mnt/extsd/ztTimg/app_md5"})
+        QVERIFY(root.writeFile(f, "x"));
+    if (link == QLatin1String("/mnt/extsd/ztTimg"))
+        QVERIFY(QDir(root.path(link)).removeRecursively());
+    QVERIFY(QFile::link(root.path(target), root.path(link)));
+    QVERIFY(root.writeScriptStubs());
+
+    LogCapture log;
+    auto *dialog = new UpdateErr;
+    dialog->show();
+    QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    delete dialog;
+
+    for (const QString &f : outside)
+        QCOMPARE(root.readFile(f), QByteArray("x"));
+    QVERIFY(QFileInfo(root.path(link)).isSymLink());
+    QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("/ztdisk/img/indoor.bin"))));
+    for (const QString &f : gone)
+        QVERIFY2(!QFileInfo::exists(root.path(f)), qPrintable(f));
+    QCOMPARE(log.count(QStringLiteral(": not used")), refused);
+    QCOMPARE(rebootStubCalls(), 1);
 }
 
 void TstUpdateErr::layout()
