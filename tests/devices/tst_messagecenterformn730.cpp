@@ -449,11 +449,8 @@ void TstMessageCenterFormN730::timeoutShowsQuietDay()
     QVERIFY(page()->tile(0)->isEmpty());
     QVERIFY(page()->tile(1)->isHidden());
     QVERIFY(page()->bottomBar()->isHidden());
-    // The answers that come afterwards are dropped.
+    // The day list comes afterwards (what it must not start: tst_datapagevisits).
     worker.days({kToday});
-    page()->refreshTimer()->stop();
-    page()->slotRefreshView();
-    worker.records({record(1, 0), record(2, 1)});
     QVERIFY(page()->tile(0)->isEmpty());
     QVERIFY(page()->recordList().isEmpty());
 }
