@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Upgrade done, but the device could not restart. Please restart the device.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>
