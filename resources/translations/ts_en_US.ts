@@ -36,7 +36,7 @@
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
-        <translation>Request a call, whether to answer?</translation>
+        <translation>Incoming call. Answer?</translation>
     </message>
     <message>
         <source>Reject</source>
