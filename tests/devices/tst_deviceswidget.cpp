@@ -197,7 +197,11 @@ void TstDevicesWidget::openGrid(bool refresh)
 
 void TstDevicesWidget::waitLoaded()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden(), kWaitMs);
+    // Also the signal levels asked after the pictures: a spy made afterwards sees only what the
+    // test does next.
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden()
+                                 && grid()->dataHandle()->queriesOut() == 0,
+                             kWaitMs);
 }
 
 void TstDevicesWidget::goHome()
