@@ -16,10 +16,11 @@ DeviceDataHandle::DeviceDataHandle(QObject *parent)
     startWorker(worker);
 }
 
-void DeviceDataHandle::ask(int visit, int cmd, const QList<int> &dev_list)
+DataQuery DeviceDataHandle::ask(int visit, int cmd, const QList<int> &dev_list)
 {
     stampVisit(visit);
     emit operate(cmd, dev_list);
+    return lastQuery();
 }
 
 void DeviceDataHandle::handleResults(int cmd, QStringList strList)

@@ -16,8 +16,8 @@ class DeviceDataHandle : public DataThreadHandle
 public:
     explicit DeviceDataHandle(QObject *parent = nullptr);
 
-    // Sends operate for the page's `visit`.
-    void ask(int visit, int cmd, const QList<int> &dev_list);
+    // Sends operate for the page's `visit`; returns the query, to be awaited.
+    DataQuery ask(int visit, int cmd, const QList<int> &dev_list);
 
 signals:
     void operate(int cmd, QList<int> dev_list);

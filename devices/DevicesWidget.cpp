@@ -141,7 +141,9 @@ void DevicesWidget::operate(int cmd, const QList<int> &devs)
 {
     if (cmd == DeviceDataWorker::LastPictures)
         m_pendingPicLists.append(devs);
-    m_dataHandle->ask(m_visit, cmd, devs);
+    const DataQuery query = m_dataHandle->ask(m_visit, cmd, devs);
+    if (cmd == DeviceDataWorker::ReloadDevices)
+        m_reloadWait.sent(query);
 }
 
 // Lets the cards repaint one by one while touches wait.
@@ -233,6 +235,11 @@ void DevicesWidget::showEvent(QShowEvent *event)
         m_contentWidget->hide();
         operate(DeviceDataWorker::ReloadDevices, m_devList);
         m_refreshFlag = false;
+    } else if (m_reloadWait.waiting()) {
+        // The reload of an earlier visit is still out: this visit waits for it as for its own
+        // rather than showing the list it replaces.
+        m_loading->startLoading(kReloadWaitMs, 0);
+        m_contentWidget->hide();
     } else {
         m_loading->startLoading(kEchoWaitMs, 0);
         if (!m_devList.isEmpty())
@@ -247,13 +254,23 @@ void DevicesWidget::slotRecvCmdResult(int cmd, QStringList strList)
         ? m_pendingPicLists.takeFirst()
         : QList<int>();
     const DataQuery query = m_dataHandle->answering();
-    if (query.visit != m_visit || !isVisible()) {
+    if (cmd == DeviceDataWorker::ReloadDevices) {
+        if (!m_reloadWait.take(query))
+            return; // a newer reload is out
+        if (!isVisible()) {
+            // No cards are laid out for a hidden grid: the next show reloads.
+            qDebug() << "DevicesWidget: device list of visit" << query.visit << "reached the hidden grid";
+            m_refreshFlag = true;
+            return;
+        }
+        // The device records are the facade's, not a visit's: the visit shown takes them, also
+        // when the grid was left and shown again since the reload went out.
+        if (query.visit != m_visit)
+            qDebug() << "DevicesWidget: device list of visit" << query.visit << "taken by visit" << m_visit;
+    } else if (query.visit != m_visit || !isVisible()) {
         // The grid was left (and maybe shown again) since: no timer, pictures or requests for it.
         qDebug() << "DevicesWidget: result" << cmd << "of visit" << query.visit << "dropped, visit"
                  << m_visit << (isVisible() ? "shown" : "hidden");
-        // A reload whose cards were never laid out is done again on the next show.
-        if (cmd == DeviceDataWorker::ReloadDevices)
-            m_refreshFlag = true;
         return;
     }
     switch (cmd) {

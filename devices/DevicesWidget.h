@@ -2,6 +2,7 @@
 #define DEVICESWIDGET_H
 
 #include "comm/CommWidget.h"
+#include "sys/DataQueryWait.h"
 
 #include <QList>
 #include <QStringList>
@@ -30,7 +31,10 @@ class VideoViewForm;
 //   (pictures) and 1 (signals) -> result 2 (cards shown, refresh timer);
 //   show with the flag clear: command 5 (echo) -> result 5 (cards shown from the kept pictures).
 // A spinner bounds each wait (10 s after a reload, 5 s otherwise); when it runs out the cards
-// are shown from the cached device list.
+// are shown from the cached device list. Results belong to the visit (show to hide) that asked,
+// except the reload's: it refreshes the facade's device records, so the visit shown when it
+// answers lays the cards out from it, and a show while a reload of an earlier visit is out waits
+// for that reload instead of showing the list it replaces.
 //
 // The pages of the cards' buttons are built in buildDevicePages and opened by slotShowMsgPage,
 // slotShowPlaybackPage and slotShowSetPage.
@@ -121,8 +125,11 @@ private:
     QList<QList<int>> m_pendingPicLists;
     // Refresh ticks since the last signal poll; kept across shows.
     int m_signalTicks = 0;
-    // The grid's visit, one per show: results of another visit change nothing.
+    // The grid's visit, one per show: results of another visit change nothing, the reload's
+    // excepted.
     int m_visit = 0;
+    // The newest reload sent; kept when the grid is left.
+    DataQueryWait m_reloadWait{QStringLiteral("device list")};
 };
 
 #endif // DEVICESWIDGET_H

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstring>
@@ -175,19 +176,81 @@ void MessageSubItemN730::paintTexts(QPainter &painter)
     const int x = int(w * 0.54);
     const QStringList texts = lines();
     int y = int(h * 0.2 * 0.6);
+    m_eventLines.clear();
     for (int i = 0; i < texts.size(); ++i) {
         const QRect measured = metrics.boundingRect(QRect(0, 0, w, h), Qt::AlignCenter, texts.at(i));
         const int tw = measured.width();
         const int th = measured.height();
         const int boxHeight = th * (i == 2 ? 3 : 2);
+        QStringList shown(texts.at(i));
         if (x + tw <= w)
             painter.drawText(QRect(x, y, tw, boxHeight), Qt::AlignLeft, texts.at(i));
         else
-            painter.drawText(QRect(x, y, w - x, boxHeight), Qt::AlignLeft | Qt::TextWordWrap,
-                             texts.at(i));
+            shown = paintWrapped(painter, QRect(x, y, w - x, boxHeight), texts.at(i));
+        if (i == 2)
+            m_eventLines = shown;
         y = int(y + 1.8 * th);
     }
     m_painted = true;
+}
+
+QStringList MessageSubItemN730::paintWrapped(QPainter &painter, const QRect &box, const QString &text)
+{
+    // The tile's bottom edge may cut the box short (long translations, the small screen): the
+    // text is fitted to what is seen rather than cut mid-line.
+    const QRect seen = box.intersected(rect());
+    const QFont font = painter.font();
+    const FittedText fitted = fitText(text, font, seen.size(), this);
+    const QFontMetrics metrics(fitted.font, this);
+    painter.setFont(fitted.font);
+    for (int l = 0; l < fitted.lines.size(); ++l)
+        painter.drawText(QRect(seen.left(), seen.top() + l * metrics.lineSpacing(), seen.width(), metrics.height()),
+                         Qt::AlignLeft, fitted.lines.at(l));
+    painter.setFont(font);
+    return fitted.lines;
+}
+
+MessageSubItemN730::FittedText MessageSubItemN730::fitText(const QString &text, const QFont &font,
+                                                          const QSize &box, QPaintDevice *device)
+{
+    FittedText fitted{font, {}};
+    const int size = font.pointSize();
+    const int smallest = size > 0 ? qMax(1, size * 3 / 4) : size;
+    for (int s = size;; --s) {
+        if (s > 0)
+            fitted.font.setPointSize(s);
+        bool whole = false;
+        fitted.lines = wrapText(text, fitted.font, box, device, &whole);
+        if (whole || s <= smallest)
+            return fitted;
+    }
+}
+
+QStringList MessageSubItemN730::wrapText(const QString &text, const QFont &font, const QSize &box,
+                                         QPaintDevice *device, bool *whole)
+{
+    const QFontMetrics metrics(font, device);
+    const int room = qMax(1, 1 + (box.height() - metrics.height()) / qMax(1, metrics.lineSpacing()));
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < starts.size() && i < room; ++i) {
+        const int end = i + 1 < starts.size() ? starts.at(i + 1) : text.size();
+        lines << text.mid(starts.at(i), end - starts.at(i)).trimmed();
+    }
+    *whole = starts.size() <= room;
+    if (!*whole)
+        lines.last() = metrics.elidedText(text.mid(starts.at(room - 1)).simplified(), Qt::ElideRight, box.width());
+    return lines;
 }
 
 void MessageSubItemN730::paintPicture(QPainter &painter)

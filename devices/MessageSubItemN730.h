@@ -4,8 +4,10 @@
 #include "comm/CommWidget.h"
 #include "sys/RecordEvent.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 
 // One tile of the message centre: an event's picture on the left with a play mark, and three
 // lines on the right (the recording's file name, the time, what happened). A tap on the
@@ -42,6 +44,19 @@ public:
     // What line 3 says for an event type (translated).
     static QString eventText(int eventType);
 
+    // A text laid out in a box of `device`: wrapped at word boundaries (inside a word only when
+    // it is wider than the box), in `font` or, where the box cannot hold all of it, in a smaller
+    // size down to three quarters of it; what still does not fit ends the last line with an
+    // ellipsis.
+    struct FittedText
+    {
+        QFont font;
+        QStringList lines;
+    };
+    static FittedText fitText(const QString &text, const QFont &font, const QSize &box, QPaintDevice *device);
+    // Line 3 as the last paint drew it, one entry per line.
+    QStringList shownEventLines() const { return m_eventLines; }
+
 signals:
     void sigActionGoPlayback(RECORD_EVENT info);
 
@@ -54,6 +69,12 @@ private:
     void paintTexts(QPainter &painter);
     void paintPicture(QPainter &painter);
     void paintEmpty(QPainter &painter);
+    // A line too long for one row, in its box with the painter's font (fitText); the lines drawn.
+    QStringList paintWrapped(QPainter &painter, const QRect &box, const QString &text);
+    // `text` in lines of `font` no wider than `box`, as many as its height holds (at least one);
+    // `whole` tells whether all of it is there.
+    static QStringList wrapText(const QString &text, const QFont &font, const QSize &box, QPaintDevice *device,
+                                bool *whole);
 
     RECORD_EVENT m_info;
     QImage m_image;
@@ -62,6 +83,7 @@ private:
     bool m_empty = false;
     int m_picWidth = 0;
     int m_picHeight = 0;
+    QStringList m_eventLines;
 };
 
 #endif // MESSAGESUBITEMN730_H

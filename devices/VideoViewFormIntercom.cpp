@@ -128,6 +128,21 @@ int VideoViewForm::getDevType(int index) const
     return CommHander::getInstance()->getDevType(dev);
 }
 
+namespace {
+// The call prompt covers `covered` (none: no tile): that tile alone carries the prompt mark,
+// so a tile the prompt has left, whichever way, draws its loading again.
+void coverWithCallPrompt(const QList<VideoItem *> &tiles, VideoItem *covered)
+{
+    for (VideoItem *tile : tiles) {
+        const bool mark = tile == covered;
+        if (tile->m_isCallPrompt != mark) {
+            tile->m_isCallPrompt = mark;
+            tile->update();
+        }
+    }
+}
+} // namespace
+
 void VideoViewForm::changeBtnViewStyle(int mode)
 {
     if (m_btnList.size() < 3)
@@ -147,8 +162,7 @@ void VideoViewForm::changeBtnViewStyle(int mode)
         for (CommCircleButton *b : m_btnList)
             b->hide();
         m_topBar->changeModeView(-1);
-        if (VideoItem *tile = selectedItem())
-            tile->m_isCallPrompt = true;
+        coverWithCallPrompt(m_itemList, selectedItem());
         m_callSelectForm->show();
         m_callSelectForm->raise();
         return;
@@ -167,8 +181,7 @@ void VideoViewForm::changeBtnViewStyle(int mode)
         setButtonStyle(b2, type == 1 ? kStyleTalk : kStyleLock);
         arrangeButtons(3);
     }
-    if (VideoItem *tile = selectedItem())
-        tile->m_isCallPrompt = false;
+    coverWithCallPrompt(m_itemList, nullptr);
     m_callSelectForm->hide();
     m_topBar->setSingleView(m_mode, m_usedCount <= 1);
 }

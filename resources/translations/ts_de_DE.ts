@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Update fehlgeschlagen, es wurde nichts geändert. Das Update kann nach dem Neustart wiederholt werden.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Update abgeschlossen, aber das Gerät konnte nicht neu starten. Bitte das Gerät neu starten.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -36,7 +36,7 @@
     <name>CallSelectForm</name>
     <message>
         <source>Request a call, whether to answer?</source>
-        <translation>Request a call, whether to answer?</translation>
+        <translation>Incoming call. Answer?</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1176,6 +1176,10 @@
     <message>
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</translation>
+    </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Upgrade done, but the device could not restart. Please restart the device.</translation>
     </message>
 </context>
 <context>

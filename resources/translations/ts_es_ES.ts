@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>La actualización falló, no se cambió nada. La actualización se puede reintentar tras reiniciar.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Actualización completada, pero el dispositivo no se pudo reiniciar. Reinicie el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

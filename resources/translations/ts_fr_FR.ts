@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Échec de la mise à jour, rien n&apos;a été modifié. La mise à jour pourra être relancée après le redémarrage.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Mise à jour terminée, mais l&apos;appareil n&apos;a pas pu redémarrer. Redémarrez l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

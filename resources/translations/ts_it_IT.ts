@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Aggiornamento non riuscito, non è stato modificato nulla. L&apos;aggiornamento può essere ripetuto dopo il riavvio.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Aggiornamento completato, ma non è stato possibile riavviare il dispositivo. Riavviare il dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1175,6 +1175,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>アップグレードに失敗しました。何も変更されていません。再起動後にアップグレードを再試行できます。</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>アップグレードは完了しましたが、デバイスを再起動できませんでした。デバイスを再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Update mislukt, er is niets gewijzigd. De update kan na het herstarten opnieuw worden geprobeerd.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Update voltooid, maar het apparaat kon niet herstarten. Herstart het apparaat.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1177,6 +1177,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>A atualização falhou, nada foi alterado. A atualização pode ser repetida após o reinício.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Atualização concluída, mas não foi possível reiniciar o dispositivo. Reinicie o dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1179,6 +1179,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>Сбой обновления, ничего не изменено. Обновление можно повторить после перезапуска.</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>Обновление выполнено, но устройство не удалось перезапустить. Перезапустите устройство.</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

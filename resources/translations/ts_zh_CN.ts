@@ -1175,6 +1175,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>升级失败，未做任何更改。重启后可重新升级。</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>升级已完成，但设备无法重启。请手动重启设备。</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1175,6 +1175,10 @@
         <source>Upgrade failed, nothing was changed. The upgrade can be retried after restart.</source>
         <translation>升級失敗，未作任何更改。重新啟動後可重新升級。</translation>
     </message>
+    <message>
+        <source>Upgrade done, but the device could not restart. Please restart the device.</source>
+        <translation>升級已完成，但裝置無法重新啟動。請手動重新啟動裝置。</translation>
+    </message>
 </context>
 <context>
     <name>VideoConfigForm</name>

@@ -1,8 +1,9 @@
 // The incoming-call prompt: where the live view places it on both profiles, that each button
-// hides it before its signal goes out, its texts after a language change, that only its final
-// style sheet shows, and a screenshot.
+// hides it before its signal goes out, its texts after a language change and as the English and
+// German catalogues word them, that only its final style sheet shows, and screenshots.
 #include "devices/CallSelectForm.h"
 #include "support/FakeVideo.h"
+#include "support/DeviceLanguage.h"
 #include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "support/TestRoot.h"
@@ -24,6 +25,8 @@ private slots:
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void placement();
     void screenshot();
+    void catalogueTexts_data();
+    void catalogueTexts();
     void otherProfile();
 
     void closesBeforeItReports_data();
@@ -136,6 +139,7 @@ void TstCallSelectForm::onlyTheReplacedSheetShows()
 void TstCallSelectForm::screenshot()
 {
     const CommHander *h = CommHander::getInstance();
+
     FakeVideo page;
     page.resize(h->m_screenWidth, h->m_screenHeight);
     auto *form = new CallSelectForm(&page);
@@ -150,12 +154,41 @@ void TstCallSelectForm::screenshot()
         QVERIFY2(PictureRegion::isDrawn(shot, PictureRegion::of(shown, &page)), shown->metaObject()->className());
 }
 
+void TstCallSelectForm::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English") << "en_US" << "Incoming call. Answer?";
+    QTest::newRow("German") << "de_DE" << "Eingehender Anruf. Annehmen?";
+}
+
+void TstCallSelectForm::catalogueTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    DeviceLanguage device(language);
+    QVERIFY2(device.isValid(), qPrintable(device.error()));
+    const CommHander *h = CommHander::getInstance();
+    FakeVideo page;
+    page.resize(h->m_screenWidth, h->m_screenHeight);
+    auto *form = new CallSelectForm(&page);
+    form->setGeometry(CallSelectForm::placement(h->m_screenWidth, h->m_screenHeight));
+    QCOMPARE(form->textLabel()->text(), question);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage shot = page.grab().toImage();
+    QVERIFY(ProfileRunner::saveScreenshot(
+        shot, QStringLiteral("liveparts-callprompt-%1-profile%2.png").arg(language).arg(h->m_screenType)));
+    QVERIFY(PictureRegion::isDrawn(shot, PictureRegion::of(form->textLabel(), &page)));
+}
+
 void TstCallSelectForm::otherProfile()
 {
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("placement"), QStringLiteral("screenshot")}, &log);
+    const int rc = ProfileRunner::runChild(
+        1, {QStringLiteral("placement"), QStringLiteral("screenshot"), QStringLiteral("catalogueTexts")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 

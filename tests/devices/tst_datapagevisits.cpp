@@ -2,12 +2,16 @@
 // centre, unlock records, playback), in one table: a day list or a record list is still out
 // when the page is left; the page is opened again (same device, another device, another day)
 // and the old answer arrives first. It shows nothing and sends nothing (no second query, no
-// start of a recording); the new visit's answers are shown. The data thread is scripted: the
-// handle still notes every query and hands each answer to the oldest one out, as it does for
-// the worker.
+// start of a recording); the new visit's answers are shown. A second table for the pages with a
+// loading time-out (message centre, unlock records): the day list comes after the page gave up,
+// or just before, with the records not asked yet; the page keeps its empty day, asks nothing
+// more and shows no spinner. The data thread is scripted: the handle still notes every query
+// and hands each answer to the oldest one out, as it does for the worker.
+#include "comm/CommLoading.h"
 #include "devices/MessageCenterFormN730.h"
 #include "devices/MessageDataHandle.h"
 #include "devices/MessageDataWorker.h"
+#include "devices/MessageSubItemN730.h"
 #include "devices/PlaybackDataHandle.h"
 #include "devices/PlaybackDataWorker.h"
 #include "devices/PlaybackTimelineForm.h"
@@ -36,6 +40,7 @@ constexpr quint32 kNewRecord = 200;
 enum class Page { Messages, Unlock, Playback };
 enum class Outstanding { Days, Records };
 enum class Reopen { SameDevice, OtherDevice, OtherDay };
+enum class DayList { AfterTheTimeOut, BeforeTheTimeOut };
 
 RecordPagesFixture *fx = nullptr;
 
@@ -135,6 +140,19 @@ public:
         else
             fx->unlock()->slotRefreshView();
     }
+    // The page's loading runs out, tick by tick as its timer would.
+    void timeOut()
+    {
+        CommLoading *spinner = loading();
+        while (spinner && spinner->closeTimer()->isActive())
+            spinner->countDown();
+    }
+    CommLoading *loading() const
+    {
+        return m_page == Page::Messages ? fx->messages()->loading()
+            : m_page == Page::Unlock    ? fx->unlock()->loading()
+                                        : nullptr;
+    }
     // The record indexes the page shows, empty while it shows none.
     QList<quint32> shown() const
     {
@@ -211,6 +229,7 @@ QList<QPair<int, quint32>> starts()
 Q_DECLARE_METATYPE(Page)
 Q_DECLARE_METATYPE(Outstanding)
 Q_DECLARE_METATYPE(Reopen)
+Q_DECLARE_METATYPE(DayList)
 
 class TstDataPageVisits : public QObject
 {
@@ -221,6 +240,8 @@ private slots:
 
     void answerOfAnEarlierVisit_data();
     void answerOfAnEarlierVisit();
+    void dayListAroundTheTimeOut_data();
+    void dayListAroundTheTimeOut();
 
 private:
     std::unique_ptr<ProcessZone> m_zone;
@@ -309,6 +330,51 @@ void TstDataPageVisits::answerOfAnEarlierVisit()
     QCOMPARE(s.shown(), QList<quint32>{kNewRecord});
     if (page == Page::Playback)
         QCOMPARE(starts(), (QList<QPair<int, quint32>>{qMakePair(dev, kNewRecord)}));
+    fx->home();
+}
+
+void TstDataPageVisits::dayListAroundTheTimeOut_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<DayList>("dayList");
+    const struct
+    {
+        Page page;
+        const char *name;
+    } pages[] = {{Page::Messages, "message centre"}, {Page::Unlock, "unlock records"}};
+    for (const auto &p : pages) {
+        QTest::addRow("%s: the day list comes after the time-out", p.name) << p.page << DayList::AfterTheTimeOut;
+        QTest::addRow("%s: the day list comes just before the time-out", p.name)
+            << p.page << DayList::BeforeTheTimeOut;
+    }
+}
+
+void TstDataPageVisits::dayListAroundTheTimeOut()
+{
+    QFETCH(Page, page);
+    QFETCH(DayList, dayList);
+    fx->home();
+    ScriptedPage s(page);
+    s.open(0, kFirstDay);
+    QCOMPARE(s.asked, 1);
+    // Before: the records are to be asked after the short pause, which the time-out cuts short.
+    if (dayList == DayList::BeforeTheTimeOut)
+        s.days({kFirstDay});
+    s.timeOut();
+    if (dayList == DayList::AfterTheTimeOut)
+        s.days({kFirstDay});
+    // The event loop runs on: a pause still running ends.
+    s.refreshDue();
+    QCOMPARE(s.asked, 1);
+    QVERIFY(s.loading()->isHidden());
+    QCOMPARE(s.shown(), QList<quint32>());
+    if (page == Page::Messages) {
+        QVERIFY(fx->messages()->isLoaded());
+        QVERIFY(fx->messages()->tile(0)->isEmpty());
+    } else {
+        QVERIFY(fx->unlock()->isDataShown());
+        QCOMPARE(fx->unlock()->table()->rowCount(), 1);
+    }
     fx->home();
 }
 

@@ -3,7 +3,8 @@
 // the refresh flag clear reusing the list; the eighth-tick signal poll kept across a hide; the
 // loading time-out with the worker held (first show, and after a pairing change); opening one or
 // all live views; the hide releasing every picture, and results that reach the hidden grid
-// starting nothing; screenshots on both profiles.
+// starting nothing; a return to the grid before the reload of the visit left answers;
+// screenshots on both profiles.
 #include "MApplication.h"
 #include "MainForm.h"
 #include "comm/BottomMenuButton.h"
@@ -134,6 +135,7 @@ private slots:
     void openAllLiveViews();
     void hideReleasesPictures();
     void resultsReachingTheHiddenGridStartNothing();
+    void returnBeforeTheReloadAnswers();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshots();
@@ -195,7 +197,11 @@ void TstDevicesWidget::openGrid(bool refresh)
 
 void TstDevicesWidget::waitLoaded()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden(), kWaitMs);
+    // Also the signal levels asked after the pictures: a spy made afterwards sees only what the
+    // test does next.
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->gridContent()->isVisible() && grid()->loading()->isHidden()
+                                 && grid()->dataHandle()->queriesOut() == 0,
+                             kWaitMs);
 }
 
 void TstDevicesWidget::goHome()
@@ -443,6 +449,39 @@ void TstDevicesWidget::resultsReachingTheHiddenGridStartNothing()
     waitLoaded();
     QTRY_VERIFY_WITH_TIMEOUT(near(previewColour(grid()->cards().at(0)), kPictures[0]), kWaitMs);
     QVERIFY(grid()->refreshTimer()->isActive());
+}
+
+void TstDevicesWidget::returnBeforeTheReloadAnswers()
+{
+    setPaired({0, 1});
+    openGrid();
+    waitLoaded();
+    goHome();
+
+    // A device was paired; the card is slow, and the user is back on the grid (from a page that
+    // leaves the refresh flag clear) before the reload asked by the first visit answers.
+    setPaired({0, 1, 2});
+    QSignalSpy commands(grid()->dataHandle(), &DeviceDataHandle::operate);
+    {
+        WorkerHold hold(grid()->dataHandle());
+        openGrid();
+        goHome();
+        openGrid(false);
+        QVERIFY(grid()->gridContent()->isHidden());
+    }
+    waitLoaded();
+    QCOMPARE(grid()->devList(), (QList<int>{0, 1, 2}));
+    VideoDeviceWidget *card = grid()->cards().at(2);
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->devNo(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(near(previewColour(card), kPictures[2]), kWaitMs);
+    QVERIFY(grid()->multiPreviewButton()->isVisible());
+    // One reload, taken by the visit shown, then its pictures and signal levels.
+    QList<int> sent;
+    for (const QList<QVariant> &c : commands)
+        sent << c.at(0).toInt();
+    QCOMPARE(sent, (QList<int>{0, 2, 1}));
+    QVERIFY(!grid()->refreshFlag());
 }
 
 void TstDevicesWidget::screenshots()

@@ -3,7 +3,7 @@
 // tap that is no swipe, the kind filter, the monitor camera's kinds, refused changes putting the
 // fields back, the 1.5 s tap lock, the hand-over to playback and back (keep-view), a full
 // reload after recordings were deleted, time-outs and late answers. Runs under a process zone
-// off UTC. Screenshots per profile.
+// off UTC. Screenshots per profile, also of the German event texts in the interface font.
 #include "comm/CommCircleButton.h"
 #include "comm/CommLoading.h"
 #include "devices/DateTimeWidget.h"
@@ -16,6 +16,7 @@
 #include "devices/PlaybackTimelineForm.h"
 #include "devices/PlaybackViewForm.h"
 #include "devices/UnlockRecordShowForm.h"
+#include "support/DeviceLanguage.h"
 #include "support/ProcessZone.h"
 #include "support/ProfileRunner.h"
 #include "support/RecordPagesFixture.h"
@@ -177,6 +178,7 @@ private slots:
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshots();
+    void germanEventTexts();
     void otherProfile();
 
 private:
@@ -449,11 +451,8 @@ void TstMessageCenterFormN730::timeoutShowsQuietDay()
     QVERIFY(page()->tile(0)->isEmpty());
     QVERIFY(page()->tile(1)->isHidden());
     QVERIFY(page()->bottomBar()->isHidden());
-    // The answers that come afterwards are dropped.
+    // The day list comes afterwards (what it must not start: tst_datapagevisits).
     worker.days({kToday});
-    page()->refreshTimer()->stop();
-    page()->slotRefreshView();
-    worker.records({record(1, 0), record(2, 1)});
     QVERIFY(page()->tile(0)->isEmpty());
     QVERIFY(page()->recordList().isEmpty());
 }
@@ -509,12 +508,52 @@ void TstMessageCenterFormN730::screenshots()
                                           QStringLiteral("messages-topbar-camera-profile%1.png").arg(profile)));
 }
 
+void TstMessageCenterFormN730::germanEventTexts()
+{
+    // As the device shows them: the interface font fitted to the screen, the German catalogue.
+    DeviceLanguage german(QStringLiteral("de_DE"));
+    QVERIFY2(german.isValid(), qPrintable(german.error()));
+    CommHander *hander = CommHander::getInstance();
+
+    // A tile of each event of a recording: call, motion, message, monitor.
+    QVERIFY(fx->writeRecords(events(0, 4)));
+    fx->openMessages(0);
+    QVERIFY(loaded());
+    CardPicture::waitForIdle();
+    const QImage shot = fx->stack()->grab().toImage();
+    QVERIFY(ProfileRunner::saveScreenshot(
+        shot, QStringLiteral("messages-german-profile%1.png").arg(hander->m_screenType)));
+    for (MessageSubItemN730 *tile : page()->findChildren<MessageSubItemN730 *>()) {
+        if (!tile->hasData())
+            continue;
+        const QString text = MessageSubItemN730::eventText(int(tile->record().eventType));
+        QVERIFY(!text.isEmpty());
+        // All of the text, or its start ended by an ellipsis.
+        QString shown = tile->shownEventLines().join(QString());
+        shown.remove(QLatin1Char(' '));
+        const QString whole = QString(text).remove(QLatin1Char(' '));
+        if (shown.endsWith(QChar(0x2026)))
+            QVERIFY2(shown.size() > 1 && whole.startsWith(shown.chopped(1)), qPrintable(shown));
+        else
+            QCOMPARE(shown, whole);
+        // No line of the text column runs over the tile's bottom or right edge.
+        const QImage drawn = tile->grab().toImage();
+        const int bottom = drawn.height() - 1;
+        const int right = drawn.width() - 1;
+        const QColor background = drawn.pixelColor(right, bottom);
+        for (int x = int(drawn.width() * 0.54); x < right; ++x)
+            QVERIFY2(drawn.pixelColor(x, bottom) == background, qPrintable(QStringLiteral("%1: %2").arg(text).arg(x)));
+        for (int y = 0; y < bottom; ++y)
+            QVERIFY2(drawn.pixelColor(right, y) == background, qPrintable(QStringLiteral("%1: right, %2").arg(text).arg(y)));
+    }
+}
+
 void TstMessageCenterFormN730::otherProfile()
 {
     if (ProfileRunner::profile() == 1)
         QSKIP("this process runs profile 1 already");
     QString log;
-    const int rc = ProfileRunner::runChild(1, {QStringLiteral("screenshots")}, &log);
+    const int rc = ProfileRunner::runChild(1, {QStringLiteral("screenshots"), QStringLiteral("germanEventTexts")}, &log);
     QVERIFY2(rc == 0, qPrintable(log));
 }
 

@@ -2,8 +2,8 @@
 // a missing or unreadable picture, pictures that must not be decoded (a huge header, cut short,
 // not a picture, too many pixels to decode whole), the picture decoded after the call and
 // dropped when the tile moved on, a picture dropped while it waits for a decode thread never
-// decoded, taps inside and around the picture as drawn, the quiet-day tile, and the states a
-// tile moves between.
+// decoded, taps inside and around the picture as drawn, the quiet-day tile, the states a tile
+// moves between, and a text fitted to its box (wrapped, smaller, elided, a long word broken).
 #include "devices/MessageSubItemN730.h"
 #include "support/PictureFiles.h"
 #include "support/LogCapture.h"
@@ -75,6 +75,8 @@ private slots:
     void taps();
     void tapNeedsPaintDataAndLock();
     void emptyTile();
+    void fitText_data();
+    void fitText();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -323,6 +325,73 @@ void TstMessageSubItemN730::emptyTile()
     QCOMPARE(go.count(), 0);
     t.w.setEmpty(false);
     QVERIFY(!t.w.isEmpty());
+}
+
+enum class Box { TwoLinesShort, OneLineAtThreeQuarters, OneLineShort, ThreeLinesHalfWord };
+Q_DECLARE_METATYPE(Box)
+
+void TstMessageSubItemN730::fitText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<QStringList>("lines"); // "" as the last line: elided
+
+    const QString rings = QStringLiteral("Someone rings the doorbell");
+    const QString word = QStringLiteral("Bewegungserkennung");
+    QTest::newRow("wrapped at a word, in its size") << rings << Box::TwoLinesShort << false
+                                                    << QStringList{"Someone rings", "the doorbell"};
+    QTest::newRow("one line in a smaller size") << rings << Box::OneLineAtThreeQuarters << true << QStringList{rings};
+    QTest::newRow("elided at three quarters") << rings << Box::OneLineShort << true << QStringList{""};
+    QTest::newRow("a word wider than the box is broken") << word << Box::ThreeLinesHalfWord << false
+                                                         << QStringList();
+}
+
+void TstMessageSubItemN730::fitText()
+{
+    QFETCH(QString, text);
+    QFETCH(Box, box);
+    QFETCH(bool, smaller);
+    QFETCH(QStringList, lines);
+    MessageSubItemN730 tile;
+    QFont font = tile.font();
+    font.setPointSize(12);
+    QFont smallest = font;
+    smallest.setPointSize(9);
+    const QFontMetrics m(font, &tile);
+    const QFontMetrics s(smallest, &tile);
+    const int oneLine = m.height();
+    QSize size;
+    switch (box) {
+    case Box::TwoLinesShort:
+        size = QSize(m.horizontalAdvance(QStringLiteral("Someone rings")) + 2, m.height() + m.lineSpacing());
+        break;
+    case Box::OneLineAtThreeQuarters:
+        size = QSize(s.horizontalAdvance(text) + 2, oneLine);
+        break;
+    case Box::OneLineShort:
+        size = QSize(m.horizontalAdvance(QStringLiteral("Someone rings")), oneLine);
+        break;
+    case Box::ThreeLinesHalfWord:
+        size = QSize(m.horizontalAdvance(text) / 2, m.height() + 2 * m.lineSpacing());
+        break;
+    }
+    const MessageSubItemN730::FittedText fitted = MessageSubItemN730::fitText(text, font, size, &tile);
+    QCOMPARE(fitted.font.pointSize() < 12, smaller);
+    QVERIFY(fitted.font.pointSize() >= 9);
+    const QFontMetrics f(fitted.font, &tile);
+    for (const QString &line : fitted.lines)
+        QVERIFY2(f.horizontalAdvance(line) <= size.width(), qPrintable(line));
+    if (lines.isEmpty()) { // broken inside the word, all of it shown
+        QVERIFY(fitted.lines.size() > 1);
+        QCOMPARE(fitted.lines.join(QString()), text);
+    } else if (lines.last().isEmpty()) {
+        QCOMPARE(fitted.lines.size(), 1);
+        QVERIFY2(fitted.lines.first().endsWith(QChar(0x2026)), qPrintable(fitted.lines.first()));
+        QVERIFY(text.startsWith(fitted.lines.first().chopped(1)));
+    } else {
+        QCOMPARE(fitted.lines, lines);
+    }
 }
 
 QTEST_MAIN(TstMessageSubItemN730)

@@ -137,6 +137,21 @@ void askFor(quint32 replyCmd)
     }
 }
 
+// Whether the tile draws its loading line (white, in its lower two thirds).
+bool drawsLoadingLine(VideoItem *tile)
+{
+    const QImage shot = tile->grab().toImage();
+    const int h = shot.height();
+    for (int y = h / 3; y < h; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                return true;
+        }
+    }
+    return false;
+}
+
 // What a reply can change on the page: toast, tip, marks, sound state and requests sent.
 QString pageState()
 {
@@ -185,6 +200,8 @@ private slots:
     void clarityAndSound();
     void settingsPopup();
     void buttonsFollowThePlayingTile();
+    void promptMarkLeavesWithThePrompt_data();
+    void promptMarkLeavesWithThePrompt();
 };
 
 void TstVideoViewIntercom::initTestCase()
@@ -759,6 +776,44 @@ void TstVideoViewIntercom::buttonsFollowThePlayingTile()
     LiveViewFixture::push({playing});
     QVERIFY(call->isEnabled());
     QVERIFY(page()->topBar()->soundButton()->isEnabled());
+}
+
+void TstVideoViewIntercom::promptMarkLeavesWithThePrompt_data()
+{
+    QTest::addColumn<bool>("reject");
+    QTest::newRow("rejected; the left tile hung up; two devices load") << true;
+    QTest::newRow("the other tile tapped while the call rings") << false;
+}
+
+void TstVideoViewIntercom::promptMarkLeavesWithThePrompt()
+{
+    QFETCH(bool, reject);
+    // A motion of device 1 on the left; a call of device 0 loading on the right, tapped.
+    LiveViewFixture::push({Entry{1, 2, 1, 1, 0, 1}, Entry{0, 3, 0, 1, 0, 1}});
+    page()->itemPressEvent(1);
+    QVERIFY(page()->callSelectForm()->isVisible());
+    QVERIFY(page()->items().at(1)->m_isCallPrompt);
+    QVERIFY(!drawsLoadingLine(page()->items().at(1)));
+    if (reject) {
+        QTest::mouseClick(page()->callSelectForm()->rejectButton(), Qt::LeftButton);
+        page()->slotActionCircleButton(3, true);
+        QVERIFY(!fx->isShown());
+        // Motions of devices 0 and 1 open the live view again, both loading.
+        LiveViewFixture::push({Entry{0, 2, 0, 1, 0, 1}, Entry{1, 2, 0, 1, 0, 1}});
+        QVERIFY(fx->isShown());
+    } else {
+        page()->itemPressEvent(0);
+    }
+    QVERIFY(page()->callSelectForm()->isHidden());
+    // Every tile loading shows it: the right one, and after the return the left one too.
+    for (int i = reject ? 0 : 1; i < 2; ++i) {
+        VideoItem *tile = page()->items().at(i);
+        QVERIFY(tile->isVisible());
+        QCOMPARE(tile->getState(), int(VIDEO_STATE_LOADING));
+        QVERIFY2(drawsLoadingLine(tile), qPrintable(QString::number(i)));
+        QCOMPARE(tile->stateText(), QStringLiteral("Getting video stream..."));
+        QVERIFY2(!tile->m_isCallPrompt, qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_MAIN(TstVideoViewIntercom)

@@ -1,10 +1,17 @@
 // The translation catalogues as written (resources/translations/ts_*.ts): every text the code
-// passes through the translator has a finished translation in every language, and no
-// catalogue shows a person an identifier (a camel-case or underscore key, or a lower-case key
-// such as "device" kept as it is) where a word belongs.
+// passes through the translator is in every catalogue (the code's texts as lupdate sees them,
+// through scripts/update-translations) with a finished translation, and no catalogue shows a
+// person an identifier (a camel-case or underscore key, or a lower-case key such as "device"
+// kept as it is) where a word belongs.
+#include "support/TimeScale.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -48,52 +55,129 @@ QString messageFault(const QString &source, const QString &translation, bool unf
     return QString();
 }
 
-// Every fault of a catalogue's text, one line each: "context / source: fault".
-QStringList catalogueFaults(const QByteArray &xml)
+// One message of a Linguist file.
+struct TsMessage
 {
-    QStringList faults;
-    QXmlStreamReader reader(xml);
     QString context;
     QString source;
+    QString comment; // the code's disambiguation
     QString translation;
-    bool unfinished = false;
-    bool skip = false;
+    QString type; // of the translation: empty, "unfinished", "obsolete" or "vanished"
+};
+
+// The messages of a Linguist file in their order, each handed to `take` once read; false with
+// `error` set when the file cannot be read to its end.
+template<typename Take>
+bool readMessages(const QByteArray &xml, Take take, QString *error)
+{
+    QXmlStreamReader reader(xml);
+    TsMessage message;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
             const QStringRef name = reader.name();
             if (name == QLatin1String("name")) {
-                context = reader.readElementText();
+                message.context = reader.readElementText();
             } else if (name == QLatin1String("message")) {
-                source.clear();
-                translation.clear();
-                unfinished = false;
-                skip = false;
+                message = TsMessage{message.context, {}, {}, {}, {}};
             } else if (name == QLatin1String("source")) {
-                source = reader.readElementText();
+                message.source = reader.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                message.comment = reader.readElementText();
             } else if (name == QLatin1String("translation")) {
-                const QStringRef type = reader.attributes().value(QLatin1String("type"));
-                unfinished = type == QLatin1String("unfinished");
-                // Texts the code no longer has are kept by the tools but never shown.
-                skip = type == QLatin1String("obsolete") || type == QLatin1String("vanished");
-                translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.type = reader.attributes().value(QLatin1String("type")).toString();
+                message.translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
             }
-        } else if (reader.isEndElement() && reader.name() == QLatin1String("message") && !skip) {
-            const QString fault = messageFault(source, translation, unfinished);
-            if (!fault.isEmpty())
-                faults << QStringLiteral("%1 / %2: %3").arg(context, source, fault);
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("message")) {
+            take(message);
         }
     }
     if (reader.hasError())
-        faults << QStringLiteral("unreadable: %1").arg(reader.errorString());
+        *error = reader.errorString();
+    return !reader.hasError();
+}
+
+// Texts the code no longer has are kept by the tools but never shown.
+bool isShown(const TsMessage &message)
+{
+    return message.type != QLatin1String("obsolete") && message.type != QLatin1String("vanished");
+}
+
+// Every fault of a catalogue's text, one line each: "context / source: fault".
+QStringList catalogueFaults(const QByteArray &xml)
+{
+    QStringList faults;
+    QString error;
+    const bool read = readMessages(xml, [&faults](const TsMessage &m) {
+        if (!isShown(m))
+            return;
+        const QString fault = messageFault(m.source, m.translation, m.type == QLatin1String("unfinished"));
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 / %2: %3").arg(m.context, m.source, fault);
+    }, &error);
+    if (!read)
+        faults << QStringLiteral("unreadable: %1").arg(error);
     return faults;
 }
 
-QByteArray oneMessage(const QByteArray &source, const QByteArray &translation)
+QByteArray oneMessage(const QByteArray &source, const QByteArray &translation,
+                      const QByteArray &context = "MainForm")
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\" language=\"en_US\">"
-           "<context><name>MainForm</name><message><source>" + source + "</source>"
+           "<context><name>" + context + "</name><message><source>" + source + "</source>"
            + translation + "</message></context></TS>";
+}
+
+// The messages of a Linguist file a person can be shown, each as "context / source", followed
+// by " (disambiguation)" where the code gives one: every message of the code's texts; of a
+// catalogue, those not kept only for texts the code no longer has.
+QSet<QString> shownMessages(const QByteArray &xml)
+{
+    QSet<QString> keys;
+    QString error;
+    readMessages(xml, [&keys](const TsMessage &m) {
+        if (isShown(m))
+            keys.insert(m.comment.isEmpty() ? QStringLiteral("%1 / %2").arg(m.context, m.source)
+                                            : QStringLiteral("%1 / %2 (%3)").arg(m.context, m.source, m.comment));
+    }, &error);
+    return keys;
+}
+
+// The code's texts that `catalogue` lacks, sorted.
+QStringList missingTexts(const QByteArray &codeTexts, const QByteArray &catalogue)
+{
+    QStringList missing = (shownMessages(codeTexts) - shownMessages(catalogue)).values();
+    missing.sort();
+    return missing;
+}
+
+// The code's texts as lupdate sees them, written by the script that refreshes the catalogues
+// (so both read the same sources); empty with `error` set when that fails.
+QByteArray readCodeTexts(QString *error)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return QByteArray();
+    }
+    const QString out = dir.filePath(QStringLiteral("code.ts"));
+    QProcess script;
+    script.start(QStringLiteral("bash"), {QStringLiteral(UI_SOURCE_DIR "/scripts/update-translations"),
+                                          QStringLiteral("--code-texts"), out});
+    const bool ended = script.waitForFinished(int(TimeScale::ms(60000)));
+    if (!ended) {
+        script.kill();
+        script.waitForFinished(1000);
+    }
+    QFile file(out);
+    if (!ended || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0
+        || !file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("scripts/update-translations --code-texts failed (%1): %2")
+                     .arg(ended ? QStringLiteral("exit code %1").arg(script.exitCode()) : QStringLiteral("no end in time"),
+                          QString::fromLocal8Bit(script.readAllStandardError()));
+        return QByteArray();
+    }
+    return file.readAll();
 }
 
 // The English catalogue's translations by "context/source"; a plural message gives each form
@@ -136,14 +220,28 @@ class TstCatalogues : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void checkFindsFaults_data();
     void checkFindsFaults();
+    void checkFindsMissingTexts_data();
+    void checkFindsMissingTexts();
     void everyCatalogue_data();
     void everyCatalogue();
+    void everyCodeTextInEveryCatalogue_data();
+    void everyCodeTextInEveryCatalogue();
     void englishPageNames_data();
     void englishPageNames();
     void englishPunctuation();
+
+private:
+    QByteArray m_codeTexts;
+    QString m_codeTextsError;
 };
+
+void TstCatalogues::initTestCase()
+{
+    m_codeTexts = readCodeTexts(&m_codeTextsError);
+}
 
 // The check itself, on one-message catalogues: it must fail on each kind of fault and pass
 // words, also lower-case ones of languages that write them so.
@@ -189,6 +287,42 @@ void TstCatalogues::checkFindsFaults()
     }
 }
 
+// The comparison with the code's texts, on one-message files: the code's text is found only
+// under its own context and disambiguation, and not in a message kept for a vanished text.
+void TstCatalogues::checkFindsMissingTexts_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<QStringList>("missing");
+
+    const QByteArray code = oneMessage("Sunday", "<translation type=\"unfinished\"></translation>");
+    const QByteArray ambiguous = oneMessage("Sunday", "<comment>weekday</comment><translation/>");
+    QTest::newRow("present") << code << oneMessage("Sunday", "<translation>Sonntag</translation>")
+                             << QStringList();
+    QTest::newRow("present, unfinished") << code << oneMessage("Sunday", "<translation type=\"unfinished\"/>")
+                                         << QStringList(); // everyCatalogue's fault
+    QTest::newRow("absent") << code << oneMessage("Monday", "<translation>Montag</translation>")
+                            << QStringList{"MainForm / Sunday"};
+    QTest::newRow("under another context") << code
+        << oneMessage("Sunday", "<translation>Sonntag</translation>", "SwTimeSet")
+        << QStringList{"MainForm / Sunday"};
+    QTest::newRow("kept for a vanished text") << code
+        << oneMessage("Sunday", "<translation type=\"vanished\">Sonntag</translation>")
+        << QStringList{"MainForm / Sunday"};
+    QTest::newRow("without the code's disambiguation") << ambiguous
+        << oneMessage("Sunday", "<translation>Sonntag</translation>") << QStringList{"MainForm / Sunday (weekday)"};
+    QTest::newRow("with the code's disambiguation") << ambiguous
+        << oneMessage("Sunday", "<comment>weekday</comment><translation>Sonntag</translation>") << QStringList();
+}
+
+void TstCatalogues::checkFindsMissingTexts()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, catalogue);
+    QFETCH(QStringList, missing);
+    QCOMPARE(missingTexts(code, catalogue), missing);
+}
+
 void TstCatalogues::everyCatalogue_data()
 {
     QTest::addColumn<QString>("path");
@@ -206,6 +340,27 @@ void TstCatalogues::everyCatalogue()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QStringList faults = catalogueFaults(file.readAll());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TstCatalogues::everyCodeTextInEveryCatalogue_data()
+{
+    everyCatalogue_data();
+}
+
+void TstCatalogues::everyCodeTextInEveryCatalogue()
+{
+    QFETCH(QString, path);
+    QVERIFY2(m_codeTextsError.isEmpty(), qPrintable(m_codeTextsError));
+    QVERIFY2(shownMessages(m_codeTexts).size() > 100, "lupdate found almost no text in the code");
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QStringList missing = missingTexts(m_codeTexts, file.readAll());
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 lacks %2 text(s) of the code; run scripts/update-translations "
+                                       "and translate them:\n  %3")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(missing.size())
+                            .arg(missing.join(QStringLiteral("\n  ")))));
 }
 
 // A page is called the same on the button or row that opens it and on its own title.
