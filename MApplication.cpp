@@ -1,6 +1,7 @@
 #include "MApplication.h"
 
 #include "ctrl/LogTag.h"
+#include "sys/GlobalStackedWidget.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -40,6 +41,7 @@ bool MApplication::notify(QObject *receiver, QEvent *event)
         emit aTouch();
         if (!m_touchEnabled)
             return true;
+        GlobalStackedWidget::restartRunningIdleTimer();
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -51,6 +53,7 @@ bool MApplication::notify(QObject *receiver, QEvent *event)
         emit aTouch();
         if (!m_touchEnabled)
             return true;
+        GlobalStackedWidget::restartRunningIdleTimer();
         trackTouch(receiver, type);
         break;
     case QEvent::TouchUpdate:

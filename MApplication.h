@@ -9,6 +9,8 @@ class QTimer;
 // The program's application object. For the whole program it
 // - gates the pointer while the screen is off: no mouse or touch event reaches a widget, but
 //   every press and touch begin is announced through aTouch() so that the screen can wake;
+// - counts every press and touch begin it lets through as activity for the inner page stack's
+//   idle return, whichever widget takes it (a button keeps its press from the stack);
 // - completes lost touch ends: when a touch sequence gets no end within 100 ms, the last
 //   touched widget, when it is button-like, receives a synthetic left click (at most five per
 //   run, after which the watchdog stays off).

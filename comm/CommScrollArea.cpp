@@ -1,5 +1,8 @@
 #include "comm/CommScrollArea.h"
 
+#include "comm/CommSlider.h"
+
+#include <QAbstractSlider>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -37,7 +40,7 @@ CommScrollArea::CommScrollArea(QWidget *parent)
 bool CommScrollArea::event(QEvent *e)
 {
     if (isPointerEvent(e->type()) && !m_cancelling)
-        feed(static_cast<QMouseEvent *>(e));
+        feed(static_cast<QMouseEvent *>(e), nullptr);
     return QScrollArea::event(e);
 }
 
@@ -61,10 +64,7 @@ bool CommScrollArea::eventFilter(QObject *watched, QEvent *e)
     if (!inContent)
         return QScrollArea::eventFilter(watched, e);
 
-    // The first widget to see a press is the one under the finger, which keeps the pointer.
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && !m_handler.isTouching())
-        m_pressTarget = target;
-    feed(static_cast<QMouseEvent *>(e));
+    feed(static_cast<QMouseEvent *>(e), target);
     if (m_dragged)
         return true;
     return QScrollArea::eventFilter(watched, e);
@@ -79,22 +79,52 @@ void CommScrollArea::watch(QObject *object)
         watch(child);
 }
 
-void CommScrollArea::feed(const QMouseEvent *e)
+void CommScrollArea::feed(const QMouseEvent *e, QWidget *target)
 {
     if (e->type() == m_lastType && e->screenPos() == m_lastScreenPos && e->timestamp() == m_lastTimestamp)
         return;
     m_lastType = e->type();
     m_lastScreenPos = e->screenPos();
     m_lastTimestamp = e->timestamp();
-    if ((m_lastType == QEvent::MouseButtonPress || m_lastType == QEvent::MouseButtonDblClick)
-        && !m_handler.isTouching())
+    const bool press = m_lastType == QEvent::MouseButtonPress || m_lastType == QEvent::MouseButtonDblClick;
+    if (press && !m_handler.isTouching()) {
+        // The first widget to see a press is the one under the finger, which keeps the pointer.
+        m_pressTarget = target;
+        m_pressScreenPos = e->screenPos();
         m_dragged = false;
+        m_sliderDrag = false;
+    }
+    if (m_sliderDrag)
+        return;
+    if (!press && !m_dragged && movesAlongPressedSlider(e->screenPos())) {
+        m_sliderDrag = true;
+        m_handler.dropTouch();
+        return;
+    }
     const QPoint p = mapFromGlobal(CommScrollHandler::toPixel(e->screenPos()));
     m_handler.pointerEvent(p, m_lastType != QEvent::MouseButtonRelease);
 }
 
+bool CommScrollArea::movesAlongPressedSlider(const QPointF &screenPos) const
+{
+    const auto *slider = qobject_cast<const QAbstractSlider *>(m_pressTarget.data());
+    if (!slider)
+        return false;
+    const QPoint moved = CommScrollHandler::toPixel(screenPos) - CommScrollHandler::toPixel(m_pressScreenPos);
+    const bool horizontal = slider->orientation() == Qt::Horizontal;
+    const int along = qAbs(horizontal ? moved.x() : moved.y());
+    const int across = qAbs(horizontal ? moved.y() : moved.x());
+    return along > CommScrollHandler::LockDistance && along > across;
+}
+
 void CommScrollArea::cancelPress()
 {
+    // A slider reads every release, wherever it lies, as the end of its drag: it drops the
+    // sequence before the release below can reach it or its row.
+    if (QWidget *content = widget()) {
+        for (CommSlider *slider : content->findChildren<CommSlider *>())
+            slider->cancelPress();
+    }
     if (!m_pressTarget)
         return;
     QMouseEvent release(QEvent::MouseButtonRelease, kFarAway, kFarAway, kFarAway, Qt::LeftButton,

@@ -17,6 +17,8 @@ class QMouseEvent;
 // the press does not hide the drag from it. Once a touch has become a drag, the widget that took
 // the press is told the press ended outside it (a release far away, so it clicks nothing), and
 // the rest of the touch, the release that ends it included, reaches no widget of the content.
+// A drag along a slider is the slider's: the area leaves that touch alone; a drag across it
+// scrolls the page, and the slider drops the press (it would read any release as a value).
 class CommScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -37,13 +39,20 @@ protected:
 
 private:
     void watch(QObject *object);
-    // Hands a pointer event to the handler once, however many widgets it passes on its way up.
-    void feed(const QMouseEvent *e);
+    // Hands a pointer event to the handler once, however many widgets it passes on its way up;
+    // `target` is the widget of the content it was sent to (none for the area's own events).
+    void feed(const QMouseEvent *e, QWidget *target);
+    // Whether the touch, pressed on a slider, has moved more along the slider than across it,
+    // beyond the distance that makes a drag.
+    bool movesAlongPressedSlider(const QPointF &screenPos) const;
     void cancelPress();
 
     CommScrollHandler m_handler;
     QPointer<QWidget> m_pressTarget;
     bool m_dragged = false;
+    // The current touch belongs to the slider it was pressed on: nothing of it is fed.
+    bool m_sliderDrag = false;
+    QPointF m_pressScreenPos;
     bool m_cancelling = false;
     QEvent::Type m_lastType = QEvent::None;
     QPointF m_lastScreenPos;

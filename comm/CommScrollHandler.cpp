@@ -76,6 +76,16 @@ void CommScrollHandler::pointerEvent(const QPoint &p, bool pressing)
     m_lastTime = now;
 }
 
+void CommScrollHandler::dropTouch()
+{
+    m_touchTimer->stop();
+    if (!m_touching)
+        return;
+    m_touching = false;
+    if (m_scrollBar)
+        m_scrollBar->setValue(m_valueAtPress);
+}
+
 QPoint CommScrollHandler::toPixel(const QPointF &pos)
 {
     return QPoint(int(std::lround(pos.x())), int(std::lround(pos.y())));

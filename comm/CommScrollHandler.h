@@ -31,6 +31,10 @@ public:
     // One pointer event at p (whole pixels): pressing for a press, double-click or move,
     // not pressing for a release.
     void pointerEvent(const QPoint &p, bool pressing);
+    // The current touch is not a scroll after all (a widget of the content keeps it): the
+    // content goes back to where the touch found it and no slide follows; the owner feeds
+    // nothing more of that touch.
+    void dropTouch();
 
     // An event position taken to whole pixels, halves away from zero.
     static QPoint toPixel(const QPointF &pos);

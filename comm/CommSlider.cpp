@@ -65,6 +65,23 @@ void CommSlider::endRelease()
     emit endValueChanged(value());
 }
 
+void CommSlider::cancelPress()
+{
+    m_touchTimer->stop();
+    m_cancelled = true;
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    setValue(m_valueAtPress);
+}
+
+void CommSlider::beginSequence(QObject *watched)
+{
+    m_cancelled = false;
+    if (watched == this)
+        m_valueAtPress = value();
+}
+
 int CommSlider::valueAt(int x) const
 {
     if (width() <= 0)
@@ -119,14 +136,22 @@ bool CommSlider::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
+        beginSequence(watched);
         handlePosition(watched, roundedPoint(static_cast<QMouseEvent *>(event)->localPos()), true);
         return false;
+    case QEvent::MouseMove:
+        if (!m_cancelled)
+            handlePosition(watched, roundedPoint(static_cast<QMouseEvent *>(event)->localPos()), true);
+        return false;
     case QEvent::MouseButtonRelease:
+        if (m_cancelled)
+            return false;
         handlePosition(watched, roundedPoint(static_cast<QMouseEvent *>(event)->localPos()), false);
         QTimer::singleShot(kReleaseDelayMs, this, &CommSlider::endRelease);
         return false;
     case QEvent::TouchBegin:
+        beginSequence(watched);
+        Q_FALLTHROUGH();
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel: {
         GlobalStackedWidget::startIdleTimer(GlobalStackedWidget::kIdleMs);

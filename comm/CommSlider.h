@@ -12,6 +12,10 @@ class QTimer;
 // value shortly after the finger is lifted; pages send the setting on it, not on every move.
 // The slider also watches its parent so that a drag that leaves the slider's vertical extent
 // ends the drag, and a 100 ms guard ("CSliderTouchTmr") stands in for a lost release.
+//
+// A scroll area that takes a pointer sequence for a page scroll cancels it here: the slider
+// goes back to the value it had before the press and reads nothing more of that sequence, so
+// the release that tells the pressed widget its press ended is never taken as a position.
 class CommSlider : public QSlider
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public slots:
     void setValue(int value);
     void firstPress();
     void endRelease();
+    // The pointer sequence became a page scroll: the value before the press again, no
+    // endValueChanged, and the sequence's further mouse events are ignored up to the next press.
+    void cancelPress();
 
 signals:
     void endValueChanged(int value);
@@ -50,10 +57,16 @@ protected:
 private:
     void setValueFromX(int x);
     void handlePosition(QObject *watched, const QPoint &p, bool pressing);
+    // A press or touch begin on the slider or its parent starts a new sequence.
+    void beginSequence(QObject *watched);
     void updateLabel();
 
     QLabel *m_valueLabel = nullptr;
     bool m_pressed = false;
+    // The value when the current sequence was pressed on the slider, and whether a scroll area
+    // cancelled that sequence.
+    int m_valueAtPress = 0;
+    bool m_cancelled = false;
     QString m_suffix;
     QTimer *m_touchTimer = nullptr;
 };

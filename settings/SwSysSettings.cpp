@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace {
@@ -152,17 +153,38 @@ void SwSysSettings::retranslateUi()
     UI_LOG("SysSet") << "--- lbVolume" << m_slots[Volume].caption->geometry();
 }
 
+int SwSysSettings::entryOfPicture(const QObject *object) const
+{
+    for (int e = 0; e < EntryCount; ++e) {
+        if (m_slots[e].picture && object == m_slots[e].picture)
+            return e;
+    }
+    return -1;
+}
+
 bool SwSysSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int e = 0; e < EntryCount; ++e) {
-            if (!m_slots[e].picture || watched != m_slots[e].picture)
-                continue;
-            CommHander::getInstance()->keyClickReq(0, 1);
-            // A refused switch (same page, or within 500 ms of the last one) opens nothing.
-            GlobalStackedWidget::pushWidget(m_pages[e]);
+    const int entry = entryOfPicture(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_pressedPicture = entry >= 0 ? m_slots[entry].picture : nullptr;
+        break;
+    case QEvent::MouseButtonRelease: {
+        // The pressed picture gets the release wherever the finger lifts: only a release on it
+        // opens its page, as a button clicks only when let go on it.
+        const bool onPressed = entry >= 0 && m_slots[entry].picture == m_pressedPicture
+                               && m_pressedPicture->rect().contains(static_cast<QMouseEvent *>(event)->pos());
+        m_pressedPicture = nullptr;
+        if (!onPressed)
             break;
-        }
+        CommHander::getInstance()->keyClickReq(0, 1);
+        // A refused switch (same page, or within 500 ms of the last one) opens nothing.
+        GlobalStackedWidget::pushWidget(m_pages[entry]);
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

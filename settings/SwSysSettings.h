@@ -16,8 +16,9 @@ class SwSysSettingsUi;
 
 // The settings menu: a grid of up to ten entries, each a picture with its caption beneath,
 // that opens the system settings pages. It builds those ten pages itself, once, as pages of the
-// inner page stack; a release on an entry's picture pushes its page (the stack refuses a
-// switch within 500 ms of the last one, and then nothing opens).
+// inner page stack; an entry's picture pushes its page when it is pressed and released on it
+// (a finger that slides off before it lifts opens nothing; the stack refuses a switch within
+// 500 ms of the last one, and then nothing opens either).
 //
 // The layout is settled at construction: without Wi-Fi ("/tmp/wifi/wpa_supplicant" missing)
 // there is no Wi-Fi entry and the entries after it move up one cell; without usable contact
@@ -35,7 +36,7 @@ public:
     // Sets the captions (again, after a language change); the Wi-Fi caption only with Wi-Fi.
     void retranslateUi();
     // Prepares one cell: picture scaled to the icon size (read when the menu is first shown),
-    // opened on release; caption cleared.
+    // opened by a press and a release on it; caption cleared.
     void initItem(QLabel *picture, QLabel *caption, const QString &picPath);
 
     QSize iconSize() const { return m_iconSize; }
@@ -56,6 +57,8 @@ private:
         QLabel *caption = nullptr;
     };
 
+    // The entry whose picture `object` is, -1 for none.
+    int entryOfPicture(const QObject *object) const;
     void assignCells();
     void buildPages();
     // Reads and scales the cells' pictures once: the menu is built at start-up but seldom
@@ -66,6 +69,8 @@ private:
     QSize m_iconSize{-1, -1};
     std::array<Slot, EntryCount> m_slots{};
     std::array<CommWidget *, EntryCount> m_pages{};
+    // The picture the current press went to, none after its release.
+    QLabel *m_pressedPicture = nullptr;
     // The cells whose pictures are read at the first show, with their files.
     QVector<QPair<QLabel *, QString>> m_pendingPictures;
 };

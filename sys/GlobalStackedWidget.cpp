@@ -171,6 +171,13 @@ void GlobalStackedWidget::startIdleTimer(int ms)
     self->m_idleTimer->start(ms);
 }
 
+void GlobalStackedWidget::restartRunningIdleTimer()
+{
+    if (!_instance || !_instance->m_idleTimer->isActive())
+        return;
+    startIdleTimer(kIdleMs);
+}
+
 void GlobalStackedWidget::keepWidgetForever(QWidget *w)
 {
     GlobalStackedWidget *self = getInstance();

@@ -11,6 +11,7 @@ class QTimer;
 // Switching is limited to one switch per 500 ms, the status bar's clock is shown on every page
 // but the home page, and after 30 s without activity the stack returns to the home page by
 // itself ("GStackedTmr"), unless a message box or the factory test menu pins the current page.
+// Every press on the screen counts as activity, also one that a button keeps for itself.
 //
 // Pages are created once elsewhere and only added, pushed and popped here. A switch that is
 // attempted while another one is still running (from a page's show or hide handling, or from a
@@ -30,6 +31,10 @@ public:
     static int popToRootWidget();
     static QWidget *topWidget();
     static void startIdleTimer(int ms);
+    // A press on the screen, whichever widget takes it: a running idle time-out starts its 30 s
+    // again. A stopped one stays stopped (home page, pinned page, stack hidden or blocked), and
+    // without a stack (the update modes) nothing is made.
+    static void restartRunningIdleTimer();
     static void keepWidgetForever(QWidget *w);
     static void keepWidgetForeverBroken(QWidget *w);
     static void setGoHomeOnHide(bool on);

@@ -12,11 +12,15 @@
 #include "devices/DeviceDataHandle.h"
 #include "devices/DevicesWidget.h"
 #include "devices/VideoViewForm.h"
+#include "comm/CommListItem.h"
+#include "settings/SwDevInfo.h"
 #include "settings/SwQrForm.h"
+#include "settings/SwSysSettings.h"
 #include "settings/SysSettings.h"
 #include "support/HomeShell.h"
 #include "support/KeyClicks.h"
 #include "support/PictureFiles.h"
+#include "support/PointerPath.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
@@ -27,6 +31,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +82,8 @@ private slots:
     void screenOffReturnsInnerStackHome();
     void leavingHomeWakesScreen();
     void controllerScreenNoticeOnlyRecords();
+    void tapsOnAButtonKeepThePage_data();
+    void tapsOnAButtonKeepThePage();
 
     void powerKey_data();
     void powerKey();
@@ -127,6 +134,8 @@ void TstMainForm::initTestCase()
     // Both replacement backgrounds present: the one under /tmp/ztsn wins.
     options.files.insert(QStringLiteral("/tmp/ztsn/MainInterface.jpg"), PictureFiles::encoded(Qt::red, "PNG", QSize(64, 64)));
     options.files.insert(QStringLiteral("/usr/ztinfo/MainInterface.jpg"), PictureFiles::encoded(Qt::blue, "PNG", QSize(64, 64)));
+    // A Wi-Fi client: the device information page has its update check button.
+    options.files.insert(QStringLiteral("/tmp/wifi/wpa_supplicant"), QByteArray());
     m_shell.reset(new HomeShell(options));
     QVERIFY2(m_shell->isValid(), qPrintable(m_shell->error()));
     m_startupSent = HomeShell::takeSent();
@@ -503,6 +512,56 @@ void TstMainForm::controllerScreenNoticeOnlyRecords()
     QVERIFY(FbioDisplay::isScreenOff());
     QVERIFY(!mApp()->isTouchEnabled());
     QVERIFY(timer("screenOffTmr")->isActive());
+}
+
+void TstMainForm::tapsOnAButtonKeepThePage_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::newRow("touch") << int(PointerPath::Input::Touch);
+    QTest::newRow("mouse") << int(PointerPath::Input::Mouse);
+}
+
+// The device information page's update check button keeps its presses from the page stack. A
+// person who taps it every 9 s stays on the page (four taps and 9 s more: 45 s, longer than the
+// idle time-out): every press restarts the time-out. With the screen off, a press reaches
+// nothing and starts nothing.
+void TstMainForm::tapsOnAButtonKeepThePage()
+{
+    QFETCH(int, input);
+    QTimer *idle = GlobalStackedWidget::getInstance()->findChild<QTimer *>(QStringLiteral("GStackedTmr"));
+    auto *devInfo = static_cast<SwDevInfo *>(home()->sysSettings()->menu()->page(SwSysSettings::DevInfo));
+    QCOMPARE(GlobalStackedWidget::pushWidget(home()->sysSettings()), 0);
+    openGuard();
+    QCOMPARE(GlobalStackedWidget::pushWidget(devInfo), 0);
+    openGuard();
+    QCoreApplication::processEvents();
+    auto *check = devInfo->row(SwDevInfo::Update)->findChild<QPushButton *>();
+    QVERIFY(check && check->isVisible());
+    QSignalSpy clicked(check, &QPushButton::clicked);
+    QVERIFY(idle->isActive());
+
+    // A tap every 9 s, and 9 s more after the fourth.
+    for (int tap = 1; tap <= 5; ++tap) {
+        const int left = idle->remainingTime() - 9000;
+        if (left <= 0) {
+            HomeShell::fire(idle);
+            break;
+        }
+        idle->start(left);
+        if (tap <= 4) {
+            PointerPath::run(check, PointerPath::line(check->rect().center(), QPoint()), PointerPath::Input(input));
+            QCOMPARE(clicked.count(), tap);
+        }
+    }
+    QCOMPARE(GlobalStackedWidget::topWidget(), devInfo);
+    QVERIFY(idle->isActive());
+
+    home()->screenOffEvent();
+    QCOMPARE(GlobalStackedWidget::topWidget(), home());
+    QVERIFY(!idle->isActive());
+    PointerPath::run(home(), PointerPath::line(QPoint(5, home()->height() - 5), QPoint()), PointerPath::Input(input));
+    QVERIFY(!idle->isActive());
+    QCOMPARE(GlobalStackedWidget::topWidget(), home());
 }
 
 void TstMainForm::powerKey_data()

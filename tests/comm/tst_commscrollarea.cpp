@@ -4,22 +4,32 @@
 // platform, so the toolkit makes the mouse events and keeps the pointer on the pressed widget)
 // and with mouse events through the window as a remote viewer sends them. A drag of any length
 // from any kind of row moves the content and opens or selects nothing; a tap still does.
+//
+// The sliders in a scroll area (volume, backlight, ring volume and call time): a drag along one
+// is the slider's, a mouse drag across one is the page's, and the press a page scroll cancels is
+// never sent as a value.
 #include "AppSetup.h"
 #include "comm/CommCenterMessageBox.h"
 #include "comm/CommListItem.h"
 #include "comm/CommMessageBox.h"
 #include "comm/CommScrollArea.h"
+#include "comm/CommSlider.h"
 #include "devices/NvrSetMenu.h"
 #include "settings/SwDevInfo.h"
+#include "settings/SwImageSet.h"
 #include "settings/SwLanguage.h"
 #include "settings/SwLanguageList.h"
+#include "settings/SwRing.h"
+#include "settings/SwVolume.h"
 #include "support/BoxAnswerer.h"
 #include "support/PointerPath.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
+#include "sys/PayloadView.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +40,7 @@
 #include <QTouchDevice>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -53,6 +64,44 @@ struct Start
     QWidget *widget = nullptr;
     QPoint point;
 };
+
+// The stored values the slider pages show (none of them a slider's end).
+const char kSliderSettings[] = "[Talk]\nVolume=40\n[Screen]\nbacklight=40\nScreenSaver=30\n"
+                               "[ToneRing]\nVolume=40\ncallTime=20\n";
+
+// A slider in a scroll area: its page, the request it sends and where that carries the value.
+struct SliderCase
+{
+    const char *name;
+    std::function<CommRequestPage *(QWidget *parent)> make;
+    std::function<CommSlider *(CommRequestPage *page)> slider;
+    quint32 request;
+    std::function<int(const QByteArray &payload)> value;
+};
+
+const QVector<SliderCase> &sliderCases()
+{
+    const auto firstByte = [](const QByteArray &p) { return int(PayloadView(p).u8(0)); };
+    static const QVector<SliderCase> cases{
+        {"Volume", [](QWidget *p) { return new SwVolume(p); },
+         [](CommRequestPage *page) { return static_cast<SwVolume *>(page)->slider(); }, SET_TALK_VOLUME_REQ,
+         firstByte},
+        {"Display: backlight", [](QWidget *p) { return new SwImageSet(p); },
+         [](CommRequestPage *page) { return static_cast<SwImageSet *>(page)->backlightSlider(); },
+         SET_BACKLIGHT_REQ, firstByte},
+        {"Ring: volume", [](QWidget *p) { return new SwRing(p); },
+         [](CommRequestPage *page) { return static_cast<SwRing *>(page)->volumeSlider(); }, SET_TONE_RING_REQ,
+         firstByte},
+        {"Ring: call time", [](QWidget *p) { return new SwRing(p); },
+         [](CommRequestPage *page) { return static_cast<SwRing *>(page)->callTimeSlider(); }, SET_TONE_RING_REQ,
+         [](const QByteArray &p) { return int(PayloadView(p).i32(260)); }},
+    };
+    return cases;
+}
+
+// A panel reports a moving finger every 10 to 20 ms: what a slider does 10 ms after an event
+// happens before the next one.
+const int kPanelStepMs = 2 * CommSlider::kReleaseDelayMs;
 } // namespace
 
 class TstCommScrollArea : public QObject
@@ -69,6 +118,8 @@ private slots:
     void deviceInfo();
     void chooserRows_data();
     void chooserRows();
+    void sliderRows_data();
+    void sliderRows();
     void otherProfile();
 
 private:
@@ -80,8 +131,9 @@ private:
 
 void TstCommScrollArea::initTestCase()
 {
-    m_h.reset(new RequestPageHarness(RequestPageHarness::deviceSettings("[Language]\nlanguage=0\n"),
-                                     ProfileRunner::profile()));
+    m_h.reset(new RequestPageHarness(
+        RequestPageHarness::deviceSettings(QByteArray("[Language]\nlanguage=0\n") + kSliderSettings),
+        ProfileRunner::profile()));
     QVERIFY2(m_h->isValid(), qPrintable(m_h->error()));
     QVERIFY(m_h->root().writeFile(QLatin1String(kWifiMarker), QByteArray()));
     AppSetup::setupApplication(qApp, CommHander::getInstance());
@@ -267,6 +319,95 @@ void TstCommScrollArea::chooserRows()
         QVERIFY(bar->value() > 0);
     }
     QCOMPARE(list->selectIconRow(), 0);
+}
+
+void TstCommScrollArea::sliderRows_data()
+{
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<bool>("along");
+    for (int i = 0; i < sliderCases().size(); ++i) {
+        for (Input input : {Input::Touch, Input::Mouse}) {
+            const char *by = input == Input::Touch ? "touch" : "mouse";
+            for (bool along : {true, false}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3")
+                                             .arg(QLatin1String(sliderCases().at(i).name), QLatin1String(by),
+                                                  QLatin1String(along ? "along the slider" : "across the slider"))))
+                    << i << int(input) << along;
+            }
+        }
+    }
+}
+
+// Pressed at a quarter of the slider and moved along it to three quarters, or across it upwards.
+// Along, the slider follows and sends only values the finger pointed at, the last one where it
+// was lifted. Across, a mouse drag is the page's: nothing is sent and the slider shows its stored
+// value again; a touch stays with the slider, which follows the finger's x.
+void TstCommScrollArea::sliderRows()
+{
+    QFETCH(int, slider);
+    QFETCH(int, input);
+    QFETCH(bool, along);
+    const SliderCase &c = sliderCases().at(slider);
+    CommRequestPage *page = m_h->open(c.make(m_h->stack()));
+    QCoreApplication::processEvents();
+    CommSlider *s = c.slider(page);
+    auto *area = page->findChild<CommScrollArea *>();
+    QVERIFY(area && s && s->isVisible());
+    QVERIFY(area->isAncestorOf(s));
+    // Room to scroll, as on a page with more rows than the screen holds.
+    area->widget()->setMinimumHeight(2 * area->viewport()->height());
+    QCoreApplication::processEvents();
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    QVERIFY(area->viewport()->rect().contains(s->mapTo(area->viewport(), s->rect().center())));
+    const int stored = s->value();
+    m_h->takeSent();
+    QSignalSpy shown(s, &QAbstractSlider::valueChanged);
+
+    const QPoint from(s->width() / 4, s->height() / 2);
+    const QPoint offset = along ? QPoint(s->width() / 2, 0) : QPoint(0, -150);
+    PointerPath::run(s, PointerPath::line(from, offset), Input(input), kPanelStepMs);
+    QTest::qWait(3 * CommSlider::kReleaseDelayMs); // the end is reported 10 ms after the release
+    QList<int> sent;
+    for (const STR_MSG_DATA &rec : m_h->takeRequests()) {
+        if (rec.cmd == c.request)
+            sent.append(c.value(QByteArray(reinterpret_cast<const char *>(rec.data), int(rec.len))));
+    }
+
+    QStringList sentText;
+    for (int v : sent)
+        sentText.append(QString::number(v));
+    const QByteArray what = QStringLiteral("sent: %1").arg(sentText.join(QLatin1String(", "))).toUtf8();
+
+    if (!along && Input(input) == Input::Mouse) {
+        QVERIFY2(sent.isEmpty(), what.constData());
+        QCOMPARE(s->value(), stored);
+        QVERIFY(area->isDragging());
+        QVERIFY(bar->value() > 0);
+        // The slider takes the next press again.
+        QTRY_VERIFY(!area->scrollHandler()->isSliding());
+        bar->setValue(0);
+        QSignalSpy ended(s, &CommSlider::endValueChanged);
+        PointerPath::run(s, PointerPath::line(from, QPoint()), Input(input));
+        QTRY_VERIFY(!ended.isEmpty());
+        QCOMPARE(ended.last().at(0).toInt(), s->valueAt(from.x()));
+        QCOMPARE(s->value(), s->valueAt(from.x()));
+        return;
+    }
+    const int first = s->valueAt(from.x());
+    const int last = s->valueAt((from + offset).x());
+    QVERIFY(first != stored && first > s->minimum());
+    // Only values the finger pointed at, the last where it was lifted: none from a cancelled press.
+    const auto pointedAt = [first, last](int v) { return v >= first && v <= last; };
+    QVERIFY2(!sent.isEmpty() && sent.last() == last && std::all_of(sent.cbegin(), sent.cend(), pointedAt),
+             what.constData());
+    for (const QList<QVariant> &args : shown)
+        QVERIFY2(pointedAt(args.at(0).toInt()), qPrintable(QStringLiteral("shown %1").arg(args.at(0).toInt())));
+    QCOMPARE(s->value(), last);
+    QVERIFY(!area->isDragging());
+    QCOMPARE(bar->value(), 0);
 }
 
 void TstCommScrollArea::otherProfile()

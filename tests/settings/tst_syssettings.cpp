@@ -1,7 +1,9 @@
+#include "MApplication.h"
 #include "comm/CommTopBar.h"
 #include "settings/SwSysSettings.h"
 #include "settings/SysSettings.h"
 #include "support/LanguageAppDir.h"
+#include "support/PointerPath.h"
 #include "support/ProfileRunner.h"
 #include "support/SentFrames.h"
 #include "support/TestRoot.h"
@@ -14,10 +16,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTouchDevice>
 #include <QTranslator>
 
 namespace {
@@ -51,6 +56,19 @@ void release(QWidget *w)
     QCoreApplication::sendEvent(w, &ev);
 }
 
+// A press and a release on the widget.
+void click(QWidget *w)
+{
+    QMouseEvent ev(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &ev);
+    release(w);
+}
+
+MApplication *mApp()
+{
+    return static_cast<MApplication *>(QCoreApplication::instance());
+}
+
 QList<STR_MSG_DATA> &sent()
 {
     static QList<STR_MSG_DATA> all;
@@ -71,6 +89,9 @@ private slots:
     void laterFilesAddNoEntries();
     void picturesAtTheProfileSize();
     void releaseWithin500msOpensNothing();
+    void opensOnlyOnReleaseOnIt_data();
+    void opensOnlyOnReleaseOnIt();
+    void lostTouchEndStillOpens();
     void everyShowAsksForFreshSystemData();
     void captionsSetAgainOnLanguageChange_data();
     void captionsSetAgainOnLanguageChange();
@@ -80,6 +101,8 @@ private slots:
 private:
     void setFiles(bool wifi, const QByteArray &contact);
     SysSettings *newPage();
+    // A new menu with Wi-Fi, shown; null when it could not be shown.
+    SysSettings *showMenu();
 
     QScopedPointer<TestRoot> m_root;
     QWidget *m_home = nullptr;
@@ -135,6 +158,17 @@ SysSettings *TstSysSettings::newPage()
 {
     auto *page = new SysSettings(GlobalStackedWidget::getInstance());
     GlobalStackedWidget::addPageWidget(page);
+    return page;
+}
+
+SysSettings *TstSysSettings::showMenu()
+{
+    setFiles(true, "a\nb\n");
+    SysSettings *page = newPage();
+    if (GlobalStackedWidget::pushWidget(page) != 0)
+        return nullptr;
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    QApplication::processEvents();
     return page;
 }
 
@@ -237,22 +271,22 @@ void TstSysSettings::releaseWithin500msOpensNothing()
     QCOMPARE(GlobalStackedWidget::pushWidget(page), 0);
     QLabel *volume = page->menu()->picture(SwSysSettings::Volume);
 
-    release(volume); // right after the switch to the menu
+    click(volume); // right after the switch to the menu
     QCOMPARE(stack->currentWidget(), page);
-    release(page->menu()->caption(SwSysSettings::Volume)); // captions open nothing
+    click(page->menu()->caption(SwSysSettings::Volume)); // captions open nothing
     stack->resetSwitchEnable();
-    release(page->menu()->caption(SwSysSettings::Volume));
+    click(page->menu()->caption(SwSysSettings::Volume));
     QCOMPARE(stack->currentWidget(), page);
-    release(volume);
+    click(volume);
     QCOMPARE(stack->currentWidget(), page->menu()->page(SwSysSettings::Volume));
-    QCOMPARE(countCmd(sent(), KEY_CLICK_REQ), 2); // one per release on a picture
+    QCOMPARE(countCmd(sent(), KEY_CLICK_REQ), 2); // one per click on a picture
 
     // Every entry opens its own page.
     for (int e = 0; e < SwSysSettings::EntryCount; ++e) {
         stack->resetSwitchEnable();
         GlobalStackedWidget::popWidget();
         stack->resetSwitchEnable();
-        release(page->menu()->picture(SwSysSettings::Entry(e)));
+        click(page->menu()->picture(SwSysSettings::Entry(e)));
         QCOMPARE(stack->currentWidget(), page->menu()->page(SwSysSettings::Entry(e)));
         QCOMPARE(stack->currentWidget()->objectName(),
                  QString::fromLatin1(QList<const char *>{"SwVolume", "SwDevAdmin", "SwRing", "SwTimeSet",
@@ -260,6 +294,79 @@ void TstSysSettings::releaseWithin500msOpensNothing()
                                                          "SwDevInfo", "SwContactForm"}
                                          .at(e)));
     }
+}
+
+void TstSysSettings::opensOnlyOnReleaseOnIt_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opens");
+    for (PointerPath::Input input : {PointerPath::Input::Touch, PointerPath::Input::Mouse}) {
+        const char *by = input == PointerPath::Input::Touch ? "touch" : "mouse";
+        const auto row = [by, input](const char *gesture, bool opens) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(by), QLatin1String(gesture))))
+                << int(input) << QString::fromLatin1(gesture) << opens;
+        };
+        row("tap", true);
+        row("slid a little, lifted on the picture", true);
+        row("slid off onto the caption, lifted there", false);
+        row("slid off and back, lifted on the picture", true);
+    }
+}
+
+// A person's finger on the volume entry's picture: the page opens only when the finger is lifted
+// on the picture it pressed.
+void TstSysSettings::opensOnlyOnReleaseOnIt()
+{
+    QFETCH(int, input);
+    QFETCH(QString, gesture);
+    QFETCH(bool, opens);
+    SysSettings *page = showMenu();
+    QVERIFY(page);
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    QLabel *volume = page->menu()->picture(SwSysSettings::Volume);
+    const QPoint centre = volume->rect().center();
+    const QPoint off(0, volume->height() / 2 + page->menu()->caption(SwSysSettings::Volume)->height() / 2 + 10);
+    QVector<QPoint> path = PointerPath::line(centre, QPoint());
+    if (gesture.startsWith(QLatin1String("slid a little")))
+        path = PointerPath::line(centre, QPoint(12, 8));
+    else if (gesture.startsWith(QLatin1String("slid off and back")))
+        path = PointerPath::line(centre, off) + PointerPath::line(centre + off, -off);
+    else if (gesture.startsWith(QLatin1String("slid off")))
+        path = PointerPath::line(centre, off);
+    QVERIFY(page->menu()->caption(SwSysSettings::Volume)->geometry().contains(
+        volume->mapTo(page->menu(), centre + off)));
+
+    PointerPath::run(volume, path, PointerPath::Input(input));
+    QCOMPARE(stack->currentWidget(), opens ? page->menu()->page(SwSysSettings::Volume) : page);
+    QCOMPARE(countCmd(sent(), KEY_CLICK_REQ), opens ? 1 : 0);
+}
+
+// A touch whose end is lost still opens the entry: the touch-end watchdog's click is a press and
+// a release on the picture.
+void TstSysSettings::lostTouchEndStillOpens()
+{
+    SysSettings *page = showMenu();
+    QVERIFY(page);
+    GlobalStackedWidget *stack = GlobalStackedWidget::getInstance();
+    QLabel *volume = page->menu()->picture(SwSysSettings::Volume);
+    QWidget *window = volume->window();
+    const QPoint at = volume->mapTo(window, volume->rect().center());
+    QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(window->mapToGlobal(at)),
+             "the picture must lie on the screen for the platform to deliver the touch");
+    QTouchDevice *device = QTest::createTouchDevice();
+    QTimer *watchdog = mApp()->findChild<QTimer *>(QStringLiteral("MAppTouchTmr"));
+    QVERIFY(watchdog);
+
+    QTest::touchEvent(window, device).press(0, at, window);
+    QVERIFY(watchdog->isActive());
+    QCOMPARE(stack->currentWidget(), page);
+    watchdog->stop();
+    QVERIFY(QMetaObject::invokeMethod(watchdog, "timeout")); // 100 ms without the touch end
+    QCOMPARE(stack->currentWidget(), page->menu()->page(SwSysSettings::Volume));
+    QCOMPARE(countCmd(sent(), KEY_CLICK_REQ), 1);
+    QTest::touchEvent(window, device).release(0, at, window); // the end, late: nothing more
+    QCOMPARE(countCmd(sent(), KEY_CLICK_REQ), 1);
 }
 
 void TstSysSettings::everyShowAsksForFreshSystemData()
@@ -274,7 +381,7 @@ void TstSysSettings::everyShowAsksForFreshSystemData()
         } else {
             // Back from one of its pages with the top bar's back arrow.
             CommWidget *volume = page->menu()->page(SwSysSettings::Volume);
-            release(page->menu()->picture(SwSysSettings::Volume));
+            click(page->menu()->picture(SwSysSettings::Volume));
             QCOMPARE(stack->currentWidget(), volume);
             stack->resetSwitchEnable();
             // The arrow takes releases once its arming delay after the show has run.
@@ -364,5 +471,13 @@ void TstSysSettings::otherProfile()
     QVERIFY2(rc == 0, qPrintable(log));
 }
 
-QTEST_MAIN(TstSysSettings)
+// The application object of the interface, for its touch-end watchdog.
+int main(int argc, char **argv)
+{
+    MApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstSysSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_syssettings.moc"

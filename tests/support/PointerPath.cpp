@@ -7,10 +7,14 @@
 #include <QWidget>
 #include <QWindow>
 
-void PointerPath::run(QWidget *w, const QVector<QPoint> &path, Input input)
+void PointerPath::run(QWidget *w, const QVector<QPoint> &path, Input input, int pauseMs)
 {
     if (path.isEmpty())
         return;
+    const auto pause = [pauseMs] {
+        if (pauseMs > 0)
+            QTest::qWait(pauseMs);
+    };
     QWidget *top = w->window();
     if (input == Input::Touch) {
         // The platform drops touch points off its screen (800 by 600 offscreen): the window is
@@ -24,16 +28,22 @@ void PointerPath::run(QWidget *w, const QVector<QPoint> &path, Input input)
             top->move(home + screen.center() - pathRect.center());
         static QTouchDevice *device = QTest::createTouchDevice();
         QTest::touchEvent(w, device).press(0, path.first(), w);
-        for (int i = 1; i < path.size(); ++i)
+        for (int i = 1; i < path.size(); ++i) {
+            pause();
             QTest::touchEvent(w, device).move(0, path.at(i), w);
+        }
+        pause();
         QTest::touchEvent(w, device).release(0, path.last(), w);
         top->move(home);
         return;
     }
     QWindow *window = top->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(top, path.first()));
-    for (int i = 1; i < path.size(); ++i)
+    for (int i = 1; i < path.size(); ++i) {
+        pause();
         QTest::mouseMove(window, w->mapTo(top, path.at(i)));
+    }
+    pause();
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(top, path.last()));
 }
 

@@ -16,7 +16,10 @@ class PointerPath
 public:
     enum class Input { Touch, Mouse };
 
-    static void run(QWidget *w, const QVector<QPoint> &path, Input input);
+    // With `pauseMs`, the event loop runs that long after each event but the last, as a panel
+    // that reports a moving finger every few milliseconds: what a widget does a moment after an
+    // event has then happened before the next one.
+    static void run(QWidget *w, const QVector<QPoint> &path, Input input, int pauseMs = 0);
     // From `from` to `from + offset` in steps of at most 10 pixels; an offset of 0 is a tap.
     static QVector<QPoint> line(const QPoint &from, const QPoint &offset);
 };
