@@ -184,8 +184,8 @@ private:
     int m_apTicks = 0;
     // The device the open unlock confirmation asks about; -1 when none is open.
     int m_unlockDevNo = -1;
-    // The replies to this page's requests: only those of the current visit (from a show, or the
-    // selection of another device, to the next) change the view.
+    // The replies to this page's requests: only those of the current visit (from a show to the
+    // next hide; for a device's requests, to the selection of another tile) change the view.
     CommReplyLedger m_replies{QStringLiteral("VideoViewForm"), this};
 };
 
