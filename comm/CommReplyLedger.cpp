@@ -198,19 +198,8 @@ CommReplyLedger::Heard CommReplyLedger::hear(const Answer &answer)
     // The oldest request it answers, over every page.
     CommReplyLedger *owner = nullptr;
     int index = -1;
-    int oldest = 0;
-    if (waitsFor(answer.replyId)) {
-        for (CommReplyLedger *ledger : registry.ledgers) {
-            for (int i = 0; i < ledger->m_pending.size(); ++i) {
-                const Entry &p = ledger->m_pending.at(i);
-                if (answers(p, answer) && (!owner || p.serial < oldest)) {
-                    owner = ledger;
-                    index = i;
-                    oldest = p.serial;
-                }
-            }
-        }
-    }
+    if (waitsFor(answer.replyId))
+        index = oldestAnswered(answer, nullptr, &owner);
     if (!owner) {
         RL_LOG << ownerName() << "reply" << QString::number(answer.replyId, 16) << "of device"
                << answer.devNo << "answers no request of this page - dropped";
@@ -223,6 +212,23 @@ CommReplyLedger::Heard CommReplyLedger::hear(const Answer &answer)
                << answer.devNo << "answers a request of" << owner->ownerName() << "- left to it";
     owner->settleAt(index, answer);
     return owner == this ? Heard::Taken : Heard::Left;
+}
+
+int CommReplyLedger::oldestAnswered(const Answer &answer, const Entry *notOfChange, CommReplyLedger **ledger) const
+{
+    int found = -1;
+    for (CommReplyLedger *l : ledgerRegistry().ledgers) {
+        for (int i = 0; i < l->m_pending.size(); ++i) {
+            const Entry &p = l->m_pending.at(i);
+            if (!answers(p, answer) || (notOfChange && l == this && sameChange(p, *notOfChange)))
+                continue;
+            if (found < 0 || p.serial < (*ledger)->m_pending.at(found).serial) {
+                *ledger = l;
+                found = i;
+            }
+        }
+    }
+    return found;
 }
 
 void CommReplyLedger::settleAt(int index, const Answer &answer)
@@ -259,8 +265,6 @@ void CommReplyLedger::settleAt(int index, const Answer &answer)
             if (answer.ok && p.serial == c.accepted.serial)
                 p.matchedAcceptance = e.credit();
         }
-        for (Entry &p : c.others)
-            p.settled = true;
     }
     if (!m_outcomes)
         return;
@@ -280,23 +284,13 @@ bool CommReplyLedger::answerInDoubt(const Change &change, const Answer &answer, 
     if (current && !(answer.ok && e.inDoubt))
         return false;
     // The oldest request out of the answer's id and device that is not of this change.
-    Entry *later = nullptr;
-    QString laterOwner;
-    for (CommReplyLedger *ledger : ledgerRegistry().ledgers) {
-        for (Entry &p : ledger->m_pending) {
-            if (!answers(p, answer) || (ledger == this && sameChange(p, e)))
-                continue;
-            if (!later || p.serial < later->serial) {
-                later = &p;
-                laterOwner = ledger->ownerName();
-            }
-        }
-    }
-    if (!later)
+    CommReplyLedger *ledger = nullptr;
+    const int index = oldestAnswered(answer, &e, &ledger);
+    if (index < 0)
         return false;
-    later->inDoubt = true;
+    ledger->m_pending[index].inDoubt = true;
     RL_LOG << ownerName() << "reply" << QString::number(answer.replyId, 16) << "may answer a later request of"
-           << laterOwner << "- nothing finished";
+           << ledger->ownerName() << "- nothing finished";
     return true;
 }
 

@@ -201,6 +201,9 @@ private:
     void forgetOldest();
     bool answers(const Entry &e, const Answer &answer) const;
     static bool sameChange(const Entry &a, const Entry &b);
+    // Index in *ledger of the oldest request on any page that `answer` answers, leaving out this
+    // page's requests of the change of `notOfChange` (when given); -1 for none.
+    int oldestAnswered(const Answer &answer, const Entry *notOfChange, CommReplyLedger **ledger) const;
     // Settles the entry at `index` with `answer`, for the page that holds it.
     void settleAt(int index, const Answer &answer);
     // Whether `answer` may be another request's; passes the doubt on (see the rule).
