@@ -4,12 +4,12 @@
 #include "ctrl/LogTag.h"
 #include "ctrl/MsgTypes.h"
 #include "sys/CommHander.h"
-#include "sys/CommReplyTable.h"
+#include "sys/CommMsgHander.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
 
-#include <algorithm>
+#include <limits>
 
 #define RP_LOG UI_LOG("CReqPage")
 
@@ -107,29 +107,15 @@ void CommRequestPage::sendRequest(quint32 requestId, const std::function<void()>
 
 void CommRequestPage::expectReply(quint32 requestId, const QVariant &context, int devNo)
 {
-    addPending(requestId, context, devNo);
+    const Pending p = m_ledger.expect(requestId, devNo != kNoDevice ? devNo : m_devNo, context,
+                                      requestSubject(requestId, context));
     updateRespRoute();
     const Texts texts = requestTexts(requestId);
     if (texts.busy.isEmpty())
         return;
     // The latest request takes the panel and its time-out over from any earlier one.
-    m_awaited = m_ledger.entries().last().serial;
+    m_awaited = p.serial;
     busyPanel()->showMessage(texts.busy, texts.busyMs, kCountDownStyle, true);
-}
-
-void CommRequestPage::addPending(quint32 requestId, const QVariant &context, int devNo)
-{
-    const Pending p = m_ledger.expect(requestId, devNo != kNoDevice ? devNo : m_devNo, context);
-    const int serial = p.serial;
-    int refused = 0;
-    // The change now waits for its newest request as well: no earlier reply has settled it yet.
-    for (Pending &q : m_ledger.entries()) {
-        if (q.serial == serial || !CommReplyLedger::sameChange(p, q))
-            continue;
-        q.marks &= ~Settled;
-        refused |= q.marks & Refused;
-    }
-    m_ledger.entries().last().marks |= refused;
 }
 
 void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
@@ -141,29 +127,7 @@ void CommRequestPage::recvMsgEvent(unsigned int cmd, const char *data, int len)
         otherMessage(cmd, data, len);
         return;
     }
-    const int index = matchReply(cmd, reply);
-    if (index < 0)
-        return;
-    const CommReplyRow *row = CommReplyTable::find(cmd);
-    const bool ok = !row || !row->hasResult() || reply.u8(row->resultOffset) == 0;
-    take(index, ok ? Outcome::Success : Outcome::Failure, reply);
-}
-
-int CommRequestPage::matchReply(quint32 replyId, const PayloadView &reply)
-{
-    const CommReplyRow *row = CommReplyTable::find(replyId);
-    const bool byDevice = row && row->hasDevice();
-    const int dev = byDevice ? int(reply.u8(row->devOffset)) : kNoDevice;
-    const int index = m_ledger.match(replyId, dev);
-    // A page that shows one device takes replies for that device only.
-    if (byDevice && (m_devNo != kNoDevice ? dev != m_devNo : index < 0)) {
-        RP_LOG << "req channel:" << dev << ",dev_no:" << m_devNo;
-        if (index >= 0)
-            m_ledger.removeAt(index); // the answer to a request for that device
-        updateRespRoute();
-        return -1;
-    }
-    return index;
+    hear(Answer::of(cmd, reply, CommMsgHander::dispatchedMessage()));
 }
 
 void CommRequestPage::slotRespArrived(uint replyId, bool ok)
@@ -173,67 +137,93 @@ void CommRequestPage::slotRespArrived(uint replyId, bool ok)
 
 void CommRequestPage::takeReply(quint32 replyId, bool ok)
 {
-    const int index = m_ledger.oldest(replyId);
-    if (index >= 0)
-        take(index, ok ? Outcome::Success : Outcome::Failure, PayloadView());
+    if (!m_ledger.waitsFor(replyId))
+        return;
+    Answer a;
+    a.message = CommMsgHander::dispatchedMessage();
+    a.replyId = replyId;
+    a.ok = ok;
+    hear(a);
 }
 
-void CommRequestPage::take(int index, Outcome outcome, const PayloadView &reply)
+void CommRequestPage::hear(const Answer &answer)
 {
-    Pending p;
-    const bool current = m_ledger.takeAt(index, &p);
+    // A page that shows one device takes replies for that device only: another device's is the
+    // answer to a request of an earlier visit, or of another page.
+    if (answer.devNo != kNoDevice && m_devNo != kNoDevice && answer.devNo != m_devNo)
+        RP_LOG << "req channel:" << answer.devNo << ",dev_no:" << m_devNo;
+    m_ledger.hear(answer);
     updateRespRoute();
-    if (!current) {
-        replyOfEndedVisit(p.replyId, outcome == Outcome::Success, p.context);
-        return;
-    }
-    if (p.marks & Settled) {
-        // Its change was settled by an earlier reply: what it did is in the stored values.
-        showStoredValues();
-        return;
-    }
-    QList<Pending> &entries = m_ledger.entries();
-    const bool othersOut = std::any_of(entries.cbegin(), entries.cend(), [&](const Pending &q) {
-        return CommReplyLedger::sameChange(p, q);
-    });
-    if (outcome == Outcome::Failure && othersOut) {
-        // Another request of the change may still be carried out: the refusal waits for it.
-        for (Pending &q : entries) {
-            if (CommReplyLedger::sameChange(p, q))
-                q.marks |= Refused;
-        }
-        return;
-    }
-    for (Pending &q : entries) {
-        if (!CommReplyLedger::sameChange(p, q))
-            continue;
-        // The change is answered for all its requests: in time if any of them still was.
+}
+
+void CommRequestPage::changeSettled(const Change &change, const Answer &answer)
+{
+    updateRespRoute();
+    // The change is answered for all its requests: in time if any of them still was.
+    bool late = change.answered.marks & Late;
+    bool reread = change.answered.marks & Reread;
+    for (const Pending &q : change.others) {
         if (!(q.marks & Late))
-            p.marks &= ~Late;
-        p.marks |= q.marks & Reread;
-        q.marks |= Settled;
+            late = false;
+        reread = reread || (q.marks & Reread);
         if (q.serial == m_awaited)
             closePanel();
     }
-    finish(p, outcome, reply);
+    Change settled = change;
+    settled.answered.marks = (late ? Late : 0) | (reread ? Reread : 0);
+    finish(settled, answer.ok ? Outcome::Success : Outcome::Failure, answer.payload);
 }
 
-void CommRequestPage::finish(const Pending &p, Outcome outcome, const PayloadView &reply)
+void CommRequestPage::refusalHeld(const Change &, const Answer &)
 {
-    const bool late = p.marks & Late;
-    if (late && !m_lateShown)
+    // Another request of the change may still be carried out: the refusal waits for it.
+    updateRespRoute();
+}
+
+void CommRequestPage::settledAgain(const Change &change, const Answer &)
+{
+    updateRespRoute();
+    accept(change);
+    // Its change was settled by an earlier reply: what it did is in the stored values.
+    showStoredValues();
+}
+
+void CommRequestPage::endedVisitAnswered(const Change &change, const Answer &answer)
+{
+    updateRespRoute();
+    if (!change.finishes)
         return;
+    accept(change);
+    replyOfEndedVisit(change.answered.replyId, answer.ok, change.answered.context);
+}
+
+void CommRequestPage::accept(const Change &change)
+{
+    if (change.finishes && change.accepted.isValid())
+        requestAccepted(change.accepted.replyId, change.accepted.context);
+}
+
+void CommRequestPage::finish(const Change &change, Outcome outcome, const PayloadView &reply)
+{
+    const Pending &p = change.answered;
+    const bool late = p.marks & Late;
+    if (late && !m_lateShown) {
+        accept(change);
+        return;
+    }
     if (p.serial == m_awaited)
         closePanel();
     const Texts texts = requestTexts(p.requestId);
     const QString text = texts.outcome(outcome);
     if (!text.isEmpty())
         showMessage(text, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
-    m_context = p.context;
     if (outcome == Outcome::Failure) {
+        m_context = p.context;
         showStoredValues();
         replyFailed(p.replyId, reply);
     } else {
+        m_context = change.accepted.context;
+        accept(change);
         // The page shows the user's value; after a re-read or a time-out it may show an older one.
         if (late || (p.marks & Reread))
             showStoredValues();
@@ -256,7 +246,7 @@ void CommRequestPage::slotTimeout()
     }
     const Texts texts = requestTexts(p.requestId);
     // A refusal heard for the change is what the controller said; silence after it says less.
-    const bool refused = p.marks & Refused;
+    const bool refused = p.refused;
     const QString text = refused ? texts.failure : texts.timeout;
     if (!text.isEmpty())
         showMessage(text, texts.fadeInMs, texts.showMs, texts.fadeOutMs);
@@ -283,10 +273,7 @@ void CommRequestPage::endWait(bool timedOut)
     if (m_awaited == 0)
         return;
     // Every request up to the awaited one has had its chance; their replies now come late.
-    for (Pending &p : m_ledger.entries()) {
-        if (p.serial <= m_awaited)
-            p.marks |= Late;
-    }
+    m_ledger.mark(Late, m_awaited);
     m_awaited = 0;
     if (!timedOut)
         hideBusyPanel();
@@ -294,8 +281,7 @@ void CommRequestPage::endWait(bool timedOut)
 
 void CommRequestPage::showStoredValues()
 {
-    for (Pending &p : m_ledger.entries())
-        p.marks |= Reread;
+    m_ledger.mark(Reread, std::numeric_limits<int>::max());
     refreshViewData();
 }
 
@@ -308,6 +294,15 @@ CommRequestPage::Texts CommRequestPage::requestTexts(quint32) const
     t.failure = tr("Set failed!");
     t.timeout = tr("Set timeout!");
     return t;
+}
+
+QVariant CommRequestPage::requestSubject(quint32, const QVariant &) const
+{
+    return QVariant();
+}
+
+void CommRequestPage::requestAccepted(quint32, const QVariant &)
+{
 }
 
 void CommRequestPage::replySucceeded(quint32, const PayloadView &)

@@ -21,25 +21,24 @@ class CommWTransition;
 //
 // What the base owns, so that no page writes it again:
 // - the visit and the replies it waits for, one entry per request sent, oldest first: kept in a
-//   comm/CommReplyLedger, whose header states the rule (what a visit is, the oldest-match of a
-//   reply to a request of its id and device, the take-in of earlier requests of one change, the
-//   cap). A page's visit runs from its show to its hide (for a page that keeps its wait when
-//   left, until that wait ends too); setting another device starts a new one. Every request
-//   also keeps what the page handed in with it (requestContext(): the network of a connect, the
-//   device of a delete), so nothing a later request overwrites in the page decides how its reply
-//   is taken. On top of that rule: a reply naming another device than the page shows is logged
-//   as "req channel: <n> ,dev_no: <page's>" and changes nothing; a reply whose entry belongs to
-//   an ended visit changes nothing on the screen or the link (replyOfEndedVisit may finish what
-//   the request itself must, such as saving an accepted network); a reply nobody here waits for
-//   goes to otherMessage;
-// - the outcome of one change (the ledger's requests of one id and device out at the same
-//   time): the first accepted reply settles the change: the panel closes, its success toast is
-//   shown and the page shows the stored value; the change's remaining replies then only show
-//   the stored value again, without a toast. A refusal settles the change only when none of its
-//   other requests is out; otherwise it is held without a toast and the wait goes on, and
-//   should the wait then run out, the refusal is what the page says instead of the time-out. So
-//   one lost or refused reply among several neither turns a stored change into a time-out nor
-//   hides a refusal of the whole change;
+//   comm/CommReplyLedger, whose header states the whole rule (what a visit is, which request an
+//   answer settles over every page, which requests are one change and how it is settled, what
+//   an ended visit still finishes, what a lost answer may cost). A page's visit runs from its
+//   show to its hide (for a page that keeps its wait when left, until that wait ends too);
+//   setting another device starts a new one. Every request keeps what the page handed in with
+//   it (requestContext(): the network of a connect) and what it names (requestSubject()), so
+//   nothing a later request overwrites in the page decides how its reply is taken. On top of
+//   that rule: a reply naming another device than the page shows is logged as
+//   "req channel: <n> ,dev_no: <page's>"; a reply whose request belongs to an ended visit
+//   changes nothing on the screen or the link (requestAccepted and replyOfEndedVisit finish
+//   what the request itself must); a message that no request of this page waits for goes to
+//   otherMessage;
+// - the outcome of one change, as the ledger settles it: its first acceptance closes the
+//   panel, shows its success toast and the stored value; the change's remaining replies then
+//   only show the stored value again, without a toast. A refusal held while other requests of
+//   the change are out gives no toast, and should the wait then run out, the refusal is what
+//   the page says instead of the time-out. So one lost or refused reply among several neither
+//   turns a stored change into a time-out nor hides a refusal of the whole change;
 // - the busy panel, optional per request: it counts down for the latest request only, so a
 //   reply to an earlier request of another id still gives its toast but leaves the panel and
 //   the time-out to the latest one;
@@ -72,10 +71,13 @@ class CommWTransition;
 //    "Set timeout!" (1000, 2000, 1000 ms) or its wait from "Setting,please wait" for 9000 ms,
 //    override requestTexts(); only where a reply does more than a toast, override
 //    replySucceeded() (and replyFailed() / requestTimedOut() for extra work such as a sound).
+//    What an accepted request must finish whatever the screen shows (save what it set, have
+//    another page reload) goes into requestAccepted(); where requests of one id name different
+//    things (a connect names its network), override requestSubject().
 // 5. Test it as one row of RequestPageHarness's table (tests/support/RequestPageHarness.h);
 //    a device page's rows are in tests/support/DeviceRequestCases.cpp, and the page's own test
 //    keeps what only that page does. README.md ("Writing a page") walks through one page.
-class CommRequestPage : public CommWidget
+class CommRequestPage : public CommWidget, private CommReplyLedger::Outcomes
 {
     Q_OBJECT
 public:
@@ -122,6 +124,8 @@ public:
     quint32 awaitedReply() const;
     // Requests sent whose reply has not come.
     int pendingCount() const { return m_ledger.pendingCount(); }
+    // Whether a request of this page waits for the reply `replyId`.
+    bool waitsFor(quint32 replyId) const { return m_ledger.waitsFor(replyId); }
     // The page's current visit; it changes on every show (see above) and on another device.
     int visit() const { return m_ledger.visit(); }
     bool inVisit() const { return m_ledger.inVisit(); }
@@ -157,6 +161,13 @@ protected:
     void cancelWait() { endWait(false); }
 
     virtual Texts requestTexts(quint32 requestId) const;
+    // What a request names, by which requests of one id and device are one change (the rule:
+    // comm/CommReplyLedger.h). The base names nothing: a setting's several sends are one change.
+    virtual QVariant requestSubject(quint32 requestId, const QVariant &context) const;
+    // What an accepted request must finish whatever the screen shows, with the context of the
+    // request the rule credits the acceptance to: called before replySucceeded, and also for an
+    // answer of an ended visit. The base does nothing.
+    virtual void requestAccepted(quint32 replyId, const QVariant &context);
     // After the toast of a reply with result 0 (and the re-read of a late one).
     virtual void replySucceeded(quint32 replyId, const PayloadView &reply);
     // After the toast of a reply with another result and the re-read of the stored values.
@@ -165,8 +176,9 @@ protected:
     virtual void requestTimedOut(quint32 requestId);
     // Every message that is not a reply this page waits for.
     virtual void otherMessage(unsigned int cmd, const char *data, int len);
-    // The reply to a request of an ended visit (already logged; nothing is shown): only what
-    // the request itself must finish whatever the screen shows now. The base does nothing.
+    // The reply to a request of an ended visit (already logged; nothing is shown; an acceptance
+    // went to requestAccepted first): what else the request itself must finish whatever the
+    // screen shows now. The base does nothing.
     virtual void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context);
 
     void showEvent(QShowEvent *event) override;
@@ -178,19 +190,24 @@ private slots:
 
 private:
     using Pending = CommReplyLedger::Entry;
+    using Change = CommReplyLedger::Change;
+    using Answer = CommReplyLedger::Answer;
     // The page's own state of a request, kept in its entry's marks.
     enum Mark {
-        Late = 1,    // its wait ended (time-out, page left) before the reply came
-        Reread = 2,  // the page re-read its values while this one was out
-        Settled = 4, // its change was settled by another reply
-        Refused = 8, // a refusal of its change is held
+        Late = 1,   // its wait ended (time-out, page left) before the reply came
+        Reread = 2, // the page re-read its values while this one was out
     };
 
-    void addPending(quint32 requestId, const QVariant &context, int devNo);
-    // Index of the oldest entry that `reply` answers, -1 for none; logs another device.
-    int matchReply(quint32 replyId, const PayloadView &reply);
-    void take(int index, Outcome outcome, const PayloadView &reply);
-    void finish(const Pending &p, Outcome outcome, const PayloadView &reply);
+    // The ledger's outcomes for this page's requests.
+    void changeSettled(const Change &change, const Answer &answer) override;
+    void refusalHeld(const Change &change, const Answer &answer) override;
+    void settledAgain(const Change &change, const Answer &answer) override;
+    void endedVisitAnswered(const Change &change, const Answer &answer) override;
+
+    // An answer this page heard, settled by the ledger's rule.
+    void hear(const Answer &answer);
+    void finish(const Change &change, Outcome outcome, const PayloadView &reply);
+    void accept(const Change &change);
     void closePanel();
     void endWait(bool timedOut);
     void showStoredValues();
@@ -205,7 +222,7 @@ private:
     bool m_respRoute = false;
     bool m_respConnected = false;
     CommWTransition *m_panel = nullptr;
-    CommReplyLedger m_ledger{this};
+    CommReplyLedger m_ledger{this, this};
     int m_awaited = 0; // serial of the entry the panel counts for
     QVariant m_context; // of the request whose outcome is being handled
 };

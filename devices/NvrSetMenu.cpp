@@ -308,13 +308,18 @@ CommRequestPage::Texts NvrSetMenu::requestTexts(quint32 requestId) const
     return t;
 }
 
+void NvrSetMenu::requestAccepted(quint32 replyId, const QVariant &)
+{
+    // The device is gone, whenever the confirmation comes: the grid reloads at its next show.
+    if (replyId == DELETE_DEV_RESP)
+        emit sigNeedRefresh();
+}
+
 void NvrSetMenu::replySucceeded(quint32 replyId, const PayloadView &)
 {
-    if (replyId != DELETE_DEV_RESP)
-        return;
-    // The device is gone: the grid reloads at its next show, which this return brings.
-    emit sigNeedRefresh();
-    GlobalStackedWidget::popToRootWidget();
+    // The menu's device is gone: back home, where the grid reloads.
+    if (replyId == DELETE_DEV_RESP)
+        GlobalStackedWidget::popToRootWidget();
 }
 
 // --- show and hide ---------------------------------------------------------------------------

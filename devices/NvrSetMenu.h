@@ -21,7 +21,8 @@ class VolumeSetForm;
 // confirmation. One menu serves all four devices; setDevNo names the device before each
 // opening. It builds the seven pages once and hands them the device number before it opens
 // them. After the controller confirmed the deletion of its device it emits sigNeedRefresh (the
-// grid reloads its devices at its next show) and returns to the home page.
+// grid reloads its devices at its next show) and returns to the home page; a confirmation that
+// comes after the menu's wait or visit ended still has the grid reload.
 //
 // Without Wi-Fi the push rows and the button bar are hidden; in the cloud variant the push
 // notice row and the button bar are (the push settings row stays when there is Wi-Fi).
@@ -72,6 +73,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     Texts requestTexts(quint32 requestId) const override;
+    void requestAccepted(quint32 replyId, const QVariant &context) override;
     void replySucceeded(quint32 replyId, const PayloadView &reply) override;
 
 private:

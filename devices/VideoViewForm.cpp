@@ -405,7 +405,9 @@ void VideoViewForm::itemPressEvent(int index)
         return;
     stopTalk(m_select_no);
     m_select_no = index;
-    m_replies.startVisit();
+    // The requests for the device shown before are of an ended visit; the monitor's own
+    // (its talk volume) still belong to this one.
+    m_replies.startDeviceVisit();
     qDebug() << "m_select_no:" << m_select_no;
     if (m_select_no < m_channelList.size()) {
         CommHander::getInstance()->devChangeRealVideoCh(m_channelList.at(m_select_no).dev_no, m_select_no);

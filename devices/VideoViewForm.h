@@ -45,7 +45,7 @@ struct STR_VIDEO_CHANNEL
 // The page half (channels, layout, location request, selection, refresh, show and hide) is in
 // VideoViewForm.cpp; the intercom half (buttons, call, talk, unlock, clarity, sound, hang-up and
 // the controller's replies) in VideoViewFormIntercom.cpp.
-class VideoViewForm : public CommWidget
+class VideoViewForm : public CommWidget, private CommReplyLedger::Outcomes
 {
     Q_OBJECT
 public:
@@ -146,6 +146,15 @@ private:
     // The controller's hang-up of one device: the channel that shows it is freed.
     void dealDevHangup(int dev_no);
     void dealTalkResp(int result, int onOff);
+    // The ledger's outcomes: an answer that settles a request of this visit changes the view
+    // (replyTaken), whatever its change; one of an ended visit changes nothing.
+    using Change = CommReplyLedger::Change;
+    using Answer = CommReplyLedger::Answer;
+    void changeSettled(const Change &change, const Answer &answer) override;
+    void refusalHeld(const Change &change, const Answer &answer) override;
+    void settledAgain(const Change &change, const Answer &answer) override;
+    void endedVisitAnswered(const Change &change, const Answer &answer) override;
+    void replyTaken(const Answer &answer);
     // Asks the controller to start (1) or stop (0) talking with `devNo`; its reply is waited for.
     void sendTalkReq(int devNo, int onOff, int talkType);
     void toast(const QString &text);
@@ -175,9 +184,9 @@ private:
     int m_apTicks = 0;
     // The device the open unlock confirmation asks about; -1 when none is open.
     int m_unlockDevNo = -1;
-    // The replies to this page's requests: only those of the current visit (from a show, or the
-    // selection of another device, to the next) change the view.
-    CommReplyLedger m_replies{QStringLiteral("VideoViewForm")};
+    // The replies to this page's requests: only those of the current visit (from a show to the
+    // next hide; for a device's requests, to the selection of another tile) change the view.
+    CommReplyLedger m_replies{QStringLiteral("VideoViewForm"), this};
 };
 
 #endif // VIDEOVIEWFORM_H

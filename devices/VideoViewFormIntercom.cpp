@@ -8,6 +8,7 @@
 #include "devices/VideoTopBar.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
+#include "sys/CommMsgHander.h"
 #include "sys/CommReplyTable.h"
 #include "sys/PayloadView.h"
 
@@ -480,13 +481,52 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
     if (!row || !data)
         return;
     const PayloadView p(data, row->minLength);
-    const int result = CommReplyTable::resultOf(cmd, p);
-    const int dev = CommReplyTable::deviceOf(cmd, p);
+    // A reply changes the view only when it settles a request of this visit (the rule:
+    // comm/CommReplyLedger.h); the ledger hands it back to replyTaken.
+    if (answersARequest(cmd)) {
+        m_replies.hear(CommReplyLedger::Answer::of(cmd, p, CommMsgHander::dispatchedMessage()));
+        return;
+    }
+    switch (cmd) {
+    case PUSH_DEV_EVENT_REQ:
+        changeVideoShow(reinterpret_cast<const quint8 *>(data));
+        break;
+    case DEV_HANGUP_REQ:
+        dealDevHangup(CommReplyTable::deviceOf(cmd, p));
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoViewForm::changeSettled(const Change &, const Answer &answer)
+{
+    replyTaken(answer);
+}
+
+void VideoViewForm::refusalHeld(const Change &, const Answer &answer)
+{
+    replyTaken(answer);
+}
+
+void VideoViewForm::settledAgain(const Change &, const Answer &answer)
+{
+    replyTaken(answer);
+}
+
+void VideoViewForm::endedVisitAnswered(const Change &, const Answer &)
+{
+}
+
+void VideoViewForm::replyTaken(const Answer &answer)
+{
+    const quint32 cmd = answer.replyId;
+    const PayloadView &p = answer.payload;
+    // An answer heard as the facade's settings signal carries no bytes, only its result.
+    const int result = p.isEmpty() ? (answer.ok ? 0 : 1) : CommReplyTable::resultOf(cmd, p);
+    const int dev = answer.devNo;
     const bool forSelected = selectionValid() && dev == m_channelList.at(m_select_no).dev_no;
     VideoItem *tile = selectedItem();
-    // A reply changes the view only when it answers a request of this visit.
-    if (answersARequest(cmd) && !m_replies.take(cmd, dev))
-        return;
 
     switch (cmd) {
     case SET_TALK_VOLUME_RESP:
@@ -495,12 +535,6 @@ void VideoViewForm::recvMsgEvent(unsigned int cmd, const char *data, int)
     case SET_DEV_TALK_VOLUME_RESP:
         if (forSelected)
             toast(result != 0 ? tr("Set failed!") : tr("Set successfully!"));
-        break;
-    case PUSH_DEV_EVENT_REQ:
-        changeVideoShow(reinterpret_cast<const quint8 *>(data));
-        break;
-    case DEV_HANGUP_REQ:
-        dealDevHangup(dev);
         break;
     case DEV_UNLOCK_RESP: {
         if (!forSelected || !tile)

@@ -383,11 +383,26 @@ void SwDevInfo::resumeFactoryEvent()
     UI_LOG("SwDInfo") << "Resume factory";
     // The networks go before the request (an accepted reset may restart the unit before its
     // answer is handled); a copy stays here so that a refusal puts them back.
-    WlanInfoSave *store = WlanInfoSave::getInstance();
-    m_savedNetworks = store->records();
-    m_resetPending = true;
-    store->clear();
+    keepNetworks();
+    WlanInfoSave::getInstance()->clear();
     sendRequest(RESUME_FACTORY_REQ, [] { CommHander::getInstance()->actionResumeFactory(); });
+}
+
+void SwDevInfo::keepNetworks()
+{
+    // A reset while an earlier one is out keeps that one's copy (the store has been empty since),
+    // with the networks joined meanwhile.
+    if (!m_resetPending)
+        m_savedNetworks.clear();
+    m_resetPending = true;
+    for (const STR_WLAN_INFO &joined : WlanInfoSave::getInstance()->records()) {
+        const QString bssid = WlanInfoSave::bssidOf(joined);
+        for (int i = m_savedNetworks.size() - 1; i >= 0; --i) {
+            if (WlanInfoSave::bssidOf(m_savedNetworks.at(i)) == bssid)
+                m_savedNetworks.remove(i);
+        }
+        m_savedNetworks.append(joined);
+    }
 }
 
 void SwDevInfo::replySucceeded(quint32 replyId, const PayloadView &)
@@ -410,6 +425,14 @@ void SwDevInfo::otherMessage(unsigned int cmd, const char *data, int)
         return;
     const PayloadView reply(data, data ? MSG_DATA_MAX : 0);
     actionAnswer(cmd, reply.u8(4));
+}
+
+void SwDevInfo::replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &)
+{
+    // The page was left and opened again (or the answer came while it was away and reaches it
+    // now): the answer concerns the whole unit all the same.
+    if (replyId == REBOOT_SYS_RESP || replyId == RESUME_FACTORY_RESP || replyId == POWER_OFF_RESP)
+        actionAnswer(replyId, ok ? 0 : 1);
 }
 
 void SwDevInfo::actionAnswer(quint32 replyId, quint8 result)
@@ -451,7 +474,8 @@ void SwDevInfo::resetRespEvent(uchar ret)
         showFullScreenMessage(tr("Restoring factory,please wait"));
         return;
     }
-    if (m_resetPending) {
+    // Put back once no reset is out any more: another one may still be carried out.
+    if (m_resetPending && !waitsFor(RESUME_FACTORY_RESP)) {
         m_resetPending = false;
         WlanInfoSave::getInstance()->restore(m_savedNetworks);
         m_savedNetworks.clear();

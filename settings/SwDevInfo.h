@@ -17,8 +17,10 @@ class QPushButton;
 // first. The factory reset row stays hidden on ordinary units until the firmware row has been
 // tapped seven times while the page is shown; the cloud variant always shows it.
 //
-// Reboot, power off and factory reset answer as messages to the top page; the update states
-// come as CommHander::sysUpdateResp for the page's whole life, so a running update shows its
+// Reboot, power off and factory reset answer as messages to the top page; the page shows such
+// an answer whenever it reaches it, whichever of its requests (of this visit or an earlier
+// one) it answers, for it concerns the whole unit. The update states come as
+// CommHander::sysUpdateResp for the page's whole life, so a running update shows its
 // full-screen notice whichever page is current. Only the update check has a busy panel and a
 // time-out.
 class SwDevInfo : public CommRequestPage
@@ -70,6 +72,7 @@ protected:
     void replySucceeded(quint32 replyId, const PayloadView &reply) override;
     void replyFailed(quint32 replyId, const PayloadView &reply) override;
     void otherMessage(unsigned int cmd, const char *data, int len) override;
+    void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context) override;
 
 private:
     CommListItem *createInfoItem(QLabel **value);
@@ -82,6 +85,8 @@ private:
     // The answer to a reboot, power off or factory reset, by its message id.
     void actionAnswer(quint32 replyId, quint8 result);
     bool confirm(const QString &text);
+    // Copies the saved networks before a factory reset empties the store.
+    void keepNetworks();
 
     CommListWidget *m_list = nullptr;
     QVector<CommListItem *> m_rows;
@@ -97,7 +102,8 @@ private:
     QString m_newVersion;
     quint8 m_tapCount = 0;
     bool m_filterFirmware = true;
-    // The saved networks as they were before a factory reset, until the controller answers.
+    // The saved networks as they were before the first of the factory resets out, until the
+    // controller answers them.
     bool m_resetPending = false;
     QVector<STR_WLAN_INFO> m_savedNetworks;
 };

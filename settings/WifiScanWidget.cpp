@@ -53,6 +53,10 @@ WifiScanWidget::WifiScanWidget(QWidget *parent)
     m_giveUpTimer->setSingleShot(true);
     m_giveUpTimer->setInterval(kScanGiveUpMs);
     connect(m_giveUpTimer, &QTimer::timeout, this, &WifiScanWidget::scanGivenUp);
+    m_returnTimer = new QTimer(this);
+    m_returnTimer->setSingleShot(true);
+    m_returnTimer->setInterval(kReturnMs);
+    connect(m_returnTimer, &QTimer::timeout, this, &WifiScanWidget::returnToWifiPage);
     retranslateUi();
 }
 
@@ -300,8 +304,16 @@ CommRequestPage::Texts WifiScanWidget::requestTexts(quint32) const
     return Texts();
 }
 
-void WifiScanWidget::saveNetwork(const QVariant &context)
+QVariant WifiScanWidget::requestSubject(quint32, const QVariant &context) const
 {
+    // A connect names its network; its password is the value it sets.
+    const QStringList network = context.toStringList();
+    return network.size() == 3 ? QVariant(QStringList{network.at(0), network.at(2)}) : QVariant();
+}
+
+void WifiScanWidget::requestAccepted(quint32, const QVariant &context)
+{
+    // The network the controller accepted is saved, also when the user has left the page.
     const QStringList network = context.toStringList();
     if (network.size() == 3)
         WlanInfoSave::addWlanInfo(network.at(0), network.at(1), network.at(2));
@@ -309,15 +321,7 @@ void WifiScanWidget::saveNetwork(const QVariant &context)
 
 void WifiScanWidget::replySucceeded(quint32, const PayloadView &)
 {
-    saveNetwork(requestContext());
     syncWifiInfoResp(true);
-}
-
-void WifiScanWidget::replyOfEndedVisit(quint32, bool ok, const QVariant &context)
-{
-    // The network took the password although the user has left: it is saved all the same.
-    if (ok)
-        saveNetwork(context);
 }
 
 void WifiScanWidget::replyFailed(quint32, const PayloadView &)
@@ -328,14 +332,19 @@ void WifiScanWidget::replyFailed(quint32, const PayloadView &)
 void WifiScanWidget::syncWifiInfoResp(bool ret)
 {
     if (!ret) {
+        // The page stays: also when an earlier connect's acceptance was about to leave it.
+        m_returnTimer->stop();
         toast(tr("Set failed!"));
         return;
     }
     showMessage(tr("Set successfully!"), 500, 1000, 1000);
-    QTimer::singleShot(kReturnMs, this, [this] {
-        if (isVisible())
-            GlobalStackedWidget::popWidget();
-    });
+    m_returnTimer->start();
+}
+
+void WifiScanWidget::returnToWifiPage()
+{
+    if (isVisible())
+        GlobalStackedWidget::popWidget();
 }
 
 void WifiScanWidget::showEvent(QShowEvent *event)

@@ -19,8 +19,11 @@ class WifiScanList;
 // no answer is given up after 15 s, so the next one can start), fills in the saved password of
 // a network joined before, and sends the connect request. Only the controller's answer to that
 // request counts: an accepted network is saved (under the selected row's BSSID while the SSID
-// is still that row's) and the page returns to the Wi-Fi page; answers to other requests pass
-// by. Passwords are masked, typed in the keyboard's password mode and never logged.
+// is still that row's) and the page returns to the Wi-Fi page, unless a refusal of a later
+// connect came meanwhile; answers to other requests pass by. A connect names its network:
+// connects to one network are one change, to another network one of their own (the rule:
+// comm/CommReplyLedger.h). Passwords are masked, typed in the keyboard's password mode and
+// never logged.
 class WifiScanWidget : public CommRequestPage
 {
     Q_OBJECT
@@ -46,6 +49,7 @@ public:
     QTimer *scanTimer() const { return m_scanTimer; }
     QTimer *animationTimer() const { return m_animTimer; }
     QTimer *giveUpTimer() const { return m_giveUpTimer; }
+    QTimer *returnTimer() const { return m_returnTimer; }
     bool isScanning() const { return m_scanning; }
 
 public slots:
@@ -64,19 +68,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Texts requestTexts(quint32 requestId) const override;
+    QVariant requestSubject(quint32 requestId, const QVariant &context) const override;
+    void requestAccepted(quint32 replyId, const QVariant &context) override;
     void replySucceeded(quint32 replyId, const PayloadView &reply) override;
     void replyFailed(quint32 replyId, const PayloadView &reply) override;
-    void replyOfEndedVisit(quint32 replyId, bool ok, const QVariant &context) override;
 
 private:
     void buildForm(QWidget *content);
     void showPicture(const QString &name);
     void stopScanAnimation();
     void scanGivenUp();
+    void returnToWifiPage();
     void toast(const QString &text);
     bool keyboard(QLineEdit *edit, bool password);
-    // Saves the network a connect request was sent for (its context) once it was accepted.
-    static void saveNetwork(const QVariant &context);
 
     WifiScanList *m_list = nullptr;
     QLineEdit *m_ssidEdit = nullptr;
@@ -89,6 +93,7 @@ private:
     QTimer *m_scanTimer = nullptr;
     QTimer *m_animTimer = nullptr;
     QTimer *m_giveUpTimer = nullptr;
+    QTimer *m_returnTimer = nullptr;
     bool m_scanning = false;
     bool m_pending = false;
     bool m_signalsConnected = false;

@@ -89,6 +89,8 @@ bool waitStopped(QThread *t)
 } // namespace
 
 CommMsgHander *CommMsgHander::_instance = nullptr;
+quint64 CommMsgHander::s_dispatched = 0;
+quint64 CommMsgHander::s_messageCount = 0;
 
 CommMsgHander *CommMsgHander::getInstance()
 {
@@ -156,6 +158,16 @@ void CommMsgHander::dispatchMsg(const STR_MSG_DATA &rec)
 {
     if (rec.len == 0)
         return;
+    // Numbered for the pages that hear it; a dispatch nested in a page's prompt numbers its own
+    // message and gives this one its number back.
+    const quint64 outer = s_dispatched;
+    s_dispatched = ++s_messageCount;
+    dispatchNumbered(rec);
+    s_dispatched = outer;
+}
+
+void CommMsgHander::dispatchNumbered(const STR_MSG_DATA &rec)
+{
     const int len = static_cast<int>(qMin<quint32>(rec.len, MSG_DATA_MAX));
     // This call's own copy: pages read it by their layouts, past the payload they read zeros,
     // and a nested dispatch never overwrites it.

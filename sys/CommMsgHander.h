@@ -130,6 +130,11 @@ public:
     // Handles one received record as slotRecvMsgDeal does once it has taken it off the list.
     // A record without payload is dropped.
     void dispatchMsg(const STR_MSG_DATA &rec);
+    // The number of the message being dispatched (1, 2, ... over the run; a message handled
+    // inside a page's modal prompt has its own), 0 outside a dispatch. One message can reach
+    // a page more than once (the facade's settings signal and the page's copy, the copies for
+    // both stacks): the reply ledger (comm/CommReplyLedger) tells by it that it is one answer.
+    static quint64 dispatchedMessage() { return s_dispatched; }
     // Hand a message to the page on top of the inner stack / of the full-screen window when it
     // is a CommWidget; otherwise nothing happens. `data` must stay valid during the call only.
     static void dispatchToMainPage(uint cmd, const void *data, int len);
@@ -162,6 +167,8 @@ private:
     void sendByte(quint32 cmd, quint8 value);
 
     CommHander *dispatchFacade() const;
+    // dispatchMsg's work, under the message's number.
+    void dispatchNumbered(const STR_MSG_DATA &rec);
     // The three steps of a dispatch, in this order: what the message changes in the facade,
     // the pages it reaches, the acknowledgement it gets.
     // Each message is read through the reply table (sys/CommReplyTable.h): one shorter than
@@ -173,6 +180,8 @@ private:
     static void scanChannels(CommHander *facade, const PayloadView &p);
 
     static CommMsgHander *_instance;
+    static quint64 s_dispatched;
+    static quint64 s_messageCount;
     QPointer<CommHander> m_facade;
     SendMsgThread *m_send = nullptr;
     RecvMsgThread *m_recv = nullptr;

@@ -67,6 +67,8 @@ private slots:
     void otherDeviceScrollsUpWithoutRequest();
     void refusedPushShowsStoredValue();
     void confirmedDeleteRefreshesAndGoesHome();
+    void lateDeleteAfterReopening_data();
+    void lateDeleteAfterReopening();
     void rowsOpenTheirPagesForTheDevice();
     void nameIsPlainText();
 
@@ -270,6 +272,43 @@ void TstNvrSetMenu::confirmedDeleteRefreshesAndGoesHome()
     QVERIFY(!RequestPageHarness::panelUp(page));
     QVERIFY(!page->isVisible());
     QVERIFY(GlobalStackedWidget::topWidget() != page);
+}
+
+void TstNvrSetMenu::lateDeleteAfterReopening_data()
+{
+    QTest::addColumn<int>("reopenedFor");
+    QTest::addColumn<quint8>("result");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("deleted, the menu opened again for the device: the grid reloads") << 2 << quint8(0) << 1;
+    QTest::newRow("deleted, the menu opened again for another device: the grid reloads") << 1 << quint8(0) << 1;
+    QTest::newRow("refused: nothing") << 2 << quint8(1) << 0;
+}
+
+// The delete's 10 s wait ran out, the menu was left and opened again; then the controller
+// answers: a deletion it confirms still has the grid reload, and the menu shown stays as it is.
+void TstNvrSetMenu::lateDeleteAfterReopening()
+{
+    QFETCH(int, reopenedFor);
+    QFETCH(quint8, result);
+    QFETCH(int, refreshes);
+    auto *page = menu(m_h->open(new NvrSetMenu(m_h->stack()), 2));
+    QSignalSpy refresh(page, &NvrSetMenu::sigNeedRefresh);
+    m_h->takeSent();
+    page->slotActionDelete();
+    const QByteArray request = m_h->takeRequest(DELETE_DEV_REQ);
+    QVERIFY(RequestPageHarness::fireTimeout(page));
+    QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Delete device timeout!"));
+    m_h->leave();
+    m_h->open(page, reopenedFor);
+    RequestPageHarness::dropToast(page);
+
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    m_h->deliver(DELETE_DEV_RESP, RequestPageHarness::reply(DELETE_DEV_REQ, request, result));
+    QCOMPARE(refresh.count(), refreshes);
+    QCOMPARE(RequestPageHarness::toast(page), QString());
+    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(page));
+    QCOMPARE(page->pendingCount(), 0);
+    QCOMPARE(m_h->takeRequests().size(), 0);
 }
 
 void TstNvrSetMenu::rowsOpenTheirPagesForTheDevice()

@@ -188,6 +188,8 @@ private slots:
     void talkAcceptedTurnsSoundOff();
     void replyOfEarlierVisit_data();
     void replyOfEarlierVisit();
+    void replyAfterATileTap_data();
+    void replyAfterATileTap();
     void controllerHangupFreesTheChannelInUse();
     void controllerHangupFallsBackToAFreeRecord();
 
@@ -537,6 +539,39 @@ void TstVideoViewIntercom::replyOfEarlierVisit()
         QCOMPARE(pageState(), before);
         QCOMPARE(log.count(QStringLiteral("answers a request of an ended visit - dropped")), 1);
     }
+}
+
+void TstVideoViewIntercom::replyAfterATileTap_data()
+{
+    QTest::addColumn<quint32>("cmd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("the monitor's talk volume: still this page's answer")
+        << SET_TALK_VOLUME_RESP << reply(SET_TALK_VOLUME_RESP, -1, {{1, 0}}) << QStringLiteral("Set successfully!");
+    QTest::newRow("the monitor's talk volume refused")
+        << SET_TALK_VOLUME_RESP << reply(SET_TALK_VOLUME_RESP, -1, {{1, 1}}) << QStringLiteral("Set failed!");
+    QTest::newRow("the talk volume of the device shown before: dropped")
+        << SET_DEV_TALK_VOLUME_RESP << reply(SET_DEV_TALK_VOLUME_RESP, 2, {{20, 0}}) << QString();
+}
+
+// The pop-up's request is out when the user taps the other tile: the answer to the monitor's
+// own volume is still shown, the answer for the device shown before no longer.
+void TstVideoViewIntercom::replyAfterATileTap()
+{
+    QFETCH(quint32, cmd);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, toast);
+    fx->open({2, 3});
+    LiveViewFixture::push({Entry{2, 1, 1, 1, 0, 1}, Entry{3, 1, 1, 1, 0, 1}});
+    QCOMPARE(page()->selectedIndex(), 0);
+    askFor(cmd);
+    QTest::mousePress(page()->items().at(1), Qt::LeftButton);
+    QTest::mouseRelease(page()->items().at(1), Qt::LeftButton);
+    QCOMPARE(page()->selectedIndex(), 1);
+    dropToast();
+
+    LiveViewFixture::deliver(cmd, payload);
+    QCOMPARE(toastText(), toast);
 }
 
 void TstVideoViewIntercom::controllerHangupFreesTheChannelInUse()

@@ -4,6 +4,7 @@
 #include "comm/CommListItem.h"
 #include "comm/CommMessageLabel.h"
 #include "comm/CommWTransition.h"
+#include "comm/PlateLabel.h"
 #include "settings/SwDevInfo.h"
 #include "settings/WlanInfoSave.h"
 #include "sim/SimUpdateModel.h"
@@ -27,6 +28,33 @@ const QString kWifiFolder = QStringLiteral("/ztdisk/wifi");
 bool noticeShown()
 {
     return FullScreenWidget::getInstance()->fTit->isVisible();
+}
+
+// The full-screen notice's text, empty when none is shown.
+QString notice()
+{
+    CommWTransition *panel = FullScreenWidget::getInstance()->fTit;
+    return panel->isVisible() ? panel->label()->text() : QString();
+}
+
+// The two saved networks of the factory-reset tests.
+void seedNetworks()
+{
+    WlanInfoSave::dropInstance();
+    WlanInfoSave::addWlanInfo(QStringLiteral("Home"), QStringLiteral("secret12"), QStringLiteral("00:11:22:33:44:55"));
+    WlanInfoSave::addWlanInfo(QStringLiteral("Cafe"), QString(), QStringLiteral("00:11:22:33:44:66"));
+}
+
+// The saved networks' names, in memory and on disk alike (else a mark of the difference).
+QStringList savedNetworks()
+{
+    QStringList names;
+    for (const STR_WLAN_INFO &r : WlanInfoSave::getInstance()->records())
+        names << WlanInfoSave::ssidOf(r);
+    QStringList onDisk;
+    for (const STR_WLAN_INFO &r : WlanInfoSave(kWifiFolder).records())
+        onDisk << WlanInfoSave::ssidOf(r);
+    return names == onDisk ? names : QStringList{QStringLiteral("memory and disk differ")};
 }
 } // namespace
 
@@ -52,6 +80,10 @@ private slots:
     void actions();
     void factoryReset_data();
     void factoryReset();
+    void answerAfterLeavingAndReturning_data();
+    void answerAfterLeavingAndReturning();
+    void twoFactoryResets_data();
+    void twoFactoryResets();
     void screenshot();
     void cloudVariant();
     void otherProfile();
@@ -59,6 +91,10 @@ private slots:
 private:
     void tapFirmware();
     SwDevInfo *openPage();
+    // A page of its own, with no request of an earlier test out.
+    void freshPage();
+    // Confirms the action of `row` (revealing the factory reset first); the request's payload.
+    QByteArray confirm(int row, quint32 request);
 
     RequestPageHarness *m_h = nullptr;
     SwDevInfo *m_page = nullptr;
@@ -388,6 +424,119 @@ void TstSwDevInfo::factoryReset()
     QCOMPARE(reread.records().size(), networksAfter);
     QCOMPARE(RequestPageHarness::toast(m_page), toast);
     QCOMPARE(noticeShown(), answer == 0);
+}
+
+void TstSwDevInfo::freshPage()
+{
+    m_page = new SwDevInfo(m_h->stack()); // the harness deletes the page it replaces
+    m_h->open(m_page);
+    m_h->takeSent();
+}
+
+QByteArray TstSwDevInfo::confirm(int row, quint32 request)
+{
+    if (row == SwDevInfo::Factory) {
+        for (int i = 0; i < 7; ++i)
+            tapFirmware();
+    }
+    BoxAnswerer ok(true);
+    m_page->row(row)->nextOption();
+    return m_h->takeRequest(request);
+}
+
+void TstSwDevInfo::answerAfterLeavingAndReturning_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<quint32>("request");
+    QTest::addColumn<quint32>("reply");
+    QTest::addColumn<quint8>("result");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("networks");
+
+    const QStringList both{"Home", "Cafe"};
+    QTest::newRow("reset refused: the notice, and the networks back")
+        << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(1)
+        << "Restore factory failed!" << "" << both;
+    QTest::newRow("reset accepted: its notice, the networks stay cleared")
+        << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(0) << ""
+        << "Restoring factory,please wait" << QStringList();
+    QTest::newRow("reboot accepted: Restarting") << int(SwDevInfo::Reboot) << quint32(REBOOT_SYS_REQ)
+                                                << quint32(REBOOT_SYS_RESP) << quint8(0) << "" << "Restarting" << both;
+    QTest::newRow("power off refused") << int(SwDevInfo::PowerOff) << quint32(POWER_OFF_REQ)
+                                       << quint32(POWER_OFF_RESP) << quint8(1) << "Power off failed!" << "" << both;
+}
+
+// The page is left and opened again before the controller answers: the answer concerns the
+// whole unit and is shown all the same.
+void TstSwDevInfo::answerAfterLeavingAndReturning()
+{
+    QFETCH(int, row);
+    QFETCH(quint32, request);
+    QFETCH(quint32, reply);
+    QFETCH(quint8, result);
+    QFETCH(QString, toast);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, networks);
+    freshPage();
+    seedNetworks();
+    const QByteArray sent = confirm(row, request);
+    QCOMPARE(sent.size(), 4);
+    m_h->leave();
+    m_h->open(m_page);
+    RequestPageHarness::dropToast(m_page);
+    m_h->deliver(reply, RequestPageHarness::reply(request, sent, result));
+    QCOMPARE(RequestPageHarness::toast(m_page), toast);
+    QCOMPARE(::notice(), notice);
+    QCOMPARE(savedNetworks(), networks);
+}
+
+void TstSwDevInfo::twoFactoryResets_data()
+{
+    // Two resets out, with a network joined between them; the controller answers each in order,
+    // accepted ('o') or refused ('x').
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<bool>("leftBetween"); // the page left and opened again between the two
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("networks");
+
+    const QStringList all{"Home", "Cafe", "Joined"};
+    QTest::newRow("both refused: every network back")
+        << "xx" << false << "Restore factory failed!" << "" << all;
+    QTest::newRow("both refused, the page left between them") << "xx" << true << "Restore factory failed!" << ""
+                                                              << all;
+    QTest::newRow("the first refused, the second accepted: cleared")
+        << "xo" << false << "" << "Restoring factory,please wait" << QStringList();
+    QTest::newRow("the first accepted: cleared, the second's refusal changes nothing")
+        << "ox" << false << "" << "Restoring factory,please wait" << QStringList();
+}
+
+void TstSwDevInfo::twoFactoryResets()
+{
+    QFETCH(QString, answers);
+    QFETCH(bool, leftBetween);
+    QFETCH(QString, toast);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, networks);
+    freshPage();
+    seedNetworks();
+    QList<QByteArray> sent;
+    sent << confirm(SwDevInfo::Factory, RESUME_FACTORY_REQ);
+    WlanInfoSave::addWlanInfo(QStringLiteral("Joined"), QStringLiteral("joined-pw"), QStringLiteral("00:11:22:33:44:77"));
+    if (leftBetween) {
+        m_h->leave();
+        m_h->open(m_page);
+    }
+    sent << confirm(SwDevInfo::Factory, RESUME_FACTORY_REQ);
+    QCOMPARE(savedNetworks(), QStringList());
+    RequestPageHarness::dropToast(m_page);
+    for (int i = 0; i < 2; ++i)
+        m_h->deliver(RESUME_FACTORY_RESP,
+                     RequestPageHarness::reply(RESUME_FACTORY_REQ, sent.at(i), answers.at(i) == QLatin1Char('o') ? 0 : 1));
+    QCOMPARE(RequestPageHarness::toast(m_page), toast);
+    QCOMPARE(::notice(), notice);
+    QCOMPARE(savedNetworks(), networks);
 }
 
 void TstSwDevInfo::screenshot()

@@ -4,13 +4,18 @@
 #include "AppSetup.h"
 #include "comm/CommListItem.h"
 #include "comm/CommSlider.h"
+#include "comm/CommMessageLabel.h"
 #include "comm/CommTopBar.h"
+#include "devices/VideoConfigForm.h"
+#include "devices/VideoViewForm.h"
 #include "settings/SwVolume.h"
+#include "support/LiveViewFixture.h"
 #include "support/ProfileRunner.h"
 #include "support/RequestPageHarness.h"
 #include "support/SentFrames.h"
 #include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
+#include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
 
 #include <QCoreApplication>
@@ -42,6 +47,8 @@ private slots:
     void replies_data();
     void replies();
     void otherRepliesIgnored();
+    void talkVolumeWithTheLiveViewsPopup_data();
+    void talkVolumeWithTheLiveViewsPopup();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void sizes();
@@ -188,6 +195,63 @@ void TstSwVolume::otherRepliesIgnored()
     m_harness->deliver(SET_TALK_VOLUME_RESP, RequestPageHarness::reply(SET_TALK_VOLUME_REQ, request, 0));
     m_harness->open(page);
     QCOMPARE(RequestPageHarness::toast(page), QString());
+}
+
+void TstSwVolume::talkVolumeWithTheLiveViewsPopup_data()
+{
+    QTest::addColumn<bool>("liveViewFirst");
+    QTest::newRow("the live view's pop-up asks first, then this page") << true;
+    QTest::newRow("this page asks first, then the live view's pop-up (a call came)") << false;
+}
+
+// The monitor's talk volume is set on this page and in the live view's pop-up, each answer
+// still out when the other asks. Its answer reaches this page by the settings signal and the
+// live view as its copy: each answer is its own request's, whichever page shows.
+void TstSwVolume::talkVolumeWithTheLiveViewsPopup()
+{
+    QFETCH(bool, liveViewFirst);
+    static VideoViewForm *live = LiveViewFixture::buildWindow();
+    auto askInLiveView = [] {
+        LiveViewFixture::open(live, {0});
+        LiveViewFixture::push({LiveViewFixture::Entry{}});
+        live->configForm()->slotActionIndoorVolumeChange(30);
+    };
+    auto liveToast = [] { return live->message() ? live->message()->text() : QString(); };
+
+    SwVolume *page = openPage(40);
+    QVERIFY(page);
+    QByteArray first;
+    QByteArray second;
+    if (liveViewFirst) {
+        m_harness->leave();
+        askInLiveView();
+        first = m_harness->takeRequest(SET_TALK_VOLUME_REQ);
+        FullScreenWidget::popToRootWidget();
+        m_harness->open(page);
+        page->volumeEvent(80);
+        second = m_harness->takeRequest(SET_TALK_VOLUME_REQ);
+    } else {
+        page->volumeEvent(80);
+        first = m_harness->takeRequest(SET_TALK_VOLUME_REQ);
+        // The live view comes up over the settings: the page is no longer shown.
+        m_harness->leave();
+        askInLiveView();
+        second = m_harness->takeRequest(SET_TALK_VOLUME_REQ);
+    }
+    QCOMPARE(first, QByteArray(1, char(liveViewFirst ? 30 : 80)));
+    QCOMPARE(second, QByteArray(1, char(liveViewFirst ? 80 : 30)));
+    RequestPageHarness::dropToast(page);
+    live->hideMessage(0);
+
+    // The first request's answer is refused, the second's accepted.
+    m_harness->deliver(SET_TALK_VOLUME_RESP, RequestPageHarness::reply(SET_TALK_VOLUME_REQ, first, 1));
+    QCOMPARE(RequestPageHarness::toast(page), QString());
+    QCOMPARE(liveToast(), QString());
+    m_harness->deliver(SET_TALK_VOLUME_RESP, RequestPageHarness::reply(SET_TALK_VOLUME_REQ, second, 0));
+    QCOMPARE(RequestPageHarness::toast(page), liveViewFirst ? QStringLiteral("Set successfully!") : QString());
+    QCOMPARE(liveToast(), liveViewFirst ? QString() : QStringLiteral("Set successfully!"));
+    QCOMPARE(page->pendingCount(), 0);
+    FullScreenWidget::popToRootWidget();
 }
 
 void TstSwVolume::sizes()

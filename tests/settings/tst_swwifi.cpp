@@ -160,6 +160,12 @@ private slots:
     void overlappingConnectsSaveTheAcceptedPassword_data();
     void overlappingConnectsSaveTheAcceptedPassword();
     void connectAcceptedAfterLeavingIsSaved();
+    void forgetThenConnect_data();
+    void forgetThenConnect();
+    void connectsToTwoNetworks_data();
+    void connectsToTwoNetworks();
+    void lostConnectThenAnother_data();
+    void lostConnectThenAnother();
     void keyboards_data();
     void keyboards();
     void scanListLook();
@@ -168,6 +174,7 @@ private slots:
 
 private:
     SwWifi *openWifi(const QByteArray &settings);
+    void dropPages();
     WifiScanWidget *openScan();
     void fillScan(WifiScanWidget *scan);
     WifiScanWidget *scanAndPick(int row);
@@ -197,10 +204,25 @@ SwWifi *TstSwWifi::openWifi(const QByteArray &settings)
     m_h->leave();
     if (!m_h->writeSettings(RequestPageHarness::deviceSettings(settings)))
         return nullptr;
+    dropPages();
     m_h->takeSent();
     m_page = new SwWifi(m_h->stack());
+    // The controller answers the setting the page sends when it is made.
+    const QByteArray startup = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    if (!startup.isEmpty())
+        m_h->deliver(SET_WIFI_INFO_RESP, accepted(startup));
     m_h->open(m_page);
     return m_page;
+}
+
+// The earlier Wi-Fi page and its scan page go before another is made: the interface has one
+// of each, and an answer settles the oldest request of any page, also one they left unanswered.
+void TstSwWifi::dropPages()
+{
+    if (m_page)
+        delete m_page->scanPage();
+    m_h->open(nullptr);
+    m_page = nullptr;
 }
 
 WifiScanWidget *TstSwWifi::openScan()
@@ -258,6 +280,7 @@ void TstSwWifi::startupRequest()
     QFETCH(QByteArray, sent);
     m_h->leave();
     QVERIFY(m_h->writeSettings(RequestPageHarness::deviceSettings(settings)));
+    dropPages();
     m_h->takeSent();
     auto *page = new SwWifi(m_h->stack());
     QList<QByteArray> wifi;
@@ -674,6 +697,147 @@ void TstSwWifi::connectAcceptedAfterLeavingIsSaved()
     WifiScanWidget *again = scanAndPick(0);
     QVERIFY(again);
     QCOMPARE(again->passwordEdit()->text(), QStringLiteral("secret123"));
+}
+
+void TstSwWifi::forgetThenConnect_data()
+{
+    QTest::addColumn<quint8>("result");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("a wrong password: refused, nothing saved") << quint8(1) << "Set failed!";
+    QTest::newRow("the right password: accepted and saved") << quint8(0) << "Set successfully!";
+}
+
+// The network is forgotten on the Wi-Fi page, and the scan page connects before the forget is
+// answered: the forget's acceptance is the Wi-Fi page's, the next answer the connect's.
+void TstSwWifi::forgetThenConnect()
+{
+    QFETCH(quint8, result);
+    QFETCH(QString, toast);
+    WlanInfoSave::clearAll();
+    QVERIFY(openWifi(wifiGroup(1, 1, 1, "HomeNet", "secret123")));
+    m_h->deliver(GET_WIFI_INFO_RESP, statusIn(3));
+    m_h->takeSent();
+    {
+        BoxAnswerer ok(true);
+        m_page->row(SwWifi::Remove)->nextOption();
+    }
+    const QByteArray forget = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    QCOMPARE(forget, request(1, 0, 0, kPlaceholder, kPlaceholder));
+    WifiScanWidget *scan = scanAndPick(0);
+    QVERIFY(scan);
+    scan->passwordEdit()->setText(QStringLiteral("typed-pass"));
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray connect = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    QCOMPARE(connect, request(1, 1, 1, QStringLiteral("HomeNet"), QStringLiteral("typed-pass")));
+
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(forget));
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Setting..."));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0);
+    QVERIFY(scan->isVisible());
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(connect, result));
+    QCOMPARE(RequestPageHarness::toast(scan), toast);
+    QCOMPARE(RequestPageHarness::toast(m_page), QString());
+    QCOMPARE(scan->pendingCount(), 0);
+    QString pwd = QStringLiteral("none");
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, result == 0 ? QStringLiteral("typed-pass") : QStringLiteral("none"));
+    WlanInfoSave::clearAll();
+}
+
+void TstSwWifi::connectsToTwoNetworks_data()
+{
+    // HomeNet (the list's first row), then Office (its fifth), both out; the controller answers
+    // in order, each accepted ('o') or refused ('x').
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<bool>("returns");
+    const QString ok = QStringLiteral("Set successfully!");
+    const QString failed = QStringLiteral("Set failed!");
+    QTest::newRow("both accepted: both saved") << "oo" << QStringList{ok, ok} << QStringList{"HomeNet", "Office"}
+                                               << true;
+    QTest::newRow("the first accepted, the second refused: the refusal shown, the page stays")
+        << "ox" << QStringList{ok, failed} << QStringList{"HomeNet"} << false;
+    QTest::newRow("the first refused, the second accepted")
+        << "xo" << QStringList{failed, ok} << QStringList{"Office"} << true;
+    QTest::newRow("both refused") << "xx" << QStringList{failed, failed} << QStringList() << false;
+}
+
+void TstSwWifi::connectsToTwoNetworks()
+{
+    QFETCH(QString, answers);
+    QFETCH(QStringList, toasts);
+    QFETCH(QStringList, saved);
+    QFETCH(bool, returns);
+    WifiScanWidget *scan = scanUnsaved(0);
+    QVERIFY(scan);
+    QList<QByteArray> sent;
+    for (const auto &network : {std::make_pair(0, "home-pass"), std::make_pair(4, "office-pass")}) {
+        scan->scanList()->setCurrentCell(network.first, 1);
+        scan->passwordEdit()->setText(QLatin1String(network.second));
+        m_h->takeSent();
+        scan->connectWifi();
+        sent << m_h->takeRequest(SET_WIFI_INFO_REQ);
+        QVERIFY(!sent.last().isEmpty());
+    }
+    QStringList shown;
+    for (int i = 0; i < answers.size(); ++i) {
+        RequestPageHarness::dropToast(scan);
+        m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent.at(i), answers.at(i) == QLatin1Char('o') ? 0 : 1));
+        shown << RequestPageHarness::toast(scan);
+    }
+    QCOMPARE(shown, toasts);
+    QStringList ssids;
+    for (const STR_WLAN_INFO &record : WlanInfoSave::getInstance()->records())
+        ssids << WlanInfoSave::ssidOf(record);
+    QCOMPARE(ssids, saved);
+    QCOMPARE(scan->returnTimer()->isActive(), returns);
+    if (returns)
+        QTRY_VERIFY(!scan->isVisible());
+    else
+        QVERIFY(scan->isVisible());
+    WlanInfoSave::clearAll();
+}
+
+void TstSwWifi::lostConnectThenAnother_data()
+{
+    QTest::addColumn<bool>("again"); // false: the Wi-Fi page's switch instead
+    QTest::newRow("the same network again with another password: that password saved") << true;
+    QTest::newRow("the page left, the Wi-Fi page's switch answered: nothing saved") << false;
+}
+
+// A connect whose answer never comes (the stand-in's "silent next"), then another request of the
+// Wi-Fi setting: its answer saves no password the controller may not have accepted.
+void TstSwWifi::lostConnectThenAnother()
+{
+    QFETCH(bool, again);
+    WifiScanWidget *scan = scanUnsaved(0);
+    QVERIFY(scan);
+    scan->passwordEdit()->setText(QStringLiteral("first-pass"));
+    m_h->takeSent();
+    scan->connectWifi();
+    QVERIFY(!m_h->takeRequest(SET_WIFI_INFO_REQ).isEmpty());
+    if (again) {
+        scan->passwordEdit()->setText(QStringLiteral("second-pass"));
+        scan->connectWifi();
+    } else {
+        GlobalStackedWidget::getInstance()->resetSwitchEnable();
+        GlobalStackedWidget::popWidget();
+        QVERIFY(m_page->isVisible());
+        QTest::mouseClick(m_page->wifiSwitch(), Qt::LeftButton);
+    }
+    const QByteArray answered = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    QVERIFY(!answered.isEmpty());
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(answered));
+    QString pwd = QStringLiteral("none");
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, again ? QStringLiteral("second-pass") : QStringLiteral("none"));
+    if (again) {
+        QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"));
+        QTRY_VERIFY(!scan->isVisible());
+    }
+    WlanInfoSave::clearAll();
 }
 
 void TstSwWifi::keyboards_data()

@@ -52,19 +52,26 @@ LiveViewFixture::LiveViewFixture(int profile, const QByteArray &settings)
     if (!m_root.isValid() || !m_root.claimIpcKeys(QStringLiteral("/tmp/ui_cmd"), {14, 15})
         || !m_root.writeFile(QStringLiteral("/ztdisk/sysconfig.ini"), settings))
         return;
-    CommHander *h = CommHander::getInstance(profile);
-    h->stopTimer();
-    FullScreenWidget *window = FullScreenWidget::getInstance();
-    m_rootPage = new CommWidget(window);
-    m_rootPage->setObjectName(QStringLiteral("rootPage"));
-    FullScreenWidget::addPageWidget(m_rootPage);
-    FullScreenWidget::pushWidget(m_rootPage);
-    m_page = new VideoViewForm(1, window);
-    h->m_videoPage = m_page;
-    FullScreenWidget::addPageWidget(m_page);
-    window->show();
+    CommHander::getInstance(profile)->stopTimer();
+    m_page = buildWindow(&m_rootPage);
     SentFrames::takeQueued();
     m_valid = true;
+}
+
+VideoViewForm *LiveViewFixture::buildWindow(CommWidget **rootPage)
+{
+    FullScreenWidget *window = FullScreenWidget::getInstance();
+    auto *home = new CommWidget(window);
+    home->setObjectName(QStringLiteral("rootPage"));
+    FullScreenWidget::addPageWidget(home);
+    FullScreenWidget::pushWidget(home);
+    auto *page = new VideoViewForm(1, window);
+    CommHander::getInstance()->m_videoPage = page;
+    FullScreenWidget::addPageWidget(page);
+    window->show();
+    if (rootPage)
+        *rootPage = home;
+    return page;
 }
 
 void LiveViewFixture::deliver(quint32 cmd, const QByteArray &payload)
@@ -79,10 +86,15 @@ void LiveViewFixture::push(const QList<Entry> &channels)
 
 void LiveViewFixture::open(const QList<int> &devs, int pixch)
 {
-    m_page->initChannelList();
+    open(m_page, devs, pixch);
+}
+
+void LiveViewFixture::open(VideoViewForm *page, const QList<int> &devs, int pixch)
+{
+    page->initChannelList();
     for (int i = 0; i < devs.size(); ++i)
-        m_page->setChannelInfo(i, devs.at(i), 1, 1, pixch);
-    FullScreenWidget::pushWidget(m_page);
+        page->setChannelInfo(i, devs.at(i), 1, 1, pixch);
+    FullScreenWidget::pushWidget(page);
 }
 
 void LiveViewFixture::leave()

@@ -40,6 +40,13 @@ public:
     static QByteArray macOf(int dev);
 
     explicit LiveViewFixture(int profile, const QByteArray &settings = defaultSettings());
+    // The full-screen window with a plain root page and the live-view page, registered as the
+    // facade's live view, shown: what the constructor builds, for a process whose root and
+    // facade another fixture made (RequestPageHarness). Returns the live view; *rootPage (when
+    // given) gets the root page.
+    static VideoViewForm *buildWindow(CommWidget **rootPage = nullptr);
+    // Opens the live view `page` as the grid does: channel i for device devs[i] (monitor), pushed.
+    static void open(VideoViewForm *page, const QList<int> &devs, int pixch = 0);
     LiveViewFixture(const LiveViewFixture &) = delete;
     LiveViewFixture &operator=(const LiveViewFixture &) = delete;
 
