@@ -26,9 +26,10 @@ class QObject;
 //   in order: an answer settles the oldest request still out of its reply id and device (the
 //   reply table, sys/CommReplyTable.h, says where it names its device) over every page: the
 //   ledgers of the process are registered together and number their requests in one sequence.
-//   A page hears an answer as its copy from the dispatcher or as the facade's settings signal
-//   (CommHander::setRespArrived, heard while the page is shown or holds requests), so one
-//   message may reach several pages, or one page twice: the first hearing decides (the
+//   A page hears an answer as its copy from the dispatcher (the top page of a stack), as the
+//   facade's settings signal (CommHander::setRespArrived, heard while the page is shown or
+//   holds requests) or, while it holds requests, as the facade's CommHander::replyDispatched
+//   after the top page had it, so one message may reach several pages, or one page twice: the first hearing decides (the
 //   dispatcher numbers its messages, CommMsgHander::dispatchedMessage), and the later hearings
 //   of that message change nothing. When the request is another page's, the page that heard
 //   the answer leaves it to that page (logged), which takes it at once, shown or not. A page
@@ -45,7 +46,8 @@ class QObject;
 //   lost their answers; should a later answer of the change then refuse that newest request,
 //   the acceptance was the earlier request's, and the page finishes that one instead. A refusal
 //   settles the change only when none of its other requests is out; otherwise it is held and
-//   the wait goes on. The answers that come after the change was settled only repeat it.
+//   the wait goes on (a page with no wait that would end in it shows it at once: refusalHeld).
+//   The answers that come after the change was settled only repeat it.
 // - Ended visits. An answer to a request of an ended visit changes nothing on the screen or the
 //   link; the page only finishes what the request itself must (saves an accepted network, has
 //   the device grid reload after a delete; the device information page shows its answers for

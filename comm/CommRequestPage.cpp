@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 
 #define RP_LOG UI_LOG("CReqPage")
@@ -148,6 +149,7 @@ void CommRequestPage::takeReply(quint32 replyId, bool ok)
 
 void CommRequestPage::hear(const Answer &answer)
 {
+    m_lastHeard = answer.message;
     // A page that shows one device takes replies for that device only: another device's is the
     // answer to a request of an earlier visit, or of another page.
     if (answer.devNo != kNoDevice && m_devNo != kNoDevice && answer.devNo != m_devNo)
@@ -174,10 +176,25 @@ void CommRequestPage::changeSettled(const Change &change, const Answer &answer)
     finish(settled, answer.ok ? Outcome::Success : Outcome::Failure, answer.payload);
 }
 
-void CommRequestPage::refusalHeld(const Change &, const Answer &)
+void CommRequestPage::refusalHeld(const Change &change, const Answer &answer)
 {
-    // Another request of the change may still be carried out: the refusal waits for it.
     updateRespRoute();
+    // Another request of the change may still be carried out: while the panel counts for the
+    // change, the refusal waits for it (the time-out tells it should nothing more come). Without
+    // that wait nothing would ever tell it: it is shown now, and a later acceptance of the
+    // change is still shown and finished.
+    if (!panelCountsFor(change))
+        finish(change, Outcome::Failure, answer.payload);
+}
+
+bool CommRequestPage::panelCountsFor(const Change &change) const
+{
+    if (m_awaited == 0)
+        return false;
+    if (change.answered.serial == m_awaited)
+        return true;
+    return std::any_of(change.others.cbegin(), change.others.cend(),
+                       [this](const Pending &p) { return p.serial == m_awaited; });
 }
 
 void CommRequestPage::settledAgain(const Change &change, const Answer &)
@@ -347,8 +364,31 @@ void CommRequestPage::hideEvent(QHideEvent *event)
 void CommRequestPage::updateRespRoute()
 {
     // A left page still hears the answers to its requests, to drop them (or finish what the
-    // request itself needs) rather than leave them to be taken for a later request's.
-    connectRespRoute(m_respRoute && (isVisible() || m_ledger.pendingCount() > 0));
+    // request itself needs) rather than leave them to be taken for a later request's; the
+    // dispatcher hands its answers to the top page only, so it hears them after that page too.
+    const bool holds = m_ledger.pendingCount() > 0;
+    connectRespRoute(m_respRoute && (isVisible() || holds));
+    connectDispatchRoute(holds);
+}
+
+void CommRequestPage::connectDispatchRoute(bool on)
+{
+    if (on == m_dispatchConnected)
+        return;
+    CommHander *hander = CommHander::getInstance();
+    if (on)
+        connect(hander, &CommHander::replyDispatched, this, &CommRequestPage::slotReplyDispatched);
+    else
+        disconnect(hander, &CommHander::replyDispatched, this, &CommRequestPage::slotReplyDispatched);
+    m_dispatchConnected = on;
+}
+
+void CommRequestPage::slotReplyDispatched(uint replyId, const QByteArray &payload)
+{
+    // A page on top, or on the settings signal, has heard the message already.
+    const quint64 message = CommMsgHander::dispatchedMessage();
+    if (message != m_lastHeard && m_ledger.waitsFor(replyId))
+        hear(Answer::of(replyId, PayloadView(payload), message));
 }
 
 void CommRequestPage::connectRespRoute(bool on)

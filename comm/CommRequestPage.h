@@ -36,9 +36,11 @@ class CommWTransition;
 // - the outcome of one change, as the ledger settles it: its first acceptance closes the
 //   panel, shows its success toast and the stored value; the change's remaining replies then
 //   only show the stored value again, without a toast. A refusal held while other requests of
-//   the change are out gives no toast, and should the wait then run out, the refusal is what
-//   the page says instead of the time-out. So one lost or refused reply among several neither
-//   turns a stored change into a time-out nor hides a refusal of the whole change;
+//   the change are out gives no toast while the panel counts for the change, and should the
+//   wait then run out, the refusal is what the page says instead of the time-out; without that
+//   wait (no panel, or it counts for another request) nothing would ever say it, so it is shown
+//   at once. So one lost or refused reply among several neither turns a stored change into a
+//   time-out nor hides a refusal;
 // - the busy panel, optional per request: it counts down for the latest request only, so a
 //   reply to an earlier request of another id still gives its toast but leaves the panel and
 //   the time-out to the latest one;
@@ -50,7 +52,10 @@ class CommWTransition;
 //   messages); the dispatcher has already dropped messages shorter than their table row;
 // - for the system pages whose answers come as CommHander::setRespSignal: the route through
 //   CommHander::setRespArrived, connected while the page is shown and while requests of it
-//   are still out, taking only the reply ids this page waits for.
+//   are still out, taking only the reply ids this page waits for;
+// - while requests of it are out, the answers to them that the dispatcher handed to another
+//   page on top (it routes to the top pages only): heard as CommHander::replyDispatched, after
+//   that page, so that a page that was left still finishes what its request must.
 // A page writes no recvMsgEvent or slotTimeout of its own for these replies: the reply check,
 // the closing of the panel and the toast come from here; what a page does besides (its own
 // hideEvent that sends, its own notices on the panel) stays in the page.
@@ -187,6 +192,7 @@ protected:
 private slots:
     void slotTimeout();
     void slotRespArrived(uint replyId, bool ok);
+    void slotReplyDispatched(uint replyId, const QByteArray &payload);
 
 private:
     using Pending = CommReplyLedger::Entry;
@@ -208,11 +214,14 @@ private:
     void hear(const Answer &answer);
     void finish(const Change &change, Outcome outcome, const PayloadView &reply);
     void accept(const Change &change);
+    // Whether the busy panel counts down for a request of `change`.
+    bool panelCountsFor(const Change &change) const;
     void closePanel();
     void endWait(bool timedOut);
     void showStoredValues();
     void updateRespRoute();
     void connectRespRoute(bool on);
+    void connectDispatchRoute(bool on);
     void startVisit();
 
     int m_devNo = kNoDevice;
@@ -221,6 +230,8 @@ private:
     bool m_lateShown = true;
     bool m_respRoute = false;
     bool m_respConnected = false;
+    bool m_dispatchConnected = false;
+    quint64 m_lastHeard = 0; // the dispatcher's number of the last message this page heard
     CommWTransition *m_panel = nullptr;
     CommReplyLedger m_ledger{this, this};
     int m_awaited = 0; // serial of the entry the panel counts for

@@ -100,8 +100,15 @@ void DevicesWidget::buildDevicePages()
     m_messageCenterForm->setUnlockRecordForm(m_unlockRecordForm);
     connect(m_playbackViewForm, &PlaybackViewForm::sigChangeMessageRefreshFlag, this,
             &DevicesWidget::slotChangeMessageRefreshFlag);
-    // A device deleted in its menu: the grid reloads its devices at its next show.
-    connect(m_nvrSetMenu, &NvrSetMenu::sigNeedRefresh, m_nvrSetMenu, [this] { m_refreshFlag = true; },
+    // A device deleted in its menu: the grid reloads its devices at its next show, or now when
+    // the confirmation comes while it is shown (after the menu's wait ran out).
+    connect(m_nvrSetMenu, &NvrSetMenu::sigNeedRefresh, m_nvrSetMenu,
+            [this] {
+                if (isVisible())
+                    reloadDevices();
+                else
+                    m_refreshFlag = true;
+            },
             Qt::DirectConnection);
 
     FullScreenWidget::addPageWidget(m_videoViewForm);
@@ -231,10 +238,7 @@ void DevicesWidget::showEvent(QShowEvent *event)
     ++m_visit;
     qDebug() << "DevicesWidget::showEvent :" << (m_refreshFlag ? "true" : "false");
     if (m_refreshFlag) {
-        m_loading->startLoading(kReloadWaitMs, 0);
-        m_contentWidget->hide();
-        operate(DeviceDataWorker::ReloadDevices, m_devList);
-        m_refreshFlag = false;
+        reloadDevices();
     } else if (m_reloadWait.waiting()) {
         // The reload of an earlier visit is still out: this visit waits for it as for its own
         // rather than showing the list it replaces.
@@ -246,6 +250,14 @@ void DevicesWidget::showEvent(QShowEvent *event)
             operate(DeviceDataWorker::Echo, m_devList);
     }
     GlobalStackedWidget::setGoHomeOnHide(true);
+}
+
+void DevicesWidget::reloadDevices()
+{
+    m_loading->startLoading(kReloadWaitMs, 0);
+    m_contentWidget->hide();
+    operate(DeviceDataWorker::ReloadDevices, m_devList);
+    m_refreshFlag = false;
 }
 
 void DevicesWidget::slotRecvCmdResult(int cmd, QStringList strList)

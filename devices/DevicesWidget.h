@@ -100,6 +100,8 @@ private:
     void layoutCards();
     void layoutNoDevice();
     void operate(int cmd, const QList<int> &devs);
+    // Reads the paired devices again and lays the cards out from them (spinner, content hidden).
+    void reloadDevices();
     void processPaint();
 
     QList<VideoDeviceWidget *> m_itemList;

@@ -287,6 +287,10 @@ signals:
     // Emitted with setRespSignal for the same reply: its command id too, so that a page can
     // tell its own replies from those of other settings.
     void setRespArrived(uint replyId, bool ret);
+    // Every message of the reply table that was not cut short, once the pages it is routed to
+    // (the top page of a stack) have had it: a page that waits for its answer while another
+    // page is on top hears it here (comm/CommRequestPage).
+    void replyDispatched(uint replyId, const QByteArray &payload);
     void sysUpdateResp(uchar state, uchar ret, QString swVersion);
     void syncMuteSignal();
 

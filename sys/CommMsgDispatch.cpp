@@ -201,6 +201,7 @@ void CommMsgHander::dispatchNumbered(const STR_MSG_DATA &rec)
         emit facade->setRespArrived(cmd, ok);
     }
     forwardToPages(*row, data, len);
+    emit facade->replyDispatched(cmd, QByteArray(reinterpret_cast<const char *>(data), len));
     acknowledge(cmd, payload, data);
 }
 

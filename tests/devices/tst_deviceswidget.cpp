@@ -3,7 +3,8 @@
 // the refresh flag clear reusing the list; the eighth-tick signal poll kept across a hide; the
 // loading time-out with the worker held (first show, and after a pairing change); opening one or
 // all live views; the hide releasing every picture, and results that reach the hidden grid
-// starting nothing; a return to the grid before the reload of the visit left answers;
+// starting nothing; a return to the grid before the reload of the visit left answers; a
+// deletion the controller confirms after the menu's wait ran out, with the grid shown again;
 // screenshots on both profiles.
 #include "MApplication.h"
 #include "MainForm.h"
@@ -12,14 +13,18 @@
 #include "devices/DeviceDataHandle.h"
 #include "devices/DevicesWidget.h"
 #include "devices/MultiplePreviewButton.h"
+#include "devices/NvrSetMenu.h"
 #include "devices/VideoDeviceWidget.h"
 #include "devices/VideoPreviewItem.h"
 #include "devices/VideoViewForm.h"
 #include "sim/recorddb/SimRecordDb.h"
+#include "support/DispatchFixture.h"
 #include "support/HomeShell.h"
+#include "support/RequestPageHarness.h"
 #include "support/PictureRegion.h"
 #include "support/ProfileRunner.h"
 #include "sys/CardPicture.h"
+#include "sys/CommCmdIds.h"
 #include "sys/CommHander.h"
 #include "sys/FullScreenWidget.h"
 #include "sys/GlobalStackedWidget.h"
@@ -136,6 +141,7 @@ private slots:
     void hideReleasesPictures();
     void resultsReachingTheHiddenGridStartNothing();
     void returnBeforeTheReloadAnswers();
+    void lateDeleteReloadsTheGridShown();
 
     // Depend on the screen profile; run again for profile 1 by otherProfile.
     void screenshots();
@@ -482,6 +488,36 @@ void TstDevicesWidget::returnBeforeTheReloadAnswers()
         sent << c.at(0).toInt();
     QCOMPARE(sent, (QList<int>{0, 2, 1}));
     QVERIFY(!grid()->refreshFlag());
+}
+
+// The device menu's delete ran out of time and the user went back to the grid; the controller
+// then confirms it: the answer goes to the grid on top, and the menu that asked still has the
+// grid reload at once, without the deleted device.
+void TstDevicesWidget::lateDeleteReloadsTheGridShown()
+{
+    setPaired({0, 1});
+    openGrid();
+    waitLoaded();
+    NvrSetMenu *menu = grid()->setMenu();
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    grid()->slotShowSetPage(1);
+    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(menu));
+    menu->slotActionDelete();
+    QVERIFY(RequestPageHarness::fireTimeout(menu));
+    GlobalStackedWidget::getInstance()->resetSwitchEnable();
+    GlobalStackedWidget::popWidget();
+    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(grid()));
+    waitLoaded();
+
+    setPaired({0});
+    QByteArray confirmed(20, '\0');
+    confirmed[0] = 1; // the device; byte 19, the result: done
+    DispatchFixture::deliver(DELETE_DEV_RESP, confirmed);
+    QVERIFY(grid()->gridContent()->isHidden());
+    waitLoaded();
+    QCOMPARE(grid()->devList(), (QList<int>{0}));
+    QVERIFY(!grid()->refreshFlag());
+    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(grid()));
 }
 
 void TstDevicesWidget::screenshots()

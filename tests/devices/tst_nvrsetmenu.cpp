@@ -276,16 +276,19 @@ void TstNvrSetMenu::confirmedDeleteRefreshesAndGoesHome()
 
 void TstNvrSetMenu::lateDeleteAfterReopening_data()
 {
-    QTest::addColumn<int>("reopenedFor");
+    QTest::addColumn<int>("reopenedFor"); // -1: the menu stays left, another page is on top
     QTest::addColumn<quint8>("result");
     QTest::addColumn<int>("refreshes");
     QTest::newRow("deleted, the menu opened again for the device: the grid reloads") << 2 << quint8(0) << 1;
     QTest::newRow("deleted, the menu opened again for another device: the grid reloads") << 1 << quint8(0) << 1;
+    QTest::newRow("deleted, the menu left: the grid reloads") << -1 << quint8(0) << 1;
     QTest::newRow("refused: nothing") << 2 << quint8(1) << 0;
+    QTest::newRow("refused, the menu left: nothing") << -1 << quint8(1) << 0;
 }
 
-// The delete's 10 s wait ran out, the menu was left and opened again; then the controller
-// answers: a deletion it confirms still has the grid reload, and the menu shown stays as it is.
+// The delete's 10 s wait ran out, the menu was left (and maybe opened again); then the
+// controller answers: a deletion it confirms still has the grid reload, and the page shown
+// stays as it is.
 void TstNvrSetMenu::lateDeleteAfterReopening()
 {
     QFETCH(int, reopenedFor);
@@ -299,14 +302,16 @@ void TstNvrSetMenu::lateDeleteAfterReopening()
     QVERIFY(RequestPageHarness::fireTimeout(page));
     QCOMPARE(RequestPageHarness::toast(page), QStringLiteral("Delete device timeout!"));
     m_h->leave();
-    m_h->open(page, reopenedFor);
+    if (reopenedFor >= 0)
+        m_h->open(page, reopenedFor);
     RequestPageHarness::dropToast(page);
+    QWidget *const shown = GlobalStackedWidget::topWidget();
 
     GlobalStackedWidget::getInstance()->resetSwitchEnable();
     m_h->deliver(DELETE_DEV_RESP, RequestPageHarness::reply(DELETE_DEV_REQ, request, result));
     QCOMPARE(refresh.count(), refreshes);
     QCOMPARE(RequestPageHarness::toast(page), QString());
-    QCOMPARE(GlobalStackedWidget::topWidget(), static_cast<QWidget *>(page));
+    QCOMPARE(GlobalStackedWidget::topWidget(), shown);
     QCOMPARE(page->pendingCount(), 0);
     QCOMPARE(m_h->takeRequests().size(), 0);
 }

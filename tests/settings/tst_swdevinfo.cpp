@@ -453,22 +453,35 @@ void TstSwDevInfo::answerAfterLeavingAndReturning_data()
     QTest::addColumn<QString>("toast");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QStringList>("networks");
+    QTest::addColumn<bool>("returned"); // false: the answer comes while another page is on top
 
     const QStringList both{"Home", "Cafe"};
     QTest::newRow("reset refused: the notice, and the networks back")
         << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(1)
-        << "Restore factory failed!" << "" << both;
+        << "Restore factory failed!" << "" << both << true;
     QTest::newRow("reset accepted: its notice, the networks stay cleared")
         << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(0) << ""
-        << "Restoring factory,please wait" << QStringList();
+        << "Restoring factory,please wait" << QStringList() << true;
     QTest::newRow("reboot accepted: Restarting") << int(SwDevInfo::Reboot) << quint32(REBOOT_SYS_REQ)
-                                                << quint32(REBOOT_SYS_RESP) << quint8(0) << "" << "Restarting" << both;
+                                                << quint32(REBOOT_SYS_RESP) << quint8(0) << "" << "Restarting" << both
+                                                << true;
     QTest::newRow("power off refused") << int(SwDevInfo::PowerOff) << quint32(POWER_OFF_REQ)
-                                       << quint32(POWER_OFF_RESP) << quint8(1) << "Power off failed!" << "" << both;
+                                       << quint32(POWER_OFF_RESP) << quint8(1) << "Power off failed!" << "" << both
+                                       << true;
+    QTest::newRow("reset refused while away: the networks back")
+        << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(1)
+        << "Restore factory failed!" << "" << both << false;
+    QTest::newRow("reset accepted while away: its notice over the page shown")
+        << int(SwDevInfo::Factory) << quint32(RESUME_FACTORY_REQ) << quint32(RESUME_FACTORY_RESP) << quint8(0) << ""
+        << "Restoring factory,please wait" << QStringList() << false;
+    QTest::newRow("reboot accepted while away: Restarting") << int(SwDevInfo::Reboot) << quint32(REBOOT_SYS_REQ)
+                                                           << quint32(REBOOT_SYS_RESP) << quint8(0) << ""
+                                                           << "Restarting" << both << false;
 }
 
-// The page is left and opened again before the controller answers: the answer concerns the
-// whole unit and is shown all the same.
+// The page is left (and maybe opened again) before the controller answers: the answer
+// concerns the whole unit and is shown all the same, and a refused reset puts the networks
+// back wherever the user is.
 void TstSwDevInfo::answerAfterLeavingAndReturning()
 {
     QFETCH(int, row);
@@ -478,12 +491,14 @@ void TstSwDevInfo::answerAfterLeavingAndReturning()
     QFETCH(QString, toast);
     QFETCH(QString, notice);
     QFETCH(QStringList, networks);
+    QFETCH(bool, returned);
     freshPage();
     seedNetworks();
     const QByteArray sent = confirm(row, request);
     QCOMPARE(sent.size(), 4);
     m_h->leave();
-    m_h->open(m_page);
+    if (returned)
+        m_h->open(m_page);
     RequestPageHarness::dropToast(m_page);
     m_h->deliver(reply, RequestPageHarness::reply(request, sent, result));
     QCOMPARE(RequestPageHarness::toast(m_page), toast);
@@ -506,8 +521,8 @@ void TstSwDevInfo::twoFactoryResets_data()
         << "xx" << false << "Restore factory failed!" << "" << all;
     QTest::newRow("both refused, the page left between them") << "xx" << true << "Restore factory failed!" << ""
                                                               << all;
-    QTest::newRow("the first refused, the second accepted: cleared")
-        << "xo" << false << "" << "Restoring factory,please wait" << QStringList();
+    QTest::newRow("the first refused, the second accepted: both said, cleared")
+        << "xo" << false << "Restore factory failed!" << "Restoring factory,please wait" << QStringList();
     QTest::newRow("the first accepted: cleared, the second's refusal changes nothing")
         << "ox" << false << "" << "Restoring factory,please wait" << QStringList();
 }

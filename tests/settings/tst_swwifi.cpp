@@ -166,6 +166,7 @@ private slots:
     void connectsToTwoNetworks();
     void lostConnectThenAnother_data();
     void lostConnectThenAnother();
+    void lostConnectThenRefused();
     void keyboards_data();
     void keyboards();
     void scanListLook();
@@ -837,6 +838,42 @@ void TstSwWifi::lostConnectThenAnother()
         QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"));
         QTRY_VERIFY(!scan->isVisible());
     }
+    WlanInfoSave::clearAll();
+}
+
+// A connect whose answer never comes, then the same network with a wrong password: the
+// refusal is shown (the scan page has no wait that would end in it), nothing is saved and the
+// page stays; a third try that the controller accepts is saved with its own password.
+void TstSwWifi::lostConnectThenRefused()
+{
+    WifiScanWidget *scan = scanUnsaved(0);
+    QVERIFY(scan);
+    QList<QByteArray> sent;
+    for (const char *pwd : {"first-pass", "wrong-pass"}) {
+        scan->passwordEdit()->setText(QLatin1String(pwd));
+        m_h->takeSent();
+        scan->connectWifi();
+        sent << m_h->takeRequest(SET_WIFI_INFO_REQ);
+        QVERIFY(!sent.last().isEmpty());
+    }
+    RequestPageHarness::dropToast(scan);
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(sent.at(1), 1));
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set failed!"));
+    QCOMPARE(WlanInfoSave::getInstance()->records().size(), 0);
+    QVERIFY(!scan->returnTimer()->isActive());
+    QVERIFY(scan->isVisible());
+
+    scan->passwordEdit()->setText(QStringLiteral("third-pass"));
+    m_h->takeSent();
+    scan->connectWifi();
+    const QByteArray third = m_h->takeRequest(SET_WIFI_INFO_REQ);
+    RequestPageHarness::dropToast(scan);
+    m_h->deliver(SET_WIFI_INFO_RESP, accepted(third));
+    QCOMPARE(RequestPageHarness::toast(scan), QStringLiteral("Set successfully!"));
+    QString pwd = QStringLiteral("none");
+    WlanInfoSave::getWlanPassword(QStringLiteral("F4:EC:38:10:20:30"), &pwd);
+    QCOMPARE(pwd, QStringLiteral("third-pass"));
+    QTRY_VERIFY(!scan->isVisible());
     WlanInfoSave::clearAll();
 }
 
