@@ -367,20 +367,23 @@ void CommRequestPage::updateRespRoute()
     // request itself needs) rather than leave them to be taken for a later request's; the
     // dispatcher hands its answers to the top page only, so it hears them after that page too.
     const bool holds = m_ledger.pendingCount() > 0;
-    connectRespRoute(m_respRoute && (isVisible() || holds));
-    connectDispatchRoute(holds);
+    connectFacade(m_respRoute && (isVisible() || holds), &m_respConnected, &CommHander::setRespArrived,
+                  &CommRequestPage::slotRespArrived);
+    connectFacade(holds, &m_dispatchConnected, &CommHander::replyDispatched,
+                  &CommRequestPage::slotReplyDispatched);
 }
 
-void CommRequestPage::connectDispatchRoute(bool on)
+template <typename Signal, typename Slot>
+void CommRequestPage::connectFacade(bool on, bool *connected, Signal signal, Slot slot)
 {
-    if (on == m_dispatchConnected)
+    if (on == *connected)
         return;
     CommHander *hander = CommHander::getInstance();
     if (on)
-        connect(hander, &CommHander::replyDispatched, this, &CommRequestPage::slotReplyDispatched);
+        connect(hander, signal, this, slot);
     else
-        disconnect(hander, &CommHander::replyDispatched, this, &CommRequestPage::slotReplyDispatched);
-    m_dispatchConnected = on;
+        disconnect(hander, signal, this, slot);
+    *connected = on;
 }
 
 void CommRequestPage::slotReplyDispatched(uint replyId, const QByteArray &payload)
@@ -389,16 +392,4 @@ void CommRequestPage::slotReplyDispatched(uint replyId, const QByteArray &payloa
     const quint64 message = CommMsgHander::dispatchedMessage();
     if (message != m_lastHeard && m_ledger.waitsFor(replyId))
         hear(Answer::of(replyId, PayloadView(payload), message));
-}
-
-void CommRequestPage::connectRespRoute(bool on)
-{
-    if (on == m_respConnected)
-        return;
-    CommHander *hander = CommHander::getInstance();
-    if (on)
-        connect(hander, &CommHander::setRespArrived, this, &CommRequestPage::slotRespArrived);
-    else
-        disconnect(hander, &CommHander::setRespArrived, this, &CommRequestPage::slotRespArrived);
-    m_respConnected = on;
 }

@@ -220,8 +220,9 @@ private:
     void endWait(bool timedOut);
     void showStoredValues();
     void updateRespRoute();
-    void connectRespRoute(bool on);
-    void connectDispatchRoute(bool on);
+    // Connects `slot` to the facade's `signal` while `on`; `connected` keeps which it is.
+    template <typename Signal, typename Slot>
+    void connectFacade(bool on, bool *connected, Signal signal, Slot slot);
     void startVisit();
 
     int m_devNo = kNoDevice;
