@@ -198,15 +198,19 @@ CommReplyLedger::Heard CommReplyLedger::hear(const Answer &answer)
     // The oldest request it answers, over every page.
     CommReplyLedger *owner = nullptr;
     int index = -1;
-    if (waitsFor(answer.replyId))
+    const bool searched = waitsFor(answer.replyId);
+    if (searched)
         index = oldestAnswered(answer, nullptr, &owner);
+    // Decided once over every page (also that no request answers it, once every page's were
+    // looked at): a request sent meanwhile (a page answering the message with a request of its
+    // own) is not answered by a later hearing of it.
+    if (answer.message != 0 && searched)
+        registry.remember(answer);
     if (!owner) {
         RL_LOG << ownerName() << "reply" << QString::number(answer.replyId, 16) << "of device"
                << answer.devNo << "answers no request of this page - dropped";
         return Heard::Nobody;
     }
-    if (answer.message != 0)
-        registry.remember(answer);
     if (owner != this)
         RL_LOG << ownerName() << "reply" << QString::number(answer.replyId, 16) << "of device"
                << answer.devNo << "answers a request of" << owner->ownerName() << "- left to it";

@@ -29,9 +29,10 @@ class QObject;
 //   A page hears an answer as its copy from the dispatcher (the top page of a stack), as the
 //   facade's settings signal (CommHander::setRespArrived, heard while the page is shown or
 //   holds requests) or, while it holds requests, as the facade's CommHander::replyDispatched
-//   after the top page had it, so one message may reach several pages, or one page twice: the first hearing decides (the
-//   dispatcher numbers its messages, CommMsgHander::dispatchedMessage), and the later hearings
-//   of that message change nothing. When the request is another page's, the page that heard
+//   after the top page had it, so one message may reach several pages, or one page twice:
+//   the first hearing decides, also that no request waits for it (the dispatcher numbers its
+//   messages, CommMsgHander::dispatchedMessage), and the later hearings of that message change
+//   nothing. When the request is another page's, the page that heard
 //   the answer leaves it to that page (logged), which takes it at once, shown or not. A page
 //   whose ledger waits for no request of the answer's id takes no part: to that page it is
 //   another message.
@@ -185,7 +186,7 @@ public:
     enum class Heard {
         Taken,  // it settled a request of this page
         Left,   // it settled another page's request, which took it
-        Again,  // another hearing of a message already decided
+        Again,  // another hearing of a message already decided (whichever way)
         Nobody, // no request waits for it (logged)
     };
     // An answer this page heard: settles a request by the rule above.

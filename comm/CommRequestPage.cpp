@@ -149,12 +149,12 @@ void CommRequestPage::takeReply(quint32 replyId, bool ok)
 
 void CommRequestPage::hear(const Answer &answer)
 {
-    m_lastHeard = answer.message;
+    if (m_ledger.hear(answer) == CommReplyLedger::Heard::Again)
+        return;
     // A page that shows one device takes replies for that device only: another device's is the
     // answer to a request of an earlier visit, or of another page.
     if (answer.devNo != kNoDevice && m_devNo != kNoDevice && answer.devNo != m_devNo)
         RP_LOG << "req channel:" << answer.devNo << ",dev_no:" << m_devNo;
-    m_ledger.hear(answer);
     updateRespRoute();
 }
 
@@ -388,8 +388,8 @@ void CommRequestPage::connectFacade(bool on, bool *connected, Signal signal, Slo
 
 void CommRequestPage::slotReplyDispatched(uint replyId, const QByteArray &payload)
 {
-    // A page on top, or on the settings signal, has heard the message already.
-    const quint64 message = CommMsgHander::dispatchedMessage();
-    if (message != m_lastHeard && m_ledger.waitsFor(replyId))
-        hear(Answer::of(replyId, PayloadView(payload), message));
+    // When this page was on top, or heard the settings signal, the ledger knows the message by
+    // its number: it is decided once.
+    if (m_ledger.waitsFor(replyId))
+        hear(Answer::of(replyId, PayloadView(payload), CommMsgHander::dispatchedMessage()));
 }

@@ -232,7 +232,6 @@ private:
     bool m_respRoute = false;
     bool m_respConnected = false;
     bool m_dispatchConnected = false;
-    quint64 m_lastHeard = 0; // the dispatcher's number of the last message this page heard
     CommWTransition *m_panel = nullptr;
     CommReplyLedger m_ledger{this, this};
     int m_awaited = 0; // serial of the entry the panel counts for
